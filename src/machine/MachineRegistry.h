@@ -1,0 +1,67 @@
+#pragma once
+
+#include "machine/DeviceModel.h"
+#include "platform/Log.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Machine classes by name: each model registers its machine class at start-up, and the
+// document creates machines from the class name that a catalogue entry or a file gives.
+
+namespace qv {
+
+// Builds a complete machine: logs "TMachine.Create " and the class name, constructs it
+// with all its devices, logs "TMachine.AfterConstruction" and resets it, so every
+// machine starts in its power-on state.
+template <typename TMach>
+std::unique_ptr<TMach> NewMachine()
+{
+    Log().Write(std::string("TMachine.Create ") + std::string(TMach::StaticClassName));
+    auto machine = std::make_unique<TMach>();
+    Log().Write("TMachine.AfterConstruction");
+    machine->Reset();
+    return machine;
+}
+
+// A registered machine class: its name and its factory.
+struct TMachineClass {
+    std::string_view Name;
+    std::unique_ptr<TMachine> (*Create)();
+};
+
+// The entry of a machine class that defines StaticClassName.
+template <typename TMach>
+const TMachineClass& MachineClassOf()
+{
+    static const TMachineClass entry{TMach::StaticClassName, [] {
+                                         return std::unique_ptr<TMachine>(NewMachine<TMach>());
+                                     }};
+    return entry;
+}
+
+// The registered classes in registration order, for the life of the program.
+class TMachineRegistry {
+public:
+    // Appends the class (a class may be appended more than once).
+    void Register(const TMachineClass& Class) { FClasses.push_back(&Class); }
+    // Removes the first occurrence of the class, if any.
+    void Unregister(const TMachineClass& Class);
+    // The first registered class whose name equals Name without regard to letter case.
+    const TMachineClass* Find(std::string_view Name) const;
+    const std::vector<const TMachineClass*>& Classes() const { return FClasses; }
+
+private:
+    std::vector<const TMachineClass*> FClasses;
+};
+
+// The process-wide registry the model modules fill at start-up.
+TMachineRegistry& MachineClasses();
+
+void RegisterMachineClass(const TMachineClass& Class);
+void UnregisterMachineClass(const TMachineClass& Class);
+const TMachineClass* FindMachineClass(std::string_view Name);
+
+} // namespace qv

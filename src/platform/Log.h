@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+namespace qv {
+
+// The trace of named steps that start-up, machine creation and shut-down write.
+// Entries are written in call order; every Enter is matched by a Leave on normal paths,
+// so nesting mirrors the call structure. Only the main thread writes.
+class ILog {
+public:
+    virtual ~ILog() = default;
+
+    // One entry, indented by the current nesting depth.
+    virtual void Write(std::string_view Text) = 0;
+    // Writes "Enter: " followed by Text, then nests one level deeper.
+    virtual void Enter(std::string_view Text) = 0;
+    // Returns one level up, then writes "Leave".
+    virtual void Leave() = 0;
+    // The next entry is preceded by one empty line, however often this is called.
+    virtual void Blank() = 0;
+};
+
+// The process-wide log. Until SetLog installs one, entries are discarded.
+ILog& Log();
+
+// Installs the process-wide log; the caller keeps ownership and must call SetLog(nullptr)
+// before destroying it. nullptr restores the discarding log.
+void SetLog(ILog* NewLog);
+
+} // namespace qv
