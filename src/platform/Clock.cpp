@@ -1,0 +1,39 @@
+#include "platform/Clock.h"
+
+#include <chrono>
+#include <thread>
+
+namespace qv {
+
+namespace {
+
+class TSteadyClock final : public IClock {
+public:
+    std::uint32_t TickCount() override
+    {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    }
+
+    void Sleep(std::uint32_t Milliseconds) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds));
+    }
+};
+
+TSteadyClock SteadyClock;
+IClock* CurrentClock = &SteadyClock;
+
+} // namespace
+
+IClock& Clock()
+{
+    return *CurrentClock;
+}
+
+void SetClock(IClock* NewClock)
+{
+    CurrentClock = NewClock ? NewClock : &SteadyClock;
+}
+
+} // namespace qv

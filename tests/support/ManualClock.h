@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+namespace qv::test {
+
+// A clock that moves only when told (or when something sleeps on it), and is the
+// process-wide clock while it exists.
+class TManualClock final : public IClock {
+public:
+    explicit TManualClock(std::uint32_t Start = 1000) : Now(Start) { SetClock(this); }
+    ~TManualClock() override { SetClock(nullptr); }
+    TManualClock(const TManualClock&) = delete;
+    TManualClock& operator=(const TManualClock&) = delete;
+
+    std::uint32_t TickCount() override { return Now; }
+    void Sleep(std::uint32_t Milliseconds) override
+    {
+        Slept += Milliseconds;
+        Now += Milliseconds;
+    }
+    void Advance(std::uint32_t Milliseconds) { Now += Milliseconds; }
+
+    std::uint32_t Now;
+    std::uint32_t Slept = 0;
+};
+
+} // namespace qv::test
