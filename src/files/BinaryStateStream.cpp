@@ -27,7 +27,7 @@ constexpr std::string_view ReaderName = "TSimulatorGroupBinaryReader";
 // Walks the bytes of a binary stream; every read checks that the bytes are there.
 class TByteCursor {
 public:
-    explicit TByteCursor(std::string_view Bytes) : Bytes(Bytes) {}
+    TByteCursor(std::string_view Bytes, std::size_t Start) : Bytes(Bytes), Position(Start) {}
 
     bool AtEnd() const { return Position == Bytes.size(); }
     std::size_t Offset() const { return Position; }
@@ -54,7 +54,7 @@ public:
 
 private:
     std::string_view Bytes;
-    std::size_t Position = 0;
+    std::size_t Position;
 };
 
 template <typename TFloat>
@@ -176,9 +176,9 @@ TSimulatorGroupBinaryReader::TSimulatorGroupBinaryReader(std::istream& Stream)
     else
         Fail("Unkown header");
 
-    TByteCursor cursor(bytes.substr(start));
+    TByteCursor cursor(bytes, start);
     while (!cursor.AtEnd()) {
-        const std::size_t recordStart = start + cursor.Offset();
+        const std::size_t recordStart = cursor.Offset();
         const std::uint8_t tag = cursor.TakeByte();
         const std::string_view name = cursor.Take(cursor.TakeByte());
         switch (static_cast<TBinaryTag>(tag)) {

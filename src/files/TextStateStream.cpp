@@ -3,6 +3,7 @@
 #include "platform/NumberText.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace qv {
@@ -184,11 +185,14 @@ void TSimulatorGroupTextReader::ParseLine(std::string_view Line)
         if (Current->Parent)
             Current = Current->Parent;
     } else {
-        const std::size_t separator = Line.find(" = ");
+        // Trimming took the blank after " = " from a value line with an empty value.
+        std::size_t separator = Line.find(" = ");
+        if (separator == std::string_view::npos && Line.ends_with(" ="))
+            separator = Line.size() - 2;
         if (separator == std::string_view::npos)
             Current->AddChild("").Value = std::string(Line);
         else
-            Current->AddChild(Line.substr(0, separator)).Value = std::string(Line.substr(separator + 3));
+            Current->AddChild(Line.substr(0, separator)).Value = std::string(Line.substr(std::min(separator + 3, Line.size())));
     }
 }
 

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace qv {
@@ -58,12 +61,12 @@ bool TryTextToSigned(std::string_view Text, TSigned& Value)
 
 // Checks the shape of a float text and copies it with "." as separator and without a
 // leading "+" into Buffer. Returns the copied length, or 0 when the text is no float.
-std::size_t NormalizeFloatText(std::string_view Text, std::array<char, 128>& Buffer)
+std::size_t NormalizeFloatText(std::string_view Text, std::array<char, 129>& Buffer)
 {
     Text = TrimBlanks(Text);
     if (!Text.empty() && Text.front() == '+')
         Text.remove_prefix(1);
-    if (Text.empty() || Text.size() > Buffer.size())
+    if (Text.empty() || Text.size() >= Buffer.size())
         return 0;
     std::size_t i = 0;
     std::size_t length = 0;
@@ -99,16 +102,47 @@ std::size_t NormalizeFloatText(std::string_view Text, std::array<char, 128>& Buf
     return i == Text.size() ? length : 0;
 }
 
+// The C library's conversion in the "C" locale. Unlike from_chars it keeps denormal
+// results, which it reports as a range error like an underflow to zero; only an
+// overflow fails.
+locale_t ClassicLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return locale;
+}
+
+template <typename TFloat>
+TFloat ParseFloat(const char* Text, char** End);
+
+template <>
+float ParseFloat<float>(const char* Text, char** End)
+{
+    return strtof_l(Text, End, ClassicLocale());
+}
+
+template <>
+double ParseFloat<double>(const char* Text, char** End)
+{
+    return strtod_l(Text, End, ClassicLocale());
+}
+
+template <>
+long double ParseFloat<long double>(const char* Text, char** End)
+{
+    return strtold_l(Text, End, ClassicLocale());
+}
+
 template <typename TFloat>
 bool TryTextToFloatOf(std::string_view Text, TFloat& Value)
 {
-    std::array<char, 128> buffer;
+    std::array<char, 129> buffer;
     const std::size_t length = NormalizeFloatText(Text, buffer);
     if (length == 0)
         return false;
-    TFloat result{};
-    const auto conversion = std::from_chars(buffer.data(), buffer.data() + length, result);
-    if (conversion.ec != std::errc() || conversion.ptr != buffer.data() + length)
+    buffer[length] = '\0';
+    char* end = nullptr;
+    const TFloat result = ParseFloat<TFloat>(buffer.data(), &end);
+    if (end != buffer.data() + length || std::isinf(result))
         return false;
     Value = result;
     return true;

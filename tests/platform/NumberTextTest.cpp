@@ -81,6 +81,7 @@ TEST(NumberText, FloatTextsAcceptPointOrComma)
         {"nan", false, 0},
         {"0x10", false, 0},
         {"1e99999", false, 0},
+        {"1e-99999", true, 0},
     };
     for (const auto& c : cases) {
         long double value = 0;
