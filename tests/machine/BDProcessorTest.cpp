@@ -1,0 +1,243 @@
+#include "files/TextStateStream.h"
+#include "machine/BDProcessor.h"
+#include "machine/DecimalDigits.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace qv {
+namespace {
+
+class TTestProcessor final : public TBDProcessor {
+public:
+    explicit TTestProcessor(int Mantissa = 8) : TBDProcessor(nullptr, "Processor") { MantissaDigits = Mantissa; }
+    void Execute(int) override {}
+};
+
+// The record written as the calculator shows it: sign, mantissa digits most significant
+// first, "e", exponent sign, exponent digits; digit values 10..15 as A..F.
+std::string Show(const TTestProcessor& P, const TBDR& R)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string text = P.IsPlus(R[BDMantissaSign]) ? "+" : "-";
+    for (int i = P.MantissaDigits - 1; i >= 0; --i)
+        text += Hex[R[i] & 15];
+    text += P.IsPlus(R[BDExponentSign]) ? "e+" : "e-";
+    for (int i = BDExponentPlace + P.ExponentDigits - 1; i >= BDExponentPlace; --i)
+        text += Hex[R[i] & 15];
+    return text;
+}
+
+TBDR Record(const TTestProcessor& P, const char* Shown)
+{
+    // Inverse of Show for tests: "+66666666e-01".
+    TBDR r{};
+    const std::string text = Shown;
+    auto value = [](char c) { return c <= '9' ? c - '0' : c - 'A' + 10; };
+    r[BDMantissaSign] = text[0] == '+' ? P.PlusCode : P.MinusCode;
+    for (int i = 0; i < P.MantissaDigits; ++i)
+        r[P.MantissaDigits - 1 - i] = value(text[1 + i]);
+    const std::size_t e = 1 + P.MantissaDigits;
+    r[BDExponentSign] = text[e + 1] == '+' ? P.PlusCode : P.MinusCode;
+    for (int i = 0; i < P.ExponentDigits; ++i)
+        r[BDExponentPlace + P.ExponentDigits - 1 - i] = value(text[e + 2 + i]);
+    return r;
+}
+
+TEST(BDProcessor, ToBDRoundsToOneMoreDigitThenCuts)
+{
+    struct Case {
+        long double X;
+        const char* Shown;
+    };
+    const Case cases[] = {
+        {0, "+00000000e+00"},
+        {2.0L / 3, "+66666666e-01"},
+        {-2.0L / 3, "-66666666e-01"},
+        {1, "+10000000e+00"},
+        {123.456L, "+12345600e+02"},
+        {99999999.5L, "+99999999e+07"},    // ninth digit 5 stays below the cut
+        {99999999.96L, "+10000000e+08"},   // rounding at the ninth digit carries
+        {1e-99L, "+10000000e-99"},
+        {9.9999999e99L, "+99999999e+99"},
+        {-1.5e-12L, "-15000000e-12"},
+        {1e100L, "+10000000e+10"},         // a three-digit exponent keeps its first two digits
+        {0.001L, "+10000000e-03"},
+    };
+    TTestProcessor processor;
+    for (const auto& c : cases) {
+        TBDR record{};
+        processor.ToBD(c.X, record);
+        EXPECT_EQ(Show(processor, record), c.Shown) << static_cast<double>(c.X);
+    }
+}
+
+TEST(BDProcessor, FromBDReadsTheDigitsAndCountsNonDecimalPlacesAsZero)
+{
+    struct Case {
+        const char* Shown;
+        long double X;
+    };
+    const Case cases[] = {
+        {"+12345678e+03", 1234.5678L},
+        {"-15000000e-12", -1.5e-12L},
+        {"+1A3F0000e+00", 1.030L},
+        {"+50000000e+0E", 5.0L},
+        {"+00000000e+00", 0},
+        {"+99999999e+99", 9.9999999e99L},
+    };
+    TTestProcessor processor;
+    for (const auto& c : cases)
+        EXPECT_EQ(processor.FromBD(Record(processor, c.Shown)), c.X) << c.Shown;
+}
+
+TEST(BDProcessor, NormalizeKeepsWhatTheCalculatorHolds)
+{
+    TTestProcessor processor;
+    EXPECT_EQ(processor.Normalize(2.0L / 3), 0.66666666L);
+    EXPECT_EQ(processor.Normalize(1e-7L), 1e-7L);
+    EXPECT_EQ(processor.Normalize(-31415926.9L), -31415926L);
+    TTestProcessor twelve(12);
+    EXPECT_EQ(twelve.Normalize(1.0L / 3), 0.333333333333L);
+}
+
+// The exact digit path must agree with the C library's formatting everywhere.
+TEST(DecimalDigits, AgreeWithTheLibraryFormatter)
+{
+    std::mt19937_64 random(2024);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    std::uniform_int_distribution<int> exponent(-140, 140);
+    for (int i = 0; i < 20000; ++i) {
+        const auto mantissa = static_cast<long double>(bits(random) | (std::uint64_t{1} << 63));
+        long double x = std::ldexp(mantissa, exponent(random) * 3 - 63);
+        if (i % 4 == 0)
+            x = std::round(x);  // integers and exact ties
+        if (i % 7 == 0)
+            x = (i / 7) * 0.5L;
+        for (const int precision : {9, 13}) {
+            std::uint8_t digits[20];
+            int decimalExponent = 0;
+            ScientificDigits(x, precision, digits, decimalExponent);
+            std::string ours;
+            for (int d = 0; d < precision; ++d)
+                ours += static_cast<char>('0' + digits[d]);
+            ours += "e" + std::to_string(decimalExponent);
+
+            char text[64];
+            std::snprintf(text, sizeof text, "%.*Le", precision - 1, x);
+            std::string library;
+            library += text[0];
+            library += std::string(text + 2, static_cast<std::size_t>(precision - 1));
+            library += "e" + std::to_string(std::atoi(std::strchr(text, 'e') + 1));
+            ASSERT_EQ(ours, library) << text;
+        }
+    }
+}
+
+TEST(DecimalDigits, DecimalToFloatIsCorrectlyRounded)
+{
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<std::uint64_t> mantissa(0, 999999999999ULL);
+    std::uniform_int_distribution<int> exponent(-130, 130);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t m = mantissa(random);
+        const int e = exponent(random);
+        const std::string text = std::to_string(m) + "e" + std::to_string(e);
+        ASSERT_EQ(DecimalToFloat(m, e), std::strtold(text.c_str(), nullptr)) << text;
+    }
+}
+
+TEST(BDProcessor, DigitArithmetic)
+{
+    TTestProcessor p;
+    TBDR r{};
+
+    p.ShiftRight(Record(p, "+12345678e+00"), 3, r);
+    EXPECT_EQ(Show(p, r), "+00012345e+00");
+    p.ShiftLeft(Record(p, "+12345678e+00"), 2, r);
+    EXPECT_EQ(Show(p, r), "+34567800e+00");
+    p.ShiftRight(Record(p, "+12345678e+00"), 9, r);
+    EXPECT_EQ(Show(p, r), "+00000000e+00");
+
+    p.Overflow = 0;
+    p.AddMantissa(Record(p, "+12345678e+05"), Record(p, "+87654322e+00"), r);
+    EXPECT_EQ(Show(p, r), "+00000000e+05");
+    EXPECT_EQ(p.Overflow, 1);
+
+    p.Overflow = 0;
+    p.SubMantissa(Record(p, "+50000000e+00"), Record(p, "+00000001e+00"), r);
+    EXPECT_EQ(Show(p, r), "+49999999e+00");
+    EXPECT_EQ(p.Overflow, 0);
+
+    p.AddExponent(Record(p, "+12300000e+45"), Record(p, "+00000000e+67"), r);
+    EXPECT_EQ(Show(p, r), "+12300000e+12");
+    EXPECT_EQ(p.Overflow, 2);
+
+    p.SubExponent(Record(p, "+10000000e+03"), Record(p, "+00000000e+05"), r);
+    EXPECT_EQ(Show(p, r), "+10000000e-02");  // ten's complement of the borrow
+    p.SubExponent(Record(p, "+10000000e+07"), Record(p, "+00000000e+05"), r);
+    EXPECT_EQ(Show(p, r), "+10000000e+02");
+}
+
+TEST(BDProcessor, SignedAdditionOfMantissas)
+{
+    struct Case {
+        const char* A;
+        const char* B;
+        const char* Sum;
+        int Borrow;
+    };
+    const Case cases[] = {
+        {"+00000012e+00", "+00000030e+00", "+00000042e+00", 0},
+        {"-00000012e+00", "-00000030e+00", "-00000042e+00", 0},
+        {"+00000050e+00", "-00000020e+00", "+00000030e+00", 0},
+        {"+00000020e+00", "-00000050e+00", "-00000030e+00", 1},
+    };
+    TTestProcessor p;
+    for (const auto& c : cases) {
+        TBDR r{};
+        p.Add(Record(p, c.A), Record(p, c.B), r);
+        EXPECT_EQ(Show(p, r), c.Sum) << c.A << " " << c.B;
+        EXPECT_EQ(p.Borrow, c.Borrow) << c.A << " " << c.B;
+    }
+    TBDR unchanged = Record(p, "+00000001e+00");
+    p.Subtract(Record(p, "+00000005e+00"), Record(p, "+00000002e+00"), unchanged);
+    EXPECT_EQ(Show(p, unchanged), "+00000001e+00");
+}
+
+TEST(BDProcessor, MantissaValueIgnoresTheExponent)
+{
+    TTestProcessor p;
+    EXPECT_EQ(p.MantissaValue(Record(p, "-00012345e+07")), -12345);
+    EXPECT_EQ(p.MantissaValue(Record(p, "+1000000Ae+00")), 10000010);
+}
+
+TEST(BDProcessor, WritesAndReadsRecordsCompactly)
+{
+    TTestProcessor p;
+    const TBDR record = Record(p, "-1234567Fe-42");
+    std::ostringstream out;
+    {
+        TSimulatorTextWriter writer(out);
+        p.WriteBD(writer, "X", record);
+    }
+    EXPECT_EQ(out.str(), "X = 09010203040506070F090402\r\n");
+
+    std::istringstream in(out.str());
+    TSimulatorGroupTextReader reader(in);
+    TBDR back{};
+    p.ReadBD(reader, "X", back);
+    EXPECT_EQ(Show(p, back), "-1234567Fe-42");
+    TBDR untouched = record;
+    p.ReadBD(reader, "Missing", untouched);
+    EXPECT_EQ(untouched, record);
+}
+
+} // namespace
+} // namespace qv
