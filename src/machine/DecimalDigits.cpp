@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace qv {
 
@@ -95,14 +96,19 @@ bool ScaledRound(std::uint64_t Mantissa, int BinaryExponent, int Scale, UInt128&
 
 bool FastScientificDigits(long double X, int Precision, std::uint8_t* Digits, int& Exponent)
 {
-    int binaryExponent = 0;
-    const long double fraction = std::frexp(X, &binaryExponent);
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    binaryExponent -= 64;
+    // The x87 format: a 64-bit mantissa with an explicit leading bit, then a 15-bit
+    // exponent biased by 16383 and the sign.
+    std::uint64_t mantissa = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&mantissa, &X, sizeof mantissa);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&X) + sizeof mantissa, sizeof signAndExponent);
+    if ((mantissa >> 63) == 0)
+        return false;  // denormal: far below any calculator's range
+    const int binaryExponent = (signAndExponent & 0x7FFF) - 16383 - 63;
 
-    // X lies in [2^(e-1), 2^e) for e = binaryExponent + 64, so its decimal exponent is
-    // floor((e-1) log10 2) or one more.
-    int exponent = static_cast<int>(std::floor((binaryExponent + 63) * 0.30102999566398119521));
+    // X lies in [2^(b-1), 2^b) for b = binaryExponent + 64, so its decimal exponent is
+    // floor((b-1) log10 2) or one more; 78913 / 2^18 approximates log10 2 closely enough.
+    int exponent = ((binaryExponent + 63) * 78913) >> 18;
     const std::uint64_t lower = IntegerPowersOfTen[static_cast<std::size_t>(Precision - 1)];
     const std::uint64_t upper = IntegerPowersOfTen[static_cast<std::size_t>(Precision)];
     UInt128 scaled = 0;
