@@ -99,6 +99,10 @@ public:
     // True when the stored text converts to a non-zero integer.
     virtual bool ReadBoolean(std::string_view Name, bool Default);
 
+    // Number of entries (values and groups) in the current group. Counted lists use it
+    // to bound a stored count by what the stream really holds.
+    std::size_t ChildCount() const { return Current->Children.size(); }
+
     // The root of the tree, for callers that walk it.
     const TSimulatorGroupItem& Root() const { return *FRoot; }
 
