@@ -183,12 +183,17 @@ TSimulatorGroupBinaryReader::TSimulatorGroupBinaryReader(std::istream& Stream)
         const std::string_view name = cursor.Take(cursor.TakeByte());
         switch (static_cast<TBinaryTag>(tag)) {
         case TBinaryTag::BeginGroup:
+            if (LoadDepth == MaxGroupDepth)
+                Fail("groups nested deeper than " + std::to_string(MaxGroupDepth) + " at byte " +
+                     std::to_string(recordStart));
             Current = &Current->AddChild(name);
+            ++LoadDepth;
             break;
         case TBinaryTag::EndGroup:
             if (!Current->Parent)
                 Fail("end of group without a group at byte " + std::to_string(recordStart));
             Current = Current->Parent;
+            --LoadDepth;
             break;
         case TBinaryTag::ShortInt:
             Current->AddChild(name).Value = static_cast<std::int64_t>(cursor.TakeLittleEndian(1));

@@ -57,8 +57,8 @@ private:
 // exactly as the stored value of their own width.
 // Throws EReadError, with this class's name in the message, for a wrong header
 // ("Unkown header"), an unknown tag ("Unknown ID = " and the tag), a record cut short
-// or a length running past the end ("Stream read error"), and an end record with no
-// open group. A stream that ends with groups still open is read as it stands.
+// or a length running past the end ("Stream read error"), an end record with no open
+// group, and groups nested deeper than MaxGroupDepth. A stream that ends with groups still open is read as it stands.
 class TSimulatorGroupBinaryReader : public TSimulatorReader {
 public:
     explicit TSimulatorGroupBinaryReader(std::istream& Stream);

@@ -67,6 +67,10 @@ struct TSimulatorGroupItem {
     std::string ValueText() const;
 };
 
+// The deepest nesting of groups a reader accepts. Files of the system nest three or
+// four deep; the bound keeps a hostile file from building a tree too deep to walk.
+inline constexpr int MaxGroupDepth = 64;
+
 // Reads a whole stream into a tree when constructed, then answers reads by name from the
 // tree; the stream is not touched afterwards. Names are compared without regard to the
 // case of ASCII letters, and the first of several equal names wins. Every read returns
@@ -114,6 +118,8 @@ protected:
 
     std::unique_ptr<TSimulatorGroupItem> FRoot;
     TSimulatorGroupItem* Current;
+    // Nesting depth of Current while the tree is built.
+    int LoadDepth = 0;
 };
 
 } // namespace qv

@@ -180,11 +180,20 @@ void TSimulatorGroupTextReader::ParseLine(std::string_view Line)
 {
     Line = TrimBlanks(Line);
     if (StartsWithGroup(Line)) {
-        Current = &Current->AddChild(Line.substr(6));
+        if (SkippedGroups > 0 || LoadDepth == MaxGroupDepth) {
+            ++SkippedGroups;
+        } else {
+            Current = &Current->AddChild(Line.substr(6));
+            ++LoadDepth;
+        }
     } else if (SameName(Line, "END")) {
-        if (Current->Parent)
+        if (SkippedGroups > 0) {
+            --SkippedGroups;
+        } else if (Current->Parent) {
             Current = Current->Parent;
-    } else {
+            --LoadDepth;
+        }
+    } else if (SkippedGroups == 0) {
         // Trimming took the blank after " = " from a value line with an empty value.
         std::size_t separator = Line.find(" = ");
         if (separator == std::string_view::npos && Line.ends_with(" ="))

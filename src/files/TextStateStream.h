@@ -47,7 +47,8 @@ private:
 // Reads the text form. Never fails: lines are split at CR LF (a last line without it is
 // taken too) and trimmed of blanks; "group NAME" and "end" are recognised in any letter
 // case, "NAME = VALUE" gives a value, and any other line becomes an entry without a name
-// that no read finds. An "end" without an open group is ignored.
+// that no read finds. An "end" without an open group is ignored, and so are groups
+// nested deeper than MaxGroupDepth, with everything inside them.
 class TSimulatorGroupTextReader : public TSimulatorReader {
 public:
     explicit TSimulatorGroupTextReader(std::istream& Stream);
@@ -62,6 +63,9 @@ public:
 
 private:
     void ParseLine(std::string_view Line);
+
+    // Groups opened below MaxGroupDepth and not yet closed; their contents are skipped.
+    int SkippedGroups = 0;
 };
 
 } // namespace qv

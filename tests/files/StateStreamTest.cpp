@@ -256,6 +256,31 @@ TEST(TextStateStream, ToleratesHandWrittenFiles)
     EXPECT_EQ(reader->ReadInteger("Tail", 0), 7);
 }
 
+TEST(TextStateStream, GroupsBeyondTheDepthBoundAreSkippedWithTheirContents)
+{
+    std::string text;
+    for (int i = 0; i < MaxGroupDepth + 3; ++i)
+        text += "group G\r\n";
+    text += "Deep = 1\r\n";
+    for (int i = 0; i < 3; ++i)
+        text += "end\r\n";
+    text += "Kept = 2\r\n";
+    for (int i = 0; i < MaxGroupDepth; ++i)
+        text += "end\r\n";
+    text += "Top = 3\r\n";
+
+    std::istringstream in;
+    auto reader = ReadText(text, in);
+    for (int i = 0; i < MaxGroupDepth; ++i)
+        reader->BeginGroup("G");
+    EXPECT_EQ(reader->ReadInteger("Kept", 0), 2);
+    reader->BeginGroup("G");
+    EXPECT_EQ(reader->ReadInteger("Deep", 0), 0);
+    for (int i = 0; i <= MaxGroupDepth; ++i)
+        reader->EndGroup("G");
+    EXPECT_EQ(reader->ReadInteger("Top", 0), 3);
+}
+
 TEST(TextStateStream, StringEscapes)
 {
     struct Case {
@@ -375,6 +400,13 @@ TEST(BinaryStateStream, DamagedStreamsRaiseClearErrors)
         {"name past the end", BinaryRecords(Literal("\x03\x09X")), cutShort + "20"},
         {"payload cut short", BinaryRecords(Literal("\x07\x01X\x01\x02")), cutShort + "21"},
         {"huge length", BinaryRecords(Literal("\x0A\x01X\xFF\xFF\xFF\xFF")), cutShort + "25"},
+        {"nested too deep", BinaryRecords([] {
+             std::string groups;
+             for (int i = 0; i <= MaxGroupDepth; ++i)
+                 groups += Literal("\x00\x00");
+             return groups;
+         }()),
+         "TSimulatorGroupBinaryReader: groups nested deeper than 64 at byte " + std::to_string(18 + 2 * MaxGroupDepth)},
         {"end without group", BinaryRecords(Literal("\xFF\x01G")),
          "TSimulatorGroupBinaryReader: end of group without a group at byte 18"},
     };
