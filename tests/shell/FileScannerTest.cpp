@@ -48,7 +48,7 @@ protected:
 
     std::string Root() const { return Folder.Path().string() + "/"; }
 
-    // The events of one folder level in the file system's order.
+    // Events in name order, for checks that do not depend on the file system's order.
     static Strings Sorted(Strings Events)
     {
         std::sort(Events.begin(), Events.end());
