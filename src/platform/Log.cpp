@@ -1,5 +1,9 @@
 #include "platform/Log.h"
 
+#include "platform/MessageSink.h"
+
+#include <cstdlib>
+
 namespace qv {
 
 namespace {
@@ -16,6 +20,20 @@ TDiscardingLog DiscardingLog;
 ILog* CurrentLog = &DiscardingLog;
 
 } // namespace
+
+void ILog::Fatal(std::string_view Message)
+{
+    Blank();
+    Write("Error: " + std::string(Message));
+    Blank();
+    MessageSink().ShowError("Error", FatalErrorText(Message));
+    std::exit(1);
+}
+
+std::string FatalErrorText(std::string_view Message)
+{
+    return std::string(Message) + "\n\nProgram will be terminated\nPlease send Debug.log file to developers";
+}
 
 ILog& Log()
 {

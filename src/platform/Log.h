@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -19,7 +20,16 @@ public:
     virtual void Leave() = 0;
     // The next entry is preceded by one empty line, however often this is called.
     virtual void Blank() = 0;
+    // Ends the process after a failure it cannot go on from: Blank, the entry "Error: "
+    // followed by Message, Blank; then an error box captioned "Error" with
+    // FatalErrorText(Message) through the process-wide message sink; then exit code 1.
+    // Never returns. Logs that own a message sink and an exit of their own override it.
+    [[noreturn]] virtual void Fatal(std::string_view Message);
 };
+
+// The text a fatal error shows: the message, an empty line, "Program will be terminated"
+// and "Please send Debug.log file to developers" on lines of their own.
+std::string FatalErrorText(std::string_view Message);
 
 // The process-wide log. Until SetLog installs one, entries are discarded.
 ILog& Log();

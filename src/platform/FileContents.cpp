@@ -1,0 +1,86 @@
+#include "platform/FileContents.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace qv {
+
+bool ReadFileContents(const std::filesystem::path& Path, std::string& Bytes)
+{
+    Bytes.clear();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(Path, error))
+        return false;
+    std::ifstream stream(Path, std::ios::binary);
+    if (!stream)
+        return false;
+    Bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    if (stream.bad()) {
+        Bytes.clear();
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> SplitLines(std::string_view Text)
+{
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (Text.starts_with(ByteOrderMark))
+        Text.remove_prefix(ByteOrderMark.size());
+    std::vector<std::string> lines;
+    while (!Text.empty()) {
+        const std::size_t end = Text.find('\n');
+        std::string_view line = Text.substr(0, end);
+        if (end != std::string_view::npos && line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.emplace_back(line);
+        Text.remove_prefix(end == std::string_view::npos ? Text.size() : end + 1);
+    }
+    return lines;
+}
+
+bool ReplaceFileContents(const std::filesystem::path& Path, std::string_view Bytes, std::string& Error)
+{
+    std::string temporary = Path.string() + ".XXXXXX";
+    const int handle = mkstemp(temporary.data());
+    if (handle < 0) {
+        Error = "cannot create " + temporary + ": " + std::strerror(errno);
+        return false;
+    }
+    const auto fail = [&](const std::string& What) {
+        Error = What + " " + temporary + ": " + std::strerror(errno);
+        ::close(handle);
+        ::unlink(temporary.c_str());
+        return false;
+    };
+    std::size_t written = 0;
+    while (written < Bytes.size()) {
+        const ssize_t count = ::write(handle, Bytes.data() + written, Bytes.size() - written);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail("cannot write");
+        }
+        written += static_cast<std::size_t>(count);
+    }
+    if (::fsync(handle) != 0)
+        return fail("cannot flush");
+    if (::close(handle) != 0) {
+        Error = "cannot close " + temporary + ": " + std::strerror(errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (std::rename(temporary.c_str(), Path.c_str()) != 0) {
+        Error = "cannot rename " + temporary + " to " + Path.string() + ": " + std::strerror(errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace qv

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whole-file reading and writing for the small files of the shell (settings, language
+// files, INI files), and the splitting of text into lines.
+
+namespace qv {
+
+// Reads the whole regular file into Bytes. Returns false, leaving Bytes empty, when the
+// path is missing, is no regular file or cannot be opened or read.
+bool ReadFileContents(const std::filesystem::path& Path, std::string& Bytes);
+
+// Splits a text into lines at LF. A CR before the LF belongs to the line end, a UTF-8 byte
+// order mark at the start is dropped, and a last line without a line end still counts;
+// a text ending with a line end has no empty line after it.
+std::vector<std::string> SplitLines(std::string_view Text);
+
+// Replaces the file's contents with Bytes so that a crash while writing never leaves a
+// cut file: the bytes go to a new temporary file in the same folder, reach the disk, and
+// the temporary file is then renamed over Path. On failure the old file stays as it was,
+// the temporary file is removed, Error says why and the result is false.
+bool ReplaceFileContents(const std::filesystem::path& Path, std::string_view Bytes, std::string& Error);
+
+} // namespace qv

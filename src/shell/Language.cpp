@@ -1,0 +1,113 @@
+#include "shell/Language.h"
+
+#include "platform/FileContents.h"
+#include "platform/NumberText.h"
+#include "platform/Text.h"
+#include "shell/QvMemIniFile.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace qv {
+
+namespace {
+
+struct TCharsetIdent {
+    std::string_view Ident;
+    std::uint8_t Charset;
+};
+
+const TCharsetIdent CharsetIdents[] = {
+    {"ANSI_CHARSET", 0},       {"DEFAULT_CHARSET", 1},     {"SYMBOL_CHARSET", 2},
+    {"MAC_CHARSET", 77},       {"SHIFTJIS_CHARSET", 128},  {"HANGEUL_CHARSET", 129},
+    {"JOHAB_CHARSET", 130},    {"GB2312_CHARSET", 134},    {"CHINESEBIG5_CHARSET", 136},
+    {"GREEK_CHARSET", 161},    {"TURKISH_CHARSET", 162},   {"VIETNAMESE_CHARSET", 163},
+    {"HEBREW_CHARSET", 177},   {"ARABIC_CHARSET", 178},    {"BALTIC_CHARSET", 186},
+    {"RUSSIAN_CHARSET", 204},  {"THAI_CHARSET", 222},      {"EASTEUROPE_CHARSET", 238},
+    {"OEM_CHARSET", 255},
+};
+
+std::string_view TrimSpaces(std::string_view Text)
+{
+    const std::size_t first = Text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return Text.substr(first, Text.find_last_not_of(' ') - first + 1);
+}
+
+std::string UpperAscii(std::string_view Text)
+{
+    std::string upper(Text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+} // namespace
+
+std::uint8_t CharsetFromIdent(std::string_view Ident)
+{
+    const auto found = std::find_if(std::begin(CharsetIdents), std::end(CharsetIdents),
+                                    [&](const TCharsetIdent& Item) { return SameName(Item.Ident, Ident); });
+    return found == std::end(CharsetIdents) ? 0 : found->Charset;
+}
+
+bool IsNameInsideFolder(std::string_view Name)
+{
+    if (Name.empty())
+        return true;
+    if (Name.front() == '/' || Name.front() == '\\' || (Name.size() >= 2 && Name[1] == ':'))
+        return false;
+    while (!Name.empty()) {
+        const std::size_t end = Name.find_first_of("/\\");
+        if (Name.substr(0, end) == "..")
+            return false;
+        Name.remove_prefix(end == std::string_view::npos ? Name.size() : end + 1);
+    }
+    return true;
+}
+
+TLanguage::TLanguage(const std::filesystem::path& FilePath, ILog& Log)
+    : Path(FilePath.parent_path()), FileName(FilePath.filename().string())
+{
+    const TQvMemIniFile ini(FilePath);
+    Name = ini.ReadString("COMMON", "NAME", "");
+    Charset = CharsetFromIdent(ini.ReadString("COMMON", "CHARSET", "DEFAULT_CHARSET"));
+    Help = ini.ReadString("COMMON", "HELP", "");
+    const std::pair<const char*, std::string*> fileNames[] = {
+        {"FLAG", &Flag}, {"TIPS", &Tips}, {"TRICKS", &Tricks}, {"HISTORY", &History}, {"THANKS", &Thanks},
+    };
+    for (const auto& [key, field] : fileNames) {
+        const std::string value = ini.ReadString("COMMON", key, "");
+        if (IsNameInsideFolder(value))
+            *field = value;
+        else
+            Log.Write("Language " + FileName + ": " + key + " \"" + value + "\" refused, it leaves its folder");
+    }
+    std::int32_t locale = 9;
+    Locale = TryTextToInt32("$" + ini.ReadString("COMMON", "LOCALE", "9"), locale) ? locale : 9;
+    Index = ini.ReadInteger("COMMON", "INDEX", 255);
+}
+
+void TLanguage::LoadStrings(TBiStringList& Strings) const
+{
+    std::string bytes;
+    if (!ReadFileContents(Path / FileName, bytes))
+        return;
+    const std::vector<std::string> lines = SplitLines(bytes);
+    auto line = std::find_if(lines.begin(), lines.end(),
+                             [](const std::string& Line) { return UpperAscii(Line) == "[STRINGS]"; });
+    if (line == lines.end())
+        return;
+    for (++line; line != lines.end(); ++line) {
+        const std::size_t equals = line->find('=');
+        const std::string_view text(*line);
+        const std::string_view key = equals == std::string::npos ? std::string_view() : text.substr(0, equals);
+        std::string_view value = TrimSpaces(equals == std::string::npos ? text : text.substr(equals + 1));
+        value = value.size() >= 2 ? value.substr(1, value.size() - 2) : std::string_view();
+        Strings.Add(std::string(TrimSpaces(key)), std::string(value));
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/LanguageManager.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// The application's one language manager and the text look-up every window uses.
+
+namespace qv {
+
+// Creates the application's language manager (replacing an earlier one) with App(),
+// Log() and the system's locale, and loads the languages of Folder matching Mask.
+TLanguageManager& CreateLanguages(const std::filesystem::path& Folder, std::string_view Mask);
+
+// Frees the application's language manager; nothing happens without one.
+void FreeLanguages();
+
+// The application's language manager; nullptr before CreateLanguages and after
+// FreeLanguages.
+TLanguageManager* LanguageManager();
+
+// The current text of Key (TLanguageManager::GetText); Key itself without a manager.
+std::string GetText(std::string_view Key);
+
+// Forward to the manager's Subscribe and Unsubscribe; nothing happens without one.
+void SubscribeLanguage(const TLanguageHandler& Handler);
+void UnsubscribeLanguage(const TLanguageHandler& Handler);
+
+} // namespace qv

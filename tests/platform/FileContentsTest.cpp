@@ -1,0 +1,58 @@
+#include "platform/FileContents.h"
+
+#include "support/FileWriting.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(FileContents, SplitsLinesAtEitherLineEnd)
+{
+    const struct {
+        const char* Text;
+        Strings Lines;
+    } cases[] = {
+        {"", {}},
+        {"one", {"one"}},
+        {"one\r\ntwo\r\n", {"one", "two"}},
+        {"one\ntwo", {"one", "two"}},
+        {"\r\n\r\n", {"", ""}},
+        {"a\rb\r\n", {"a\rb"}},  // a CR inside a line stays
+        {"\xEF\xBB\xBF[COMMON]\r\n", {"[COMMON]"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitLines(c.Text), c.Lines) << c.Text;
+}
+
+TEST(FileContents, ReplacingLeavesOnlyTheWholeNewFile)
+{
+    test::TTempFolder folder;
+    const auto file = folder.Path() / "Quorvantinumerix.cfg";
+    test::WriteFile(file, "old contents that are longer");
+    std::string error;
+    ASSERT_TRUE(ReplaceFileContents(file, std::string("new\0bytes", 9), error)) << error;
+    std::string bytes;
+    ASSERT_TRUE(ReadFileContents(file, bytes));
+    EXPECT_EQ(bytes, std::string("new\0bytes", 9));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+
+    // A target that cannot be replaced stays as it was, and no temporary file is left.
+    const auto blocked = folder.Path() / "Blocked";
+    std::filesystem::create_directories(blocked / "inside");
+    EXPECT_FALSE(ReplaceFileContents(blocked, "x", error));
+    EXPECT_NE(error.find("Blocked"), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::is_directory(blocked / "inside"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+
+    EXPECT_FALSE(ReplaceFileContents(folder.Path() / "Missing" / "x.cfg", "x", error));
+    EXPECT_FALSE(ReadFileContents(folder.Path() / "Missing" / "x.cfg", bytes));
+    EXPECT_FALSE(ReadFileContents(blocked, bytes));
+    EXPECT_TRUE(bytes.empty());
+}
+
+} // namespace
+} // namespace qv
