@@ -136,7 +136,7 @@ void TElektronikaProcessor::LoadState(TSimulatorReader& Reader)
     ReadIntegers(Reader, "Stack", RecordsAsIntegers(Stack));
     ReadIntegers(Reader, "Sub", Sub);
     SubIndex = Reader.ReadInteger("SubIndex", SubIndex);
-    IP = Reader.ReadInteger("IP", IP);
+    SetIP(Reader.ReadInteger("IP", IP));
     ReadIntegers(Reader, "Registers", RecordsAsIntegers(Registers));
 }
 
