@@ -78,17 +78,9 @@ std::span<const std::int32_t> RecordsAsIntegers(const std::array<TBDR, N>& Recor
 
 char DigitChar(int Value)
 {
-    if (Value >= 0 && Value <= 9)
-        return static_cast<char>('0' + Value);
-    switch (Value) {
-    case 10: return '-';
-    case 11: return 'L';
-    case 12: return 'C';
-    case 13: return static_cast<char>(CyrillicGhe);
-    case 14: return 'E';
-    case 15: return ' ';
-    default: return '?';
-    }
+    static constexpr char Characters[16] = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9',
+                                            '-', 'L', 'C', static_cast<char>(CyrillicGhe), 'E', ' '};
+    return Value >= 0 && Value <= 15 ? Characters[Value] : '?';
 }
 
 char SignChar(int Value)

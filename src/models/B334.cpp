@@ -210,11 +210,12 @@ void TB334::FinishEntry()
         State = B334ResultShown;
         OldExp = 0;
     }
+    // Moves the mantissa up over its leading zero places, at most 8 (all at once).
     int moves = 0;
-    while (X[7] == 0 && moves < 8) {
-        ShiftLeft(X, 1, X);
+    while (moves < 8 && X[7 - moves] == 0)
         ++moves;
-    }
+    if (moves > 0 && moves < 8)
+        ShiftLeft(X, moves, X);
     if (moves == 8) {
         X[BDExponentPlace] = X[BDExponentPlace + 1] = 0;
         X[BDExponentSign] = PlusCode;
