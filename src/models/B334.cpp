@@ -1,6 +1,8 @@
 #include "models/B334.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace qv {
 
