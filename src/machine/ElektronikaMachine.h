@@ -1,0 +1,112 @@
+#pragma once
+
+#include "machine/Devices.h"
+#include "machine/ElektronikaProcessor.h"
+#include "platform/Timer.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+// The machine bases of the Elektronika family: every model owns a display, programmable
+// models add the program memory, the calculation, programming and running modes and the
+// run timer that executes the stored program (RunControl.cpp).
+
+namespace qv {
+
+// A display text of fixed capacity, so that building it on every program step never
+// allocates. Characters past the capacity are dropped.
+class TIndicatorText {
+public:
+    static constexpr int Capacity = 32;
+
+    void Clear() { FLength = 0; }
+    void Append(char C)
+    {
+        if (FLength < Capacity)
+            FText[FLength++] = C;
+    }
+    std::string_view View() const { return {FText, static_cast<std::size_t>(FLength)}; }
+
+private:
+    char FText[Capacity];
+    int FLength = 0;
+};
+
+// Modes of a programmable machine.
+inline constexpr int ModeCalculation = 0;
+inline constexpr int ModeProgramming = 1;
+inline constexpr int ModeRunning = 2;
+
+class TElektronikaMachine : public TMachine {
+public:
+    // Creates the display device "Indicator"; the concrete machine creates the processor.
+    TElektronikaMachine();
+
+    // Builds the display text and stores it into the display device, which notifies the
+    // face only when the text changed.
+    void UpdateIndicator() override;
+    // Builds the display text from the processor state, bringing the processor's own
+    // display places up to date on the way. Must not allocate: it runs after every step.
+    virtual void BuildIndicator(TIndicatorText& Text) = 0;
+
+    // The model's processor, set by the concrete machine.
+    TElektronikaProcessor* Processor = nullptr;
+    TIndicator& Indicator;
+};
+
+class TElektronikaProgrammableMachine : public TElektronikaMachine {
+public:
+    // One step per tick, an empty "ProgramMemory" device (the model sizes it), a disabled
+    // run timer from NewTimer() firing Tick, and normal speed.
+    TElektronikaProgrammableMachine();
+    ~TElektronikaProgrammableMachine() override;
+
+    // The inherited notification, then the run timer is on exactly when Active and running.
+    void ActiveChanged(bool Active) override;
+    // Disables the run timer, returns to calculation mode and resets every device.
+    void Reset() override;
+    // The "Machine" group, then "Mode" and "CalcSpeed" (one byte each) after it.
+    void SaveState(TSimulatorWriter& Writer) override;
+    // Reads them back and applies the mode and the speed read.
+    void LoadState(TSimulatorReader& Reader) override;
+
+    int Mode() const { return FMode; }
+    // Stores a different mode; entering calculation or running mode sets the run timer
+    // to (Active and running), programming mode leaves it as it is.
+    virtual void SetMode(int Mode);
+    // Stores the mode byte alone, without touching the timer: a single step from the
+    // keyboard runs its command in running mode this way.
+    void StoreMode(int Mode) { FMode = static_cast<std::uint8_t>(Mode); }
+
+    int CalcSpeed() const { return FCalcSpeed; }
+    // Stores the speed; a known speed also sets StepsPerTick and the timer interval
+    // (CalcSpeeds in RunControl.h).
+    void SetCalcSpeed(int Speed);
+
+    // In programming mode stores Code at IP and moves IP on (it stays at the last step);
+    // otherwise the processor executes it. Keyboards deliver every finished command here.
+    void StoreOrExecute(int Code);
+
+    // Runs the stored program for one timer tick: at true and normal speed StepsPerTick
+    // steps, at maximum speed as many as fit into the timer interval less 10 ms, in step
+    // mode StepCount steps, after which the machine makes itself inactive. The display
+    // places are rebuilt after every step. Stops early when the program leaves running
+    // mode (a stop command, an error, a key) or OnBreak answers true (the machine then
+    // becomes inactive). Disables the run timer once the program is no longer running.
+    void Tick();
+
+    ITimer& Timer() const { return *FTimer; }
+    TMemory& ProgramMemory;
+    // Asked after every step of a running program; true stops the run at once.
+    std::function<bool(TMachine& Sender)> OnBreak;
+
+private:
+    std::unique_ptr<ITimer> FTimer;
+    TIndicatorText FStepText;
+    std::uint8_t FMode = ModeCalculation;
+    std::uint8_t FCalcSpeed = 0;
+};
+
+} // namespace qv

@@ -1,0 +1,386 @@
+#include "machine/ElektronikaProcessor.h"
+
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+constexpr long double Pi = 3.1415926535897932385L;
+constexpr std::int32_t CyrillicGhe = 195;
+
+// The floating-point unit reduces arguments of sine and cosine only below 2^63; beyond
+// that the calculator's functions give 0.
+constexpr long double MaxReducible = 9223372036854775808.0L;
+
+long double FpuSin(long double X)
+{
+    return std::fabs(X) < MaxReducible ? std::sin(X) : 0;
+}
+
+long double FpuCos(long double X)
+{
+    return std::fabs(X) < MaxReducible ? std::cos(X) : 0;
+}
+
+// Integers as little-endian bytes, four per value.
+std::vector<std::uint8_t> PackIntegers(std::span<const std::int32_t> Values)
+{
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(Values.size() * 4);
+    for (const std::int32_t value : Values) {
+        const auto bits = static_cast<std::uint32_t>(value);
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(static_cast<std::uint8_t>(bits >> shift));
+    }
+    return bytes;
+}
+
+void UnpackIntegers(std::span<const std::uint8_t> Bytes, std::span<std::int32_t> Values)
+{
+    for (std::size_t i = 0; i < Values.size(); ++i) {
+        std::uint32_t bits = 0;
+        for (int b = 3; b >= 0; --b)
+            bits = (bits << 8) | Bytes[i * 4 + static_cast<std::size_t>(b)];
+        Values[i] = static_cast<std::int32_t>(bits);
+    }
+}
+
+void WriteIntegers(TSimulatorWriter& Writer, std::string_view Name, std::span<const std::int32_t> Values)
+{
+    Writer.WriteData(Name, PackIntegers(Values));
+}
+
+// Reads over the current values, so that bytes the stream lacks keep them.
+void ReadIntegers(TSimulatorReader& Reader, std::string_view Name, std::span<std::int32_t> Values)
+{
+    std::vector<std::uint8_t> bytes = PackIntegers(Values);
+    Reader.ReadData(Name, bytes);
+    UnpackIntegers(bytes, Values);
+}
+
+template <std::size_t N>
+std::span<std::int32_t> RecordsAsIntegers(std::array<TBDR, N>& Records)
+{
+    return {Records[0].data(), N * 16};
+}
+
+template <std::size_t N>
+std::span<const std::int32_t> RecordsAsIntegers(const std::array<TBDR, N>& Records)
+{
+    return {Records[0].data(), N * 16};
+}
+
+} // namespace
+
+char DigitChar(int Value)
+{
+    static constexpr char Characters[16] = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9',
+                                            '-', 'L', 'C', static_cast<char>(CyrillicGhe), 'E', ' '};
+    return Value >= 0 && Value <= 15 ? Characters[Value] : '?';
+}
+
+char SignChar(int Value)
+{
+    if (Value == 0)
+        return '+';
+    if (Value >= 1 && Value <= 8)
+        return static_cast<char>('0' + Value);
+    if (Value == 9 || Value == 10)
+        return '-';
+    return DigitChar(Value >= 11 && Value <= 15 ? Value : -1);
+}
+
+void WriteRecord(TSimulatorWriter& Writer, std::string_view Name, const TBDR& R)
+{
+    WriteIntegers(Writer, Name, R);
+}
+
+void ReadRecord(TSimulatorReader& Reader, std::string_view Name, TBDR& R)
+{
+    ReadIntegers(Reader, Name, R);
+}
+
+TElektronikaProcessor::TElektronikaProcessor(TMachine* Machine, std::string Name)
+    : TBDProcessor(Machine, std::move(Name))
+{
+}
+
+void TElektronikaProcessor::Reset()
+{
+    SubIndex = 0;
+}
+
+void TElektronikaProcessor::SaveState(TSimulatorWriter& Writer)
+{
+    WriteIntegers(Writer, "Stack", RecordsAsIntegers(Stack));
+    WriteIntegers(Writer, "Sub", Sub);
+    Writer.WriteInteger("SubIndex", SubIndex);
+    Writer.WriteInteger("IP", IP);
+    WriteIntegers(Writer, "Registers", RecordsAsIntegers(Registers));
+}
+
+void TElektronikaProcessor::LoadState(TSimulatorReader& Reader)
+{
+    ReadIntegers(Reader, "Stack", RecordsAsIntegers(Stack));
+    ReadIntegers(Reader, "Sub", Sub);
+    SubIndex = Reader.ReadInteger("SubIndex", SubIndex);
+    SetIP(Reader.ReadInteger("IP", IP));
+    ReadIntegers(Reader, "Registers", RecordsAsIntegers(Registers));
+}
+
+void TElektronikaProcessor::ShiftRight(TBDR A, int Count, TBDR& R)
+{
+    const int top = MantissaDigits - 1;
+    for (int step = 0; step < Count; ++step) {
+        for (int i = 0; i < top; ++i)
+            A[i] = A[i + 1];
+        A[top] = A[BDMantissaSign];
+    }
+    R = A;
+}
+
+void TElektronikaProcessor::AddMantissa(TBDR A, TBDR B, TBDR& R)
+{
+    int carry = 0;
+    for (int i = 0; i < MantissaDigits; ++i) {
+        const int sum = A[i] + B[i] + carry;
+        if (sum < 10) {
+            A[i] = sum;
+            carry = 0;
+        } else {
+            A[i] = (sum - 10) % 16;
+            carry = 1;
+        }
+    }
+    if (carry != 0) {
+        ShiftRight(A, 1, A);
+        A[MantissaDigits - 1] = 1;
+        TBDR ten{};
+        ToBD(10, ten);
+        if (IsPlus(A[BDExponentSign]))
+            AddExponent(A, ten, A);
+        else
+            SubExponent(A, ten, A);
+    }
+    R = A;
+}
+
+void TElektronikaProcessor::SubMantissa(TBDR A, TBDR B, TBDR& R)
+{
+    const int top = MantissaDigits - 1;
+    const bool bLarger = std::fabs(MantissaValue(B)) > std::fabs(MantissaValue(A));
+    const TBDR& larger = bLarger ? B : A;
+    const TBDR& smaller = bLarger ? A : B;
+    TBDR result = A;
+    int borrow = 0;
+    for (int i = 0; i <= top; ++i) {
+        int difference = larger[i] - smaller[i] - borrow;
+        borrow = difference < 0 ? 1 : 0;
+        difference %= 10;
+        if (difference < 0)
+            difference += 10;
+        result[i] = difference;
+    }
+    TBDR one{};
+    one[BDExponentPlace] = 1;
+    for (int moves = 0; moves < MantissaDigits && result[top] == 0; ++moves) {
+        ShiftLeft(result, 1, result);
+        if (IsPlus(result[BDExponentSign]))
+            SubExponent(result, one, result);
+        else
+            AddExponent(result, one, result);
+    }
+    if (bLarger)
+        result[BDMantissaSign] = IsPlus(result[BDMantissaSign]) ? MinusCode : PlusCode;
+    R = result;
+}
+
+void TElektronikaProcessor::Add(TBDR A, TBDR B, TBDR& R)
+{
+    const int expA = ExpValue(A);
+    const int expB = ExpValue(B);
+    if (expA < expB) {
+        ShiftRight(A, expB - expA, A);
+        A[BDExponentPlace] = B[BDExponentPlace];
+        A[BDExponentPlace + 1] = B[BDExponentPlace + 1];
+        A[BDExponentSign] = B[BDExponentSign];
+    } else if (expB < expA) {
+        ShiftRight(B, expA - expB, B);
+        B[BDExponentPlace] = A[BDExponentPlace];
+        B[BDExponentPlace + 1] = A[BDExponentPlace + 1];
+        B[BDExponentSign] = A[BDExponentSign];
+    }
+    if (IsPlus(A[BDMantissaSign]) == IsPlus(B[BDMantissaSign])) {
+        AddMantissa(A, B, R);
+        R[BDMantissaSign] = A[BDMantissaSign];
+    } else {
+        SubMantissa(A, B, R);
+    }
+}
+
+void TElektronikaProcessor::Subtract(TBDR A, TBDR B, TBDR& R)
+{
+    B[BDMantissaSign] = IsPlus(B[BDMantissaSign]) ? MinusCode : PlusCode;
+    Add(A, B, R);
+}
+
+bool TElektronikaProcessor::IsAddressCommand(int) const
+{
+    return false;
+}
+
+void TElektronikaProcessor::SetIP(int Address)
+{
+    if (Address < 0)
+        Address = 0;
+    if (ProgramMemory && Address > ProgramMemory->Size() - 1)
+        Address = ProgramMemory->Size() - 1;
+    IP = Address;
+}
+
+int TElektronikaProcessor::ExpValue(const TBDR& R) const
+{
+    const int value = R[BDExponentPlace + 1] * 10 + R[BDExponentPlace];
+    return R[BDExponentSign] == MinusCode ? -value : value;
+}
+
+long double TElektronikaProcessor::ToRadians(long double X) const
+{
+    switch (Angle) {
+    case AngleDegrees: return X * Pi / 180;
+    case AngleGrads: return X * Pi / 200;
+    default: return X;
+    }
+}
+
+long double TElektronikaProcessor::FromRadians(long double X) const
+{
+    switch (Angle) {
+    case AngleDegrees: return X * 180 / Pi;
+    case AngleGrads: return X * 200 / Pi;
+    default: return X;
+    }
+}
+
+long double TElektronikaProcessor::Reduce(long double Period, long double X) const
+{
+    return Normalize(X - Period * std::trunc(X / Period));
+}
+
+long double TElektronikaProcessor::ReduceAngle(long double X) const
+{
+    switch (Angle) {
+    case AngleDegrees: return Reduce(360, X);
+    case AngleRadians: return Reduce(6.2831853L, X);
+    case AngleGrads: return Reduce(400, X);
+    default: return X;
+    }
+}
+
+bool TElektronikaProcessor::TrySin(long double X, long double& Result) const
+{
+    Result = FpuSin(ToRadians(ReduceAngle(X)));
+    return true;
+}
+
+bool TElektronikaProcessor::TryCos(long double X, long double& Result) const
+{
+    Result = FpuCos(ToRadians(ReduceAngle(X)));
+    return true;
+}
+
+bool TElektronikaProcessor::TryTan(long double X, long double& Result) const
+{
+    long double quarter = 0;
+    long double half = 0;
+    switch (Angle) {
+    case AngleDegrees: quarter = 90; half = 180; break;
+    case AngleRadians: quarter = 1.5707963L; half = 3.1415926L; break;
+    case AngleGrads: quarter = 100; half = 200; break;
+    default: break;
+    }
+    const bool known = half != 0;
+    if (known && std::fabs(X) == quarter)
+        return false;
+    const long double reduced = known ? Reduce(half, X + quarter) - quarter : X;
+    if (known && std::fabs(reduced) == quarter)
+        return false;
+    const long double radians = ToRadians(reduced);
+    Result = std::fabs(radians) < MaxReducible ? std::tan(radians) : 0;
+    return true;
+}
+
+bool TElektronikaProcessor::TryArcSin(long double X, long double& Result) const
+{
+    if (X < -1 || X > 1)
+        return false;
+    Result = FromRadians(std::asin(X));
+    return true;
+}
+
+bool TElektronikaProcessor::TryArcCos(long double X, long double& Result) const
+{
+    if (X < -1 || X > 1)
+        return false;
+    Result = FromRadians(std::acos(X));
+    return true;
+}
+
+bool TElektronikaProcessor::TryArcTan(long double X, long double& Result) const
+{
+    Result = FromRadians(std::atan(X));
+    return true;
+}
+
+bool TElektronikaProcessor::TrySqrt(long double X, long double& Result) const
+{
+    if (X < 0)
+        return false;
+    Result = std::sqrt(X);
+    return true;
+}
+
+bool TElektronikaProcessor::TryLg(long double X, long double& Result) const
+{
+    if (X <= 0)
+        return false;
+    Result = std::log10(X);
+    return true;
+}
+
+bool TElektronikaProcessor::TryLn(long double X, long double& Result) const
+{
+    if (X <= 0)
+        return false;
+    Result = std::log(X);
+    return true;
+}
+
+bool TElektronikaProcessor::TryExp(long double X, long double& Result) const
+{
+    if (std::fabs(X) > 230.2585L)
+        return false;
+    Result = std::exp(X);
+    return true;
+}
+
+bool TElektronikaProcessor::TryPow10(long double X, long double& Result) const
+{
+    if (std::fabs(X) >= 100)
+        return false;
+    return TryExp(X * std::log(10.0L), Result);
+}
+
+bool TElektronikaProcessor::TryPower(long double Base, long double Exponent, long double& Result) const
+{
+    long double logarithm = 0;
+    if (Base <= 0 || !TryLn(Base, logarithm))
+        return false;
+    return TryExp(Exponent * logarithm, Result);
+}
+
+} // namespace qv

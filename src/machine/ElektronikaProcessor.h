@@ -1,0 +1,114 @@
+#pragma once
+
+#include "machine/BDProcessor.h"
+#include "machine/Devices.h"
+
+#include <array>
+#include <string>
+
+// The processor base of every Elektronika calculator: the register file R0..RE, the return
+// stack, the instruction pointer, the angle unit, the digit arithmetic of the family and
+// the elementary functions with the domain tests all models share.
+
+namespace qv {
+
+// Angle units as the processor keeps them in Angle.
+inline constexpr int AngleDegrees = 0;
+inline constexpr int AngleRadians = 1;
+inline constexpr int AngleGrads = 2;
+
+inline constexpr int ElektronikaRegisters = 15;
+inline constexpr int ElektronikaSubEntries = 5;
+
+// The display character of a digit value: "0".."9", 10 "-", 11 "L", 12 "C", 13 Cyrillic
+// GHE (byte 195), 14 "E", 15 blank; any other value "?".
+char DigitChar(int Value);
+// The display character of a sign code: 0 "+", 1..8 the digit, 9 and 10 "-", 11..15 as
+// DigitChar; any other value "?".
+char SignChar(int Value);
+
+class TElektronikaProcessor : public TBDProcessor {
+public:
+    // Angle in radians, no registers and no return stack until the model sets them.
+    TElektronikaProcessor(TMachine* Machine, std::string Name);
+
+    // Empties the return stack; models extend it.
+    void Reset() override;
+    // "Stack", "Sub", "SubIndex", "IP", "Registers" (records as 16 little-endian integers).
+    void SaveState(TSimulatorWriter& Writer) override;
+    // The same keys; missing keys keep the current values.
+    void LoadState(TSimulatorReader& Reader) override;
+
+    // Shifts toward the least significant place; each vacated top place receives the
+    // record's mantissa sign code, so a negative number shifts in nines.
+    void ShiftRight(TBDR A, int Count, TBDR& R) override;
+    // Decimal sum that tolerates digits 10..15; a final carry shifts the sum down, puts 1
+    // into the top place and raises the exponent by one.
+    void AddMantissa(TBDR A, TBDR B, TBDR& R) override;
+    // The smaller mantissa subtracted from the larger, the result moved up over its
+    // leading zeros (lowering the exponent) and its sign flipped when B was the larger.
+    void SubMantissa(TBDR A, TBDR B, TBDR& R) override;
+    // Signed sum with the exponents aligned: the operand with the smaller exponent is
+    // shifted down and takes the larger exponent.
+    void Add(TBDR A, TBDR B, TBDR& R) override;
+    // A - B: Add with B's sign reversed.
+    void Subtract(TBDR A, TBDR B, TBDR& R) override;
+    // True when Code takes an address as its second program step; none does here.
+    virtual bool IsAddressCommand(int Code) const;
+
+    // Stores Address limited to 0 and, with program memory, to its last step.
+    void SetIP(int Address);
+    long double GetRegister(int Index) const { return FromBD(Registers[static_cast<std::size_t>(Index)]); }
+    void SetRegister(int Index, long double X) { ToBD(X, Registers[static_cast<std::size_t>(Index)]); }
+    void GetRegisterBD(int Index, TBDR& R) const { R = Registers[static_cast<std::size_t>(Index)]; }
+    void SetRegisterBD(int Index, const TBDR& R) { Registers[static_cast<std::size_t>(Index)] = R; }
+    int GetSub(int Index) const { return Sub[static_cast<std::size_t>(Index)]; }
+    void SetSub(int Index, int Value) { Sub[static_cast<std::size_t>(Index)] = Value; }
+    // The program byte at Address; the caller keeps it inside the program memory.
+    int GetCode(int Address) const { return ProgramMemory->GetByte(Address); }
+
+    // Angles in the current unit to radians and back.
+    long double ToRadians(long double X) const;
+    long double FromRadians(long double X) const;
+    // X - Period * Trunc(X / Period), as the model's number format holds it.
+    long double Reduce(long double Period, long double X) const;
+    // X reduced by a full turn of the current unit; unchanged for an unknown unit.
+    long double ReduceAngle(long double X) const;
+
+    // The elementary functions: each returns false when the argument is outside its
+    // domain and leaves Result untouched; otherwise it stores the result.
+    bool TrySin(long double X, long double& Result) const;
+    bool TryCos(long double X, long double& Result) const;
+    bool TryTan(long double X, long double& Result) const;
+    bool TryArcSin(long double X, long double& Result) const;
+    bool TryArcCos(long double X, long double& Result) const;
+    bool TryArcTan(long double X, long double& Result) const;
+    bool TrySqrt(long double X, long double& Result) const;
+    bool TryLg(long double X, long double& Result) const;
+    bool TryLn(long double X, long double& Result) const;
+    bool TryExp(long double X, long double& Result) const;
+    bool TryPow10(long double X, long double& Result) const;
+    // Base^Exponent for a positive base.
+    bool TryPower(long double Base, long double Exponent, long double& Result) const;
+
+    // The signed exponent of a record: places 13 and 12, negative with the minus code.
+    int ExpValue(const TBDR& R) const;
+
+    int RegisterCount = 0;
+    int SubDepth = 0;
+    int SubIndex = 0;
+    std::array<TBDR, ElektronikaSubEntries> Stack{};
+    std::array<int, ElektronikaSubEntries> Sub{};
+    int IP = 0;
+    int Angle = AngleRadians;
+    // The machine's program memory; nullptr for models without programs.
+    TMemory* ProgramMemory = nullptr;
+    std::array<TBDR, ElektronikaRegisters> Registers{};
+};
+
+// Writes a record as 16 little-endian 32-bit integers (64 bytes).
+void WriteRecord(TSimulatorWriter& Writer, std::string_view Name, const TBDR& R);
+// Reads what WriteRecord wrote; a missing key or a shorter block keeps the rest of R.
+void ReadRecord(TSimulatorReader& Reader, std::string_view Name, TBDR& R);
+
+} // namespace qv

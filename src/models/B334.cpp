@@ -1,0 +1,525 @@
+#include "models/B334.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace qv {
+
+namespace {
+
+constexpr long double Smallest = 1e-99L;
+constexpr long double Largest = 9.9999999e99L;
+
+// Codes of the one-step commands that ExecuteSingle dispatches on.
+constexpr int PointKey = 0x0A;
+constexpr int SignKey = 0x0B;
+constexpr int ExponentKey = 0x0C;
+constexpr int ClearX = 0x0D;
+constexpr int EnterKey = 0x0E;
+constexpr int RecallX1 = 0x0F;
+
+bool IsConditionalOrLoop(int Code)
+{
+    return Code >= 0x57 && Code <= 0x5E;
+}
+
+} // namespace
+
+TB334::TB334(TMachine* Machine, std::string Name)
+    : TElektronikaProcessor(Machine, std::move(Name)),
+      FMachine(dynamic_cast<TElektronikaProgrammableMachine*>(Machine))
+{
+    MantissaDigits = 8;
+    ExponentDigits = 2;
+    PlusCode = 0;
+    MinusCode = 9;
+    RegisterCount = 14;
+    SubDepth = 5;
+    Angle = AngleRadians;
+}
+
+void TB334::Reset()
+{
+    State = B334ResultShown;
+    Display.fill(15);
+    Display[7] = 0;
+    IndicatorPoint = true;
+    IndicatorPointPos = 2;
+    OldExp = 0;
+    for (int i = 0; i < RegisterCount; ++i)
+        Registers[static_cast<std::size_t>(i)] = TBDR{};
+    for (int i = 0; i < SubDepth; ++i)
+        Sub[static_cast<std::size_t>(i)] = 0;
+    X = Y = Z = T = X1 = TBDR{};
+    SetIP(0);
+    DigitPos = 8;
+    PointPos = 8;
+    PointState = false;
+    PrvOpCode = 0;
+    Doubled = false;
+    TElektronikaProcessor::Reset();
+}
+
+void TB334::SaveState(TSimulatorWriter& Writer)
+{
+    TElektronikaProcessor::SaveState(Writer);
+    Writer.WriteData("State", std::span<const std::uint8_t>(&State, 1));
+    WriteRecord(Writer, "Indicator", Display);
+    Writer.WriteBoolean("IndicatorPoint", IndicatorPoint);
+    Writer.WriteInteger("IndicatorPointPos", IndicatorPointPos);
+    Writer.WriteInteger("OldExp", OldExp);
+    Writer.WriteShortInt("FE", FE);
+    Writer.WriteShortInt("FM", FM);
+    WriteRecord(Writer, "X", X);
+    WriteRecord(Writer, "Y", Y);
+    WriteRecord(Writer, "Z", Z);
+    WriteRecord(Writer, "T", T);
+    WriteRecord(Writer, "X1", X1);
+    const auto angle = static_cast<std::uint8_t>(Angle);
+    Writer.WriteData("Angle", std::span<const std::uint8_t>(&angle, 1));
+    Writer.WriteInteger("DigitPos", DigitPos);
+    Writer.WriteInteger("PointPos", PointPos);
+    const std::uint8_t pointState = PointState ? 1 : 0;
+    Writer.WriteData("PointState", std::span<const std::uint8_t>(&pointState, 1));
+    Writer.WriteInteger("PrvOpCode", PrvOpCode);
+    Writer.WriteBoolean("Doubled", Doubled);
+}
+
+void TB334::LoadState(TSimulatorReader& Reader)
+{
+    TElektronikaProcessor::LoadState(Reader);
+    Reader.ReadData("State", std::span<std::uint8_t>(&State, 1));
+    ReadRecord(Reader, "Indicator", Display);
+    IndicatorPoint = Reader.ReadBoolean("IndicatorPoint", IndicatorPoint);
+    IndicatorPointPos = Reader.ReadInteger("IndicatorPointPos", IndicatorPointPos);
+    OldExp = Reader.ReadInteger("OldExp", OldExp);
+    FE = Reader.ReadShortInt("FE", FE);
+    FM = Reader.ReadShortInt("FM", FM);
+    ReadRecord(Reader, "X", X);
+    ReadRecord(Reader, "Y", Y);
+    ReadRecord(Reader, "Z", Z);
+    ReadRecord(Reader, "T", T);
+    ReadRecord(Reader, "X1", X1);
+    auto angle = static_cast<std::uint8_t>(Angle);
+    Reader.ReadData("Angle", std::span<std::uint8_t>(&angle, 1));
+    Angle = angle;
+    DigitPos = Reader.ReadInteger("DigitPos", DigitPos);
+    PointPos = Reader.ReadInteger("PointPos", PointPos);
+    std::uint8_t pointState = PointState ? 1 : 0;
+    Reader.ReadData("PointState", std::span<std::uint8_t>(&pointState, 1));
+    PointState = pointState != 0;
+    PrvOpCode = Reader.ReadInteger("PrvOpCode", PrvOpCode);
+    Doubled = Reader.ReadBoolean("Doubled", Doubled);
+    // Entry positions index the mantissa places; a damaged file must not reach past them.
+    DigitPos = std::clamp(DigitPos, 0, 8);
+    PointPos = std::clamp(PointPos, 0, 8);
+    if (State > B334ErrorKept)
+        State = B334ResultShown;
+}
+
+void TB334::Execute(int Code)
+{
+    DoExecute(Code);
+}
+
+bool TB334::IsAddressCommand(int Code) const
+{
+    return Code == B334Jump || Code == B334Call || IsConditionalOrLoop(Code);
+}
+
+void TB334::DoExecute(int Code)
+{
+    if (State == B334ErrorShown || State == B334ErrorKept)
+        State = B334ResultShown;
+    if (PrvOpCode > 0) {
+        ExecuteAddress(Code);
+        PrvOpCode = 0;
+        Doubled = true;
+        // An address step that failed keeps its error on the display.
+        if (State < B334ErrorShown)
+            State = B334ResultShown;
+    } else if (!ExecuteSingle(Code) && (Code == B334Jump || IsConditionalOrLoop(Code))) {
+        PrvOpCode = Code;
+    }
+    if (X[BDExponentSign] != PlusCode && X[BDExponentSign] != MinusCode)
+        Error(false);
+}
+
+bool TB334::IsXZero() const
+{
+    for (int i = 0; i < 8; ++i)
+        if (X[i] != 0)
+            return false;
+    return true;
+}
+
+void TB334::Lift()
+{
+    T = Z;
+    Z = Y;
+    Y = X;
+}
+
+void TB334::Drop()
+{
+    Y = Z;
+    Z = T;
+}
+
+int TB334::Mode() const
+{
+    return FMachine ? FMachine->Mode() : ModeCalculation;
+}
+
+void TB334::SetMode(int Mode)
+{
+    if (FMachine)
+        FMachine->SetMode(Mode);
+}
+
+void TB334::AdvanceIP()
+{
+    int next = IP + 1;
+    if (ProgramMemory && next > ProgramMemory->Size() - 1)
+        next = 0;
+    SetIP(next);
+}
+
+void TB334::SetResult(long double Value)
+{
+    // The number record holds two exponent digits; like the arithmetic, the functions
+    // flush what lies below 1e-99 to zero.
+    if (std::fabs(Value) < Smallest)
+        Value = 0;
+    SetX(Value);
+}
+
+void TB334::FinishEntry()
+{
+    if (State == B334MantissaEntry || State == B334ExponentEntry) {
+        for (int place = 7; place >= DigitPos; --place)
+            X[place] = Display[place];
+        if (State == B334MantissaEntry)
+            for (int place = 0; place < DigitPos; ++place)
+                X[place] = 0;
+        int e = ExpValue(X) + OldExp;
+        if (State == B334MantissaEntry)
+            e += 8 - PointPos;
+        X[BDExponentPlace] = std::abs(e) % 10;
+        X[BDExponentPlace + 1] = std::abs(e) / 10;
+        X[BDExponentSign] = e >= 0 ? PlusCode : MinusCode;
+        State = B334ResultShown;
+        OldExp = 0;
+    }
+    // Moves the mantissa up over its leading zero places, at most 8 (all at once).
+    int moves = 0;
+    while (moves < 8 && X[7 - moves] == 0)
+        ++moves;
+    if (moves > 0 && moves < 8)
+        ShiftLeft(X, moves, X);
+    if (moves == 8) {
+        X[BDExponentPlace] = X[BDExponentPlace + 1] = 0;
+        X[BDExponentSign] = PlusCode;
+    } else if (moves > 0) {
+        const int e = ExpValue(X) - moves;
+        if (e < -99) {
+            // A mantissa keyed with leading zeros and an exponent near -99: the value lies
+            // below 1e-99, which the calculator holds as zero.
+            X = TBDR{};
+            return;
+        }
+        X[BDExponentPlace] = std::abs(e) % 10;
+        X[BDExponentPlace + 1] = std::abs(e) / 10;
+        X[BDExponentSign] = e >= 0 ? PlusCode : MinusCode;
+    }
+}
+
+void TB334::Error(bool Advance)
+{
+    static constexpr int ErrorPlaces[8] = {15, 15, 15, 13, 0, 13, 13, 14};
+    Display[BDMantissaSign] = 15;
+    for (int place = 0; place < 8; ++place)
+        Display[place] = ErrorPlaces[place];
+    Display[BDExponentSign] = 15;
+    Display[BDExponentPlace] = Display[BDExponentPlace + 1] = 15;
+    IndicatorPoint = false;
+    DigitPos = 7;
+    State = B334ErrorShown;
+    if (Advance && Mode() == ModeRunning)
+        AdvanceIP();
+    SetMode(ModeCalculation);
+    State = B334ErrorKept;
+}
+
+void TB334::EnterDigit(int Digit)
+{
+    if (State == B334ResultShown || State == B334EntryArmed) {
+        if (State == B334ResultShown)
+            Lift();
+        X = TBDR{};
+        X[BDMantissaSign] = PlusCode;
+        X[BDExponentSign] = PlusCode;
+        State = B334MantissaEntry;
+        DigitPos = 8;
+        PointPos = 8;
+        PointState = false;
+        OldExp = 0;
+        Display[BDExponentPlace] = Display[BDExponentPlace + 1] = 15;
+        Display[BDExponentSign] = 15;
+    }
+    if (State == B334MantissaEntry) {
+        if (DigitPos > 0) {
+            X[DigitPos - 1] = Digit;
+            if (!PointState)
+                PointPos = DigitPos;
+            --DigitPos;
+        }
+        return;
+    }
+    int v = X[BDExponentPlace] * 10 + Digit;
+    if (X[BDExponentSign] == MinusCode)
+        v = -v;
+    v += OldExp;
+    if (v > 99 || v < -99) {
+        FinishEntry();
+        Error(false);
+        return;
+    }
+    X[BDExponentPlace + 1] = X[BDExponentPlace];
+    X[BDExponentPlace] = Digit;
+}
+
+void TB334::EnterPoint()
+{
+    if (State == B334ExponentEntry)
+        Error(true);
+    else
+        PointState = true;
+}
+
+void TB334::ChangeSign()
+{
+    if (State == B334ExponentEntry) {
+        const int flipped = -ExpValue(X) + OldExp;
+        if (flipped > 99 || flipped < -99) {
+            // Turning the sign round would carry the exponent past two digits; the digit
+            // keys stop at the same limit.
+            FinishEntry();
+            Error(false);
+            return;
+        }
+        X[BDExponentSign] = X[BDExponentSign] == MinusCode ? PlusCode : MinusCode;
+        return;
+    }
+    if (IsXZero())
+        X[BDMantissaSign] = MinusCode;
+    else
+        X[BDMantissaSign] = X[BDMantissaSign] == PlusCode ? MinusCode : PlusCode;
+    const bool entering = State == B334MantissaEntry;
+    FinishEntry();
+    if (entering)
+        State = B334EntryArmed;
+}
+
+void TB334::EnterExponent()
+{
+    OldExp += ExpValue(X);
+    if (State == B334MantissaEntry)
+        OldExp += 8 - PointPos;
+    else
+        // Outside mantissa entry the display places show X with its trailing zeros
+        // blanked; X's own digits are the ones the exponent belongs to.
+        DigitPos = 8;
+    if (IsXZero()) {
+        DigitPos = 8;
+        PointPos = 8;
+        const int first = Display[7] == 14 ? 13 : (X[7] + 1) % 16;
+        X[7] = first;
+        Display[7] = first;
+    }
+    X[BDExponentPlace] = X[BDExponentPlace + 1] = 0;
+    X[BDExponentSign] = PlusCode;
+    State = B334ExponentEntry;
+}
+
+void TB334::Arithmetic(int Code)
+{
+    FinishEntry();
+    State = B334ResultShown;
+    X1 = X;
+    const long double y = GetY();
+    const long double x = GetX();
+    long double r = 0;
+    switch (Code) {
+    case 0x10: r = y + x; break;
+    case 0x11: r = y - x; break;
+    case 0x12: r = y * x; break;
+    default:
+        if (IsXZero()) {
+            r = 0;
+            Error(true);
+        } else {
+            r = y / x;
+        }
+        break;
+    }
+    if (std::fabs(r) < Smallest) {
+        r = 0;
+    } else if (!(std::fabs(r) <= Largest)) {
+        r = 0;
+        Error(false);
+    }
+    SetX(r);
+    Drop();
+}
+
+void TB334::FunctionOfX(int Code)
+{
+    FinishEntry();
+    State = B334ResultShown;
+    X1 = X;
+    const long double x = GetX();
+    long double r = 0;
+    bool ok = false;
+    switch (Code) {
+    case 0x15: ok = TryPow10(x, r); break;
+    case 0x16: ok = TryExp(x, r); break;
+    case 0x17: ok = TryLg(x, r); break;
+    case 0x18: ok = TryLn(x, r); break;
+    case 0x19: ok = TryArcSin(x, r); break;
+    case 0x1A: ok = TryArcCos(x, r); break;
+    case 0x1B: ok = TryArcTan(x, r); break;
+    case 0x1C: ok = TrySin(x, r); break;
+    case 0x1D: ok = TryCos(x, r); break;
+    case 0x1E: ok = TryTan(x, r); break;
+    case 0x21: ok = TrySqrt(x, r); break;
+    default: ok = TryPower(x, GetY(), r); break;
+    }
+    if (ok)
+        SetResult(r);
+    else
+        Error(true);
+}
+
+bool TB334::ExecuteSingle(int Code)
+{
+    if (Code >= 0 && Code <= 9) {
+        EnterDigit(Code);
+        return true;
+    }
+    switch (Code) {
+    case PointKey: EnterPoint(); return true;
+    case SignKey: ChangeSign(); return true;
+    case ExponentKey: EnterExponent(); return true;
+    case ClearX:
+        X = TBDR{};
+        State = B334EntryArmed;
+        DigitPos = 8;
+        PointPos = 8;
+        PointState = false;
+        return true;
+    case EnterKey:
+        FinishEntry();
+        Lift();
+        State = B334EntryArmed;
+        return true;
+    case RecallX1:
+        FinishEntry();
+        State = B334ResultShown;
+        Lift();
+        X = X1;
+        return true;
+    case 0x10: case 0x11: case 0x12: case 0x13:
+        Arithmetic(Code);
+        return true;
+    case 0x14:
+        FinishEntry();
+        State = B334ResultShown;
+        X1 = X;
+        X = Y;
+        Y = X1;
+        return true;
+    case 0x15: case 0x16: case 0x17: case 0x18: case 0x19: case 0x1A: case 0x1B: case 0x1C: case 0x1D:
+    case 0x1E: case 0x21: case 0x24:
+        FunctionOfX(Code);
+        return true;
+    case 0x20:
+        FinishEntry();
+        State = B334ResultShown;
+        Lift();
+        SetX(3.1415926L);
+        return true;
+    case 0x22:
+        FinishEntry();
+        State = B334ResultShown;
+        X1 = X;
+        if (std::abs(2 * ExpValue(X)) > 99)
+            Error(false);
+        else
+            SetResult(GetX() * GetX());
+        return true;
+    case 0x23: {
+        FinishEntry();
+        State = B334ResultShown;
+        if (IsXZero()) {
+            Error(true);
+            return true;
+        }
+        X1 = X;
+        const long double r = 1 / GetX();
+        // A zero made of non-decimal digits, or a value past the range, faults.
+        if (!(std::fabs(r) <= Largest))
+            Error(true);
+        else
+            SetResult(r);
+        return true;
+    }
+    case 0x25:
+        FinishEntry();
+        State = B334ResultShown;
+        X1 = X;
+        X = Y;
+        Y = Z;
+        Z = T;
+        T = X1;
+        return true;
+    case 0x3E:
+        FinishEntry();
+        State = B334ResultShown;
+        X1 = X;
+        X = Y;
+        return true;
+    case 0x54: case 0x55: case 0x56:
+        FinishEntry();
+        State = B334ResultShown;
+        return true;
+    default:
+        break;
+    }
+    if ((Code >= 0x26 && Code <= 0x2A) || (Code >= 0x30 && Code <= 0x3A)) {
+        Error(true);
+        AdvanceIP();
+        return true;
+    }
+    if (Code >= 0x40 && Code <= 0x4E) {
+        FinishEntry();
+        State = B334ResultShown;
+        Registers[static_cast<std::size_t>(Code == 0x4E ? 0 : Code - 0x40)] = X;
+        return true;
+    }
+    if (Code >= 0x60 && Code <= 0x6E) {
+        FinishEntry();
+        State = B334ResultShown;
+        Lift();
+        X = Registers[static_cast<std::size_t>(Code == 0x6E ? 0 : Code - 0x60)];
+        return true;
+    }
+    if (Code >= B334RunStop && Code <= B334Call)
+        return ExecuteControl(Code);
+    if (Code >= 0x70 && Code <= 0xEF)
+        return ExecuteIndirect(Code);
+    return false;
+}
+
+} // namespace qv

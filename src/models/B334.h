@@ -1,0 +1,127 @@
+#pragma once
+
+#include "machine/ElektronikaMachine.h"
+#include "machine/ElektronikaProcessor.h"
+
+#include <cstdint>
+#include <string>
+
+// The processor of the B3-34: number entry, the operand stack X, Y, Z, T with the
+// previous-X register X1, the registers, arithmetic and functions with their limits, the
+// error display, and the program commands: jumps, calls, loops and indirect commands.
+// The MK-61, MK-52, MK-54 and MK-56 derive from it.
+
+namespace qv {
+
+// Command codes the keyboard and the run loop treat specially.
+inline constexpr int B334RunStop = 0x50;   // С/П
+inline constexpr int B334Jump = 0x51;      // БП
+inline constexpr int B334Return = 0x52;    // В/О
+inline constexpr int B334Call = 0x53;      // ПП
+
+// Entry states.
+inline constexpr int B334ResultShown = 0;
+inline constexpr int B334EntryArmed = 1;
+inline constexpr int B334MantissaEntry = 2;
+inline constexpr int B334ExponentEntry = 3;
+inline constexpr int B334ErrorShown = 4;
+inline constexpr int B334ErrorKept = 5;
+
+class TB334 : public TElektronikaProcessor {
+public:
+    // 8 mantissa and 2 exponent digits, 14 registers R0..RD, 5 return addresses, radians.
+    // Machine, when given, must be a TElektronikaProgrammableMachine.
+    TB334(TMachine* Machine, std::string Name);
+
+    void Reset() override;
+    void SaveState(TSimulatorWriter& Writer) override;
+    void LoadState(TSimulatorReader& Reader) override;
+
+    // DoExecute.
+    void Execute(int Code) override;
+    // 0x51, 0x53 and 0x57..0x5E take an address step.
+    bool IsAddressCommand(int Code) const override;
+    // Executes a one-step command; false for codes it does not know.
+    virtual bool ExecuteSingle(int Code);
+    // Completes the two-step command in PrvOpCode with its address byte.
+    virtual void ExecuteAddress(int Address);
+    // Clears a shown error, completes a pending two-step command or executes a one-step
+    // one, and shows the error when X ends with an invalid exponent sign code.
+    virtual void DoExecute(int Code);
+
+    // Moves the digits being entered into X and normalizes X (see the entry states).
+    void FinishEntry();
+    // Shows the error display, advances IP in running mode when Advance, and stops a
+    // running program.
+    void Error(bool Advance);
+    // One program step from the keyboard, in calculation mode only.
+    void Step();
+    // The register (ForRegister) or program address that indirect command register N
+    // gives, after aligning and modifying that register.
+    int IndirectAddress(int N, bool ForRegister);
+
+    // Brings Display, IndicatorPoint and IndicatorPointPos up to date for Mode.
+    void BuildDisplay(int Mode);
+    // The 12 display places as text, with "." after IndicatorPointPos characters when
+    // the point is shown. Does not allocate.
+    void DisplayText(TIndicatorText& Text) const;
+
+    long double GetX() const { return FromBD(X); }
+    // X rounded and cut to 8 digits.
+    void SetX(long double Value) { ToBD(Value, X); }
+    long double GetY() const { return FromBD(Y); }
+    // All 8 mantissa places of X are 0; signs and exponent ignored.
+    bool IsXZero() const;
+    void Lift();
+    void Drop();
+
+    TBDR Display{};
+    bool IndicatorPoint = true;
+    int IndicatorPointPos = 2;
+    std::uint8_t State = B334ResultShown;
+    int OldExp = 0;
+    std::int8_t FE = 0;
+    std::int8_t FM = 0;
+    TBDR X{};
+    TBDR Y{};
+    TBDR Z{};
+    TBDR T{};
+    TBDR X1{};
+    int DigitPos = 8;
+    int PointPos = 8;
+    bool PointState = false;
+    int PrvOpCode = 0;
+    bool Doubled = false;
+
+protected:
+    int Mode() const;
+    void SetMode(int Mode);
+    // IP + 1, wrapping to 0 past the last step.
+    void AdvanceIP();
+    // The program address of an address byte: tens in the high half, units in the low.
+    int DecodeAddress(int Address) const;
+    // Jumps: SetIP(Target).
+    void JumpTo(int Target) { SetIP(Target); }
+    // Stores a call's return address; false (after the error) when the stack is full.
+    bool PushReturn();
+
+    TElektronikaProgrammableMachine* const FMachine;
+
+private:
+    void EnterDigit(int Digit);
+    void EnterPoint();
+    void ChangeSign();
+    void EnterExponent();
+    void Arithmetic(int Code);
+    void FunctionOfX(int Code);
+    // X := Value, with magnitudes below 1e-99 held as zero.
+    void SetResult(long double Value);
+    // С/П, БП, В/О and ПП as one-step commands; false for БП, whose address follows.
+    bool ExecuteControl(int Code);
+    bool ExecuteIndirect(int Code);
+    // R plus or minus 1 on the mantissa places, as the indirect commands modify registers.
+    void ModifyByOne(TBDR& R, bool Increment);
+    bool SubValid() const { return SubIndex >= 0 && SubIndex < SubDepth; }
+};
+
+} // namespace qv

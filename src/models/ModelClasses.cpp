@@ -1,0 +1,12 @@
+#include "models/ModelClasses.h"
+
+#include "models/B334Machine.h"
+
+namespace qv {
+
+void RegisterModelClasses(TMachineRegistry& Registry)
+{
+    Registry.Register(MachineClassOf<TB334Machine>());
+}
+
+} // namespace qv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+// Periodic timers of the user-interface thread, behind an interface: the desktop program
+// supplies timers of its toolkit, while the core, the command-line runner and the tests
+// use manual timers whose firings they trigger themselves.
+
+namespace qv {
+
+// A periodic timer. While Enabled it calls OnTimer every Interval milliseconds on the
+// thread that owns it; a firing never overlaps another one. Changing the interval of an
+// enabled timer restarts its period. The owner sets OnTimer before enabling it.
+class ITimer {
+public:
+    virtual ~ITimer() = default;
+
+    virtual bool Enabled() const = 0;
+    virtual void SetEnabled(bool Value) = 0;
+    // Milliseconds between firings; 0 or less means the timer never fires.
+    virtual int Interval() const = 0;
+    virtual void SetInterval(int Milliseconds) = 0;
+
+    std::function<void()> OnTimer;
+};
+
+// A timer that fires only when told to. It keeps Enabled and Interval as they are set.
+class TManualTimer final : public ITimer {
+public:
+    bool Enabled() const override { return FEnabled; }
+    void SetEnabled(bool Value) override { FEnabled = Value; }
+    int Interval() const override { return FInterval; }
+    void SetInterval(int Milliseconds) override { FInterval = Milliseconds; }
+
+    // Fires once when enabled, with a positive interval and a handler; returns whether
+    // it fired.
+    bool Fire();
+
+private:
+    bool FEnabled = false;
+    int FInterval = 1000;
+};
+
+// Makes the timers that machines and notifiers own.
+using TTimerFactory = std::unique_ptr<ITimer> (*)();
+
+// A new timer, disabled, with interval 1000 ms, from the installed factory: manual timers
+// until SetTimerFactory installs another.
+std::unique_ptr<ITimer> NewTimer();
+
+// Installs the process-wide factory for timers created from now on; nullptr restores the
+// manual timers. Timers already created are not affected.
+void SetTimerFactory(TTimerFactory Factory);
+
+} // namespace qv

@@ -1,0 +1,217 @@
+#include "machine/RunControl.h"
+
+#include "files/TextStateStream.h"
+#include "machine/MachineRegistry.h"
+#include "models/B334Machine.h"
+#include "support/KeySequence.h"
+#include "support/ManualClock.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+
+namespace qv {
+namespace {
+
+using test::B334KeyNumbers;
+using test::PressKeys;
+
+// A programmable machine on the manual run timer and a clock that moves only when told.
+class RunControlTest : public ::testing::Test {
+protected:
+    RunControlTest() : Machine(NewMachine<TB334Machine>()) { Machine->SetActive(true); }
+
+    void Press(std::string_view Legends) { PressKeys(*Machine, B334KeyNumbers(Legends)); }
+    void Program(std::string_view Legends)
+    {
+        Press("В/О F ВП");
+        Press(Legends);
+        Press("F /-/ В/О");
+    }
+    TManualTimer& Timer() { return static_cast<TManualTimer&>(Machine->Timer()); }
+    // Fires ticks until the run timer goes off, moving the clock by each tick's interval;
+    // returns the milliseconds that passed.
+    int RunToStop()
+    {
+        int elapsed = 0;
+        for (int ticks = 0; ticks < 1000 && Timer().Enabled(); ++ticks) {
+            Clock.Advance(static_cast<std::uint32_t>(Timer().Interval()));
+            elapsed += Timer().Interval();
+            Timer().Fire();
+        }
+        return elapsed;
+    }
+    // Counts executed steps through OnBreak, moving the clock by StepMilliseconds each.
+    void CountSteps(int StepMilliseconds = 0)
+    {
+        Machine->OnBreak = [this, StepMilliseconds](TMachine&) {
+            ++Steps;
+            Clock.Advance(static_cast<std::uint32_t>(StepMilliseconds));
+            return false;
+        };
+    }
+
+    test::TManualClock Clock;
+    std::unique_ptr<TB334Machine> Machine;
+    int Steps = 0;
+};
+
+// Nine digits and a stop: ten steps.
+const char* const TenSteps = "1 1 1 1 1 1 1 1 1 С/П";
+
+TEST_F(RunControlTest, SpeedsSetStepsPerTickAndTheTimerInterval)
+{
+    EXPECT_EQ(Machine->CalcSpeed(), SpeedNormal);
+    const int intervals[] = {500, 100, 100};
+    const int steps[] = {1, 1, 100};
+    for (int speed = 0; speed < 3; ++speed) {
+        Machine->SetCalcSpeed(speed);
+        EXPECT_EQ(Machine->Timer().Interval(), intervals[speed]);
+        EXPECT_EQ(Machine->StepsPerTick(), steps[speed]);
+    }
+    Machine->SetCalcSpeed(7);
+    EXPECT_EQ(Machine->CalcSpeed(), 7);
+    EXPECT_EQ(Machine->Timer().Interval(), 100);
+    EXPECT_EQ(CalcSpeeds[0].NameKey, "SSovietSpeedTrue");
+}
+
+TEST_F(RunControlTest, TenStepsTakeFiveSecondsAtTrueSpeedAndOneAtNormal)
+{
+    Program(TenSteps);
+    Machine->SetCalcSpeed(SpeedTrue);
+    Press("С/П");
+    EXPECT_EQ(RunToStop(), 5000);
+
+    Press("В/О");
+    Machine->SetCalcSpeed(SpeedNormal);
+    Press("С/П");
+    EXPECT_EQ(RunToStop(), 1000);
+    EXPECT_EQ(Machine->B334().IP, 10);
+}
+
+TEST_F(RunControlTest, MaximumSpeedRunsForNinetyOfEveryHundredMilliseconds)
+{
+    Program("ИП 0 1 + П 0 БП 0 0");
+    Machine->SetCalcSpeed(SpeedMaximum);
+    CountSteps(1);
+    Press("С/П");
+    Timer().Fire();
+    EXPECT_EQ(Steps, 90);
+    EXPECT_EQ(Machine->B334().GetRegister(0), 15);  // six steps a round
+    EXPECT_TRUE(Timer().Enabled());
+
+    Steps = 0;
+    CountSteps(7);
+    Timer().Fire();
+    EXPECT_EQ(Steps, 13);  // 13 * 7 = 91 ms
+
+    // A program that stops itself ends the tick at once.
+    Machine->Reset();
+    Program(TenSteps);
+    Steps = 0;
+    CountSteps(0);
+    Machine->SetCalcSpeed(SpeedMaximum);
+    Press("С/П");
+    Timer().Fire();
+    EXPECT_EQ(Steps, 10);
+    EXPECT_FALSE(Timer().Enabled());
+}
+
+TEST_F(RunControlTest, StepsPerTickIsCappedAtTenThousand)
+{
+    Program("БП 0 0");
+    CountSteps();
+    Machine->SetStepsPerTick(50000);
+    Press("С/П");
+    Timer().Fire();
+    EXPECT_EQ(Steps, MaxStepsPerTick);
+    EXPECT_EQ(Machine->StepsPerTick(), MaxStepsPerTick);
+}
+
+TEST_F(RunControlTest, StepModeRunsOneStepPerResume)
+{
+    Program(TenSteps);
+    Machine->SetStepMode(true);
+    Press("С/П");
+    for (int step = 1; step <= 3; ++step) {
+        Timer().Fire();
+        EXPECT_EQ(Machine->B334().IP, step);
+        EXPECT_FALSE(Machine->Active());
+        EXPECT_FALSE(Timer().Enabled());
+        EXPECT_FALSE(Timer().Fire());
+        Machine->SetActive(!Machine->Active());
+        EXPECT_TRUE(Timer().Enabled());
+    }
+    Machine->StepCount = 4;
+    Timer().Fire();
+    EXPECT_EQ(Machine->B334().IP, 7);
+    EXPECT_EQ(Machine->Mode(), ModeRunning);
+}
+
+TEST_F(RunControlTest, ABreakpointStopsBeforeTheNextStepAndPauses)
+{
+    Program(TenSteps);
+    Machine->OnBreak = [this](TMachine& Sender) {
+        EXPECT_EQ(&Sender, Machine.get());
+        return Machine->B334().IP == 3;
+    };
+    Machine->SetCalcSpeed(SpeedMaximum);
+    Press("С/П");
+    Timer().Fire();
+    EXPECT_EQ(Machine->B334().IP, 3);
+    EXPECT_FALSE(Machine->Active());
+    EXPECT_EQ(Machine->Mode(), ModeRunning);
+    EXPECT_FALSE(Timer().Enabled());
+}
+
+TEST_F(RunControlTest, PausingKeepsTheRunAndResumingContinues)
+{
+    Program(TenSteps);
+    Press("С/П");
+    Timer().Fire();
+    Timer().Fire();
+    Machine->SetActive(false);
+    EXPECT_EQ(Machine->Mode(), ModeRunning);
+    EXPECT_FALSE(Timer().Enabled());
+    Press("5");  // an inactive machine ignores keys
+    EXPECT_EQ(Machine->Mode(), ModeRunning);
+    Machine->SetActive(true);
+    EXPECT_TRUE(Timer().Enabled());
+    Timer().Fire();
+    EXPECT_EQ(Machine->B334().IP, 3);
+}
+
+TEST_F(RunControlTest, ResetStopsTheRunTimer)
+{
+    Program("БП 0 0");
+    Press("С/П");
+    Machine->Reset();
+    EXPECT_EQ(Machine->Mode(), ModeCalculation);
+    EXPECT_FALSE(Timer().Enabled());
+}
+
+TEST_F(RunControlTest, ModeAndSpeedAreSavedAfterTheMachineGroup)
+{
+    Program(TenSteps);
+    Machine->SetCalcSpeed(SpeedTrue);
+    Press("С/П");
+    std::stringstream stream;
+    {
+        TSimulatorTextWriter writer(stream);
+        Machine->SaveState(writer);
+    }
+    auto loaded = NewMachine<TB334Machine>();
+    TSimulatorGroupTextReader reader(stream);
+    loaded->LoadState(reader);
+    EXPECT_EQ(loaded->Mode(), ModeRunning);
+    EXPECT_EQ(loaded->CalcSpeed(), SpeedTrue);
+    EXPECT_EQ(loaded->Timer().Interval(), 500);
+    EXPECT_EQ(loaded->ProgramMemory.Data, Machine->ProgramMemory.Data);
+    // A paused machine loaded in running mode starts only when it is resumed.
+    EXPECT_FALSE(loaded->Timer().Enabled());
+    loaded->SetActive(true);
+    EXPECT_TRUE(loaded->Timer().Enabled());
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,138 @@
+#include "models/B334Machine.h"
+
+#include "files/TextStateStream.h"
+#include "machine/MachineRegistry.h"
+#include "models/ModelClasses.h"
+#include "support/KeySequence.h"
+#include "support/RecordingLog.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+
+namespace qv {
+namespace {
+
+using test::B334KeyNumbers;
+using test::PressKeys;
+
+TEST(B334Machine, DevicesInTheirOrder)
+{
+    test::TRecordingLog log;
+    const auto machine = NewMachine<TB334Machine>();
+    const char* const names[] = {"Indicator", "ProgramMemory", "Processor", "Keyboard"};
+    ASSERT_EQ(machine->DeviceCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(machine->Devices(i).Name, names[i]);
+    EXPECT_EQ(machine->ProgramMemory.Size(), 98);
+    EXPECT_EQ(machine->FindDevice<TElektronikaProcessor>(), &machine->B334());
+    EXPECT_EQ(machine->ClassName(), "TB334Machine");
+    EXPECT_EQ(log.Lines.front(), "TMachine.Create TB334Machine");
+    EXPECT_EQ(machine->B334().Angle, AngleRadians);
+    EXPECT_EQ(machine->B334().RegisterCount, 14);
+}
+
+TEST(B334Machine, SwitchesWorkWhilePausedKeysDoNot)
+{
+    const auto machine = NewMachine<TB334Machine>();
+    int id = -1;
+    int position = -1;
+    EXPECT_EQ(machine->SwitchCount(), 2);
+    machine->GetSwitch(0, id, position);
+    EXPECT_EQ(id, 30);
+    EXPECT_EQ(position, 1);
+
+    machine->Control(B334AngleSwitch, 1);
+    EXPECT_EQ(machine->B334().Angle, AngleDegrees);
+    machine->GetSwitch(1, id, position);
+    EXPECT_EQ(id, 31);
+    EXPECT_EQ(position, 1);
+    machine->Control(B334AngleSwitch, 5);  // no such position
+    EXPECT_EQ(machine->B334().Angle, AngleDegrees);
+    machine->B334().Angle = AngleGrads;
+    position = -1;
+    machine->GetSwitch(1, id, position);
+    EXPECT_EQ(position, -1);  // grads have no switch position
+
+    EXPECT_EQ(PressKeys(*machine, B334KeyNumbers("5")), " 0.          ");  // inactive
+    machine->SetActive(true);
+    EXPECT_EQ(PressKeys(*machine, B334KeyNumbers("5")), " 5.          ");
+
+    // Power off keeps keys out; power on resets the calculator.
+    machine->Control(B334PowerSwitch, 0);
+    EXPECT_FALSE(machine->Indicator.On());
+    PressKeys(*machine, B334KeyNumbers("7"));
+    EXPECT_EQ(machine->B334().GetX(), 0);
+    machine->GetSwitch(0, id, position);
+    EXPECT_EQ(position, 0);
+    machine->Control(B334PowerSwitch, 1);
+    EXPECT_EQ(PressKeys(*machine, B334KeyNumbers("7")), " 7.          ");
+}
+
+TEST(B334Machine, StateRoundTripsThroughTheStream)
+{
+    const auto machine = NewMachine<TB334Machine>();
+    machine->SetActive(true);
+    PressKeys(*machine, B334KeyNumbers("F ВП 1 2 + F /-/ 3 П 4 1 В↑ 2 В↑ 5 ВП 1"));
+    std::stringstream stream;
+    {
+        TSimulatorTextWriter writer(stream);
+        machine->SaveState(writer);
+    }
+    const auto loaded = NewMachine<TB334Machine>();
+    loaded->SetActive(true);
+    TSimulatorGroupTextReader reader(stream);
+    loaded->LoadState(reader);
+    const TB334& a = machine->B334();
+    const TB334& b = loaded->B334();
+    EXPECT_EQ(b.X, a.X);
+    EXPECT_EQ(b.Y, a.Y);
+    EXPECT_EQ(b.Z, a.Z);
+    EXPECT_EQ(b.Registers, a.Registers);
+    EXPECT_EQ(b.State, B334ExponentEntry);
+    EXPECT_EQ(b.Display, a.Display);
+    EXPECT_EQ(b.DigitPos, a.DigitPos);
+    EXPECT_EQ(loaded->ProgramMemory.Data, machine->ProgramMemory.Data);
+    // The loaded calculator carries on with the entry: 5e12 + 2.
+    PressKeys(*loaded, B334KeyNumbers("2 +"));
+    EXPECT_EQ(loaded->B334().GetX(), 5e12L);
+    EXPECT_EQ(loaded->B334().GetY(), 1);
+}
+
+TEST(B334Machine, DamagedEntryPositionsAreKeptInRange)
+{
+    std::stringstream stream(
+        "group Machine\r\ngroup Processor\r\nDigitPos = 5000\r\nPointPos = -7\r\nIP = 9999\r\nend\r\nend\r\n");
+    const auto machine = NewMachine<TB334Machine>();
+    machine->SetActive(true);
+    TSimulatorGroupTextReader reader(stream);
+    machine->LoadState(reader);
+    EXPECT_EQ(machine->B334().DigitPos, 8);
+    EXPECT_EQ(machine->B334().PointPos, 0);
+    EXPECT_EQ(machine->B334().IP, 97);
+    PressKeys(*machine, B334KeyNumbers("1 2 3 ПП"));
+}
+
+TEST(ModelClasses, RegisteredInTheCatalogueOrder)
+{
+    // The order of the catalogue; only the models that exist are registered.
+    const std::string_view order[] = {"TB321Machine", "TB318AMachine", "TB337Machine", "TB334Machine",
+                                      "TMK61Machine", "TMK52Machine", "TMK33Machine", "TS333Machine",
+                                      "TMK60Machine", "TB319MMachine", "TMK56Machine", "TMK54Machine"};
+    TMachineRegistry registry;
+    RegisterModelClasses(registry);
+    ASSERT_FALSE(registry.Classes().empty());
+    std::size_t next = 0;
+    for (const TMachineClass* machineClass : registry.Classes()) {
+        while (next < std::size(order) && order[next] != machineClass->Name)
+            ++next;
+        ASSERT_LT(next, std::size(order)) << machineClass->Name << " is out of order";
+        ++next;
+    }
+    const TMachineClass* found = registry.Find("tb334machine");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Create()->ClassName(), "TB334Machine");
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "machine/ElektronikaMachine.h"
+
+#include <string>
+#include <string_view>
+
+namespace qv::test {
+
+// Presses the keys of Keys (key numbers as the face sends them, separated by blanks) on
+// Machine through Control(0, key), then refreshes the display and returns its text with
+// Cyrillic GHE and PE in UTF-8. A token that is not a number fails the test.
+std::string PressKeys(TElektronikaMachine& Machine, std::string_view Keys);
+
+// The display text with bytes 195 and 207 as the UTF-8 Cyrillic letters they stand for.
+std::string ReadableDisplay(std::string_view Text);
+
+// The key numbers of B3-34 key legends separated by blanks ("1 2 3 ВП 5 +" gives
+// "20 21 22 28 16 18"). An unknown legend fails the test.
+std::string B334KeyNumbers(std::string_view Legends);
+
+} // namespace qv::test
