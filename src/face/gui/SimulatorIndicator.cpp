@@ -98,7 +98,7 @@ void TSimulatorBulb::BulbChanged()
     if (!first || !parentWidget())
         return;
     for (QObject* child : parentWidget()->children())
-        if (child->inherits("qv::TQvSkinBulb"))
+        if (child->metaObject()->indexOfProperty("Lit") >= 0)
             child->setProperty("Lit", first->Lit());
 }
 

@@ -43,8 +43,8 @@ private:
 };
 
 // Relays the lamps: for every TBulb of the machine it is the change handler, and sets the
-// "Lit" property of every skin lamp (a sibling widget of class qv::TQvSkinBulb) to the lit
-// state of the machine's first TBulb. Invisible.
+// "Lit" property of every skin lamp (a sibling widget declaring a Qt property "Lit") to
+// the lit state of the machine's first TBulb. Invisible.
 class TSimulatorBulb : public TQvCustomControl {
     Q_OBJECT
 public:
