@@ -1,6 +1,11 @@
 #include "shell/gui/MainForm.h"
 
+#include "platform/Log.h"
+
+#include <QCoreApplication>
 #include <QPainter>
+
+#include <exception>
 
 namespace qv {
 
@@ -36,6 +41,12 @@ TMainForm::TMainForm(QWidget* Parent) : QMainWindow(Parent)
 {
     setWindowTitle(ProgramName);
     setCentralWidget(new TWelcomeView(this));
+    const std::string graphics = (QCoreApplication::applicationDirPath() + "/Base/Indicator.qct").toStdString();
+    try {
+        FGraphics.SetFileName(graphics);
+    } catch (const std::exception& e) {
+        Log().Write(graphics + ": " + e.what());
+    }
 }
 
 } // namespace qv

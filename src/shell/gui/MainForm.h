@@ -1,5 +1,7 @@
 #pragma once
 
+#include "face/gui/QvContainer.h"
+
 #include <QMainWindow>
 #include <QWidget>
 
@@ -26,6 +28,13 @@ class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* Parent = nullptr);
+
+    // The window's graphics, read from "Base/Indicator.qct" beside the executable: the
+    // shared "Indicator" graphic of the display.
+    TQvContainerComponent& Graphics() { return FGraphics; }
+
+private:
+    TQvContainerComponent FGraphics;
 };
 
 } // namespace qv
