@@ -211,7 +211,7 @@ void PaintLegendsAbove(QPainter& Painter, const TFaceModel& Model, const TFaceCo
 {
     const TFaceStyle& style = Model.Style;
     const QRectF rect = Scaled(Key.Rect, Scale);
-    const QRectF band(rect.left() - 3 * Scale, rect.top() - 16 * Scale, rect.width() + 6 * Scale, 13 * Scale);
+    const QRectF band(rect.left() - 1 * Scale, rect.top() - 16 * Scale, rect.width() + 2 * Scale, 13 * Scale);
     const std::string& second = Key.KLegend.empty() ? Key.RLegend : Key.KLegend;
     const QColor secondColour = Colour(Key.KLegend.empty() ? style.RLegend : style.KLegend);
     const QFont font = MakeFont(CondensedFamily, 11.5 * Scale, QFont::Bold);
