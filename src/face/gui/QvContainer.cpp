@@ -26,7 +26,9 @@ std::string ReadWholeFile(const std::string& FileName)
 
 TContainerForm ContainerFormOf(const std::string& Path)
 {
-    const std::size_t dot = Path.find('.');
+    // Only the file name counts: a folder such as "~/.local" must not decide the form.
+    const std::size_t nameStart = Path.find_last_of('/') == std::string::npos ? 0 : Path.find_last_of('/') + 1;
+    const std::size_t dot = Path.find('.', nameStart);
     if (dot == std::string::npos)
         return TContainerForm::Unknown;
     std::string form = Path.substr(dot + 1, 3);

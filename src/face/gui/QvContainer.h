@@ -8,14 +8,15 @@
 
 // Containers of named layered graphics, kept in form data or in container files: "QCT"
 // (text form) or "QCB" (binary form), chosen by the three characters after the first
-// full stop of the path.
+// full stop of the file name.
 
 namespace qv {
 
 enum class TContainerForm { Unknown, Text, Binary };
 
-// The form of a container file: the three characters after the first "." anywhere in the
-// path, upper-cased: "QCT" text, "QCB" binary, anything else Unknown.
+// The form of a container file: the three characters after the first "." of the file
+// name (folders do not count), upper-cased: "QCT" text, "QCB" binary, anything else
+// Unknown.
 TContainerForm ContainerFormOf(const std::string& Path);
 
 // An owned, ordered list of graphics.

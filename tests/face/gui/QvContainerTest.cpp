@@ -63,7 +63,7 @@ void ExpectSameAsFilled(const TQvContainer& Container)
     EXPECT_FALSE(fill->Enabled());
 }
 
-TEST(QvContainerTest, FormFollowsTheFirstFullStopOfThePath)
+TEST(QvContainerTest, FormFollowsTheFirstFullStopOfTheFileName)
 {
     const struct {
         const char* Path;
@@ -71,7 +71,7 @@ TEST(QvContainerTest, FormFollowsTheFirstFullStopOfThePath)
     } rows[] = {
         {"face.qct", TContainerForm::Text},  {"Face.QCB", TContainerForm::Binary},
         {"a/b.qctx", TContainerForm::Text},  {"face.txt", TContainerForm::Unknown},
-        {"my.faces/x.qct", TContainerForm::Unknown}, {"noform", TContainerForm::Unknown},
+        {"/home/me/.local/my.faces/x.qct", TContainerForm::Text}, {"noform", TContainerForm::Unknown},
         {"x.tar.qcb", TContainerForm::Unknown},
     };
     for (const auto& r : rows)
