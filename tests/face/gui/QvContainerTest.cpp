@@ -124,8 +124,7 @@ TEST(QvContainerTest, FailingLoadLeavesTheContainerAsItWas)
 TEST(QvContainerTest, UnknownFormWritesAnEmptyFileAndReadsNothing)
 {
     test::TTempFolder folder;
-    std::filesystem::create_directory(folder.Path() / "my.faces");
-    const auto path = folder.Path() / "my.faces" / "face.qct";
+    const auto path = folder.Path() / "face.png";
     TQvContainer container;
     Fill(container);
     container.SaveToFile(path.string());
