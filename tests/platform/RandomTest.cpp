@@ -1,5 +1,6 @@
 #include "platform/Random.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
