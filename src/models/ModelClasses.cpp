@@ -1,12 +1,14 @@
 #include "models/ModelClasses.h"
 
 #include "models/B334Machine.h"
+#include "models/MK61Machine.h"
 
 namespace qv {
 
 void RegisterModelClasses(TMachineRegistry& Registry)
 {
     Registry.Register(MachineClassOf<TB334Machine>());
+    Registry.Register(MachineClassOf<TMK61Machine>());
 }
 
 } // namespace qv
