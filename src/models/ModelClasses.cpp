@@ -1,6 +1,7 @@
 #include "models/ModelClasses.h"
 
 #include "models/B334Machine.h"
+#include "models/MK52Machine.h"
 #include "models/MK61Machine.h"
 
 namespace qv {
@@ -9,6 +10,7 @@ void RegisterModelClasses(TMachineRegistry& Registry)
 {
     Registry.Register(MachineClassOf<TB334Machine>());
     Registry.Register(MachineClassOf<TMK61Machine>());
+    Registry.Register(MachineClassOf<TMK52Machine>());
 }
 
 } // namespace qv
