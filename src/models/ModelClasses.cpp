@@ -2,6 +2,7 @@
 
 #include "models/B334Machine.h"
 #include "models/MK52Machine.h"
+#include "models/MK5456Machine.h"
 #include "models/MK61Machine.h"
 
 namespace qv {
@@ -11,6 +12,8 @@ void RegisterModelClasses(TMachineRegistry& Registry)
     Registry.Register(MachineClassOf<TB334Machine>());
     Registry.Register(MachineClassOf<TMK61Machine>());
     Registry.Register(MachineClassOf<TMK52Machine>());
+    Registry.Register(MachineClassOf<TMK56Machine>());
+    Registry.Register(MachineClassOf<TMK54Machine>());
 }
 
 } // namespace qv
