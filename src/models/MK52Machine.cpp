@@ -22,7 +22,7 @@ TSegmentIndicatorDevice& TMK52Machine::CreateDevices()
 void TMK52Machine::Control(int Id, int Value)
 {
     if (Id == MK52StoreSwitch) {
-        if (Value >= MK52StoreErase && Value <= MK52StoreRead)
+        if (Value >= MK52StoreErase && Value <= MK52StoreLoad)
             StoreMode = static_cast<std::uint8_t>(Value);
         return;
     }

@@ -22,10 +22,10 @@ inline constexpr int MK52StoreSwitch = 33;
 inline constexpr int MK52AngleSwitch = 34;
 inline constexpr int MK52DataProgramSwitch = 35;
 
-// Store modes.
+// Positions of the store switch: erasing, saving, loading. Only erasing does anything.
 inline constexpr int MK52StoreErase = 0;
-inline constexpr int MK52StoreWrite = 1;
-inline constexpr int MK52StoreRead = 2;
+inline constexpr int MK52StoreSave = 1;
+inline constexpr int MK52StoreLoad = 2;
 
 inline constexpr int MK52BlockSize = 16;
 inline constexpr int MK52BlockCount = 64;
@@ -63,8 +63,9 @@ public:
 
     // The data/program switch: 0 data, 1 program. Stored and reported only.
     std::uint8_t DataProgram = 0;
-    // The store switch: MK52StoreErase, MK52StoreWrite or MK52StoreRead.
+    // The store switch: MK52StoreErase, MK52StoreSave or MK52StoreLoad.
     std::uint8_t StoreMode = MK52StoreErase;
+    // The erasable store, MK52BlockCount blocks of MK52BlockSize bytes.
     std::array<std::uint8_t, MK52BlockSize * MK52BlockCount> Store{};
     // The 96 segments "MK52_1" .. "MK52_96", all on.
     TSegmentIndicatorDevice& Segments;

@@ -180,7 +180,7 @@ TEST_F(MK52Test, ErasingClearsTheBlocksTheAddressNames)
 
 TEST_F(MK52Test, ExchangeFlashesTheDisplayForATenthOfASecond)
 {
-    for (const int mode : {MK52StoreErase, MK52StoreWrite, MK52StoreRead}) {
+    for (const int mode : {MK52StoreErase, MK52StoreSave, MK52StoreLoad}) {
         Machine->Reset();
         Machine->Control(MK52StoreSwitch, mode);
         Machine->Store.fill(0x5A);
