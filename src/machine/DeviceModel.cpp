@@ -55,6 +55,11 @@ void TMachine::LoadState(TSimulatorReader& Reader)
     Reader.EndGroup("Machine");
 }
 
+void TMachine::RemoveDevice(TDevice& Device)
+{
+    std::erase_if(FDevices, [&](const std::unique_ptr<TDevice>& Owned) { return Owned.get() == &Device; });
+}
+
 void TMachine::GetSwitch(int, int&, int&) const {}
 
 void TMachine::SetActive(bool Value)

@@ -97,6 +97,11 @@ public:
         return result;
     }
 
+    // Removes Device from the device list and destroys it; a device that is not in the
+    // list is left alone. A model that replaces a device of its base model removes the old
+    // one and appends the new one, so the new one comes last.
+    void RemoveDevice(TDevice& Device);
+
     // The first device, in list order, of class TDev or derived from it; nullptr if none.
     template <typename TDev>
     TDev* FindDevice() const

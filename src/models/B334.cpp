@@ -186,6 +186,12 @@ void TB334::AdvanceIP()
     SetIP(next);
 }
 
+int TB334::DirectRegister(int Code) const
+{
+    const int n = Code & 0x0F;
+    return n < RegisterCount ? n : 0;
+}
+
 void TB334::SetResult(long double Value)
 {
     // The number record holds two exponent digits; like the arithmetic, the functions
@@ -505,14 +511,14 @@ bool TB334::ExecuteSingle(int Code)
     if (Code >= 0x40 && Code <= 0x4E) {
         FinishEntry();
         State = B334ResultShown;
-        Registers[static_cast<std::size_t>(Code == 0x4E ? 0 : Code - 0x40)] = X;
+        Registers[static_cast<std::size_t>(DirectRegister(Code))] = X;
         return true;
     }
     if (Code >= 0x60 && Code <= 0x6E) {
         FinishEntry();
         State = B334ResultShown;
         Lift();
-        X = Registers[static_cast<std::size_t>(Code == 0x6E ? 0 : Code - 0x60)];
+        X = Registers[static_cast<std::size_t>(DirectRegister(Code))];
         return true;
     }
     if (Code >= B334RunStop && Code <= B334Call)

@@ -104,6 +104,11 @@ protected:
     void JumpTo(int Target) { SetIP(Target); }
     // Stores a call's return address; false (after the error) when the stack is full.
     bool PushReturn();
+    // X := Value, with magnitudes below 1e-99 held as zero.
+    void SetResult(long double Value);
+    // The register of a store or recall code: its low half, R0 for a register past the
+    // model's last (RE on the B3-34).
+    int DirectRegister(int Code) const;
 
     TElektronikaProgrammableMachine* const FMachine;
 
@@ -114,8 +119,6 @@ private:
     void EnterExponent();
     void Arithmetic(int Code);
     void FunctionOfX(int Code);
-    // X := Value, with magnitudes below 1e-99 held as zero.
-    void SetResult(long double Value);
     // С/П, БП, В/О and ПП as one-step commands; false for БП, whose address follows.
     bool ExecuteControl(int Code);
     bool ExecuteIndirect(int Code);

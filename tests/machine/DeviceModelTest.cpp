@@ -97,6 +97,24 @@ TEST(Machine, ResetsAndDestroysDevicesInListOrder)
     EXPECT_EQ(trace, (std::vector<std::string>{"reset A", "reset B", "destroy A", "destroy B"}));
 }
 
+TEST(Machine, RemovingADeviceDestroysItAndKeepsTheOthersInOrder)
+{
+    std::vector<std::string> trace;
+    TMachine machine;
+    TCounterDevice& a = machine.AddDevice<TCounterDevice>("A", &trace);
+    machine.AddDevice<TCounterDevice>("B", &trace);
+    TMachine other;
+    TCounterDevice& stranger = other.AddDevice<TCounterDevice>("Stranger");
+    machine.RemoveDevice(stranger);  // not in this machine's list
+    EXPECT_EQ(machine.DeviceCount(), 2);
+    machine.RemoveDevice(a);
+    machine.AddDevice<TCounterDevice>("C", &trace);
+    ASSERT_EQ(machine.DeviceCount(), 2);
+    EXPECT_EQ(machine.Devices(0).Name, "B");
+    EXPECT_EQ(machine.Devices(1).Name, "C");
+    EXPECT_EQ(trace, (std::vector<std::string>{"destroy A"}));
+}
+
 TEST(Machine, FindsDevicesByClass)
 {
     TTestMachine machine;

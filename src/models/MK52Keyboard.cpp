@@ -1,0 +1,23 @@
+#include "models/MK52Keyboard.h"
+
+#include "models/MK52Machine.h"
+
+namespace qv {
+
+TMK52Keyboard::TMK52Keyboard(TMachine* Machine, std::string Name) : TB334Keyboard(Machine, std::move(Name)) {}
+
+void TMK52Keyboard::PressKey(int Key)
+{
+    auto& machine = static_cast<TMK52Machine&>(*Machine);
+    if (Key == MK52AddressKey) {
+        TMK52& processor = machine.MK52();
+        processor.FinishEntry();
+        processor.SetROMAddress(processor.X);
+    } else if (Key == MK52ExchangeKey) {
+        machine.Exchange();
+    } else {
+        TB334Keyboard::PressKey(Key);
+    }
+}
+
+} // namespace qv

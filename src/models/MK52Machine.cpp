@@ -1,0 +1,78 @@
+#include "models/MK52Machine.h"
+
+#include "platform/Clock.h"
+
+#include <algorithm>
+#include <string>
+
+namespace qv {
+
+TMK52Machine::TMK52Machine() : Segments(CreateDevices()) {}
+
+TSegmentIndicatorDevice& TMK52Machine::CreateDevices()
+{
+    ReplaceProcessor<TMK52>();
+    ReplaceKeyboard<TMK52Keyboard>();
+    TSegmentIndicatorDevice& segments = AddDevice<TSegmentIndicatorDevice>("Indicator");
+    for (int i = 1; i <= MK52SegmentCount; ++i)
+        segments.AddSegment("MK52_" + std::to_string(i)).SetState(true);
+    return segments;
+}
+
+void TMK52Machine::Control(int Id, int Value)
+{
+    if (Id == MK52StoreSwitch) {
+        if (Value >= MK52StoreErase && Value <= MK52StoreLoad)
+            StoreMode = static_cast<std::uint8_t>(Value);
+        return;
+    }
+    if (Id == MK52DataProgramSwitch) {
+        if (Value == 0 || Value == 1)
+            DataProgram = static_cast<std::uint8_t>(Value);
+        return;
+    }
+    TMK61Machine::Control(Id, Value);
+}
+
+void TMK52Machine::GetSwitch(int Index, int& Id, int& Position) const
+{
+    if (Index == 2) {
+        Id = MK52StoreSwitch;
+        Position = StoreMode;
+    } else if (Index == 3) {
+        Id = MK52DataProgramSwitch;
+        Position = DataProgram;
+    } else {
+        TMK61Machine::GetSwitch(Index, Id, Position);
+    }
+}
+
+void TMK52Machine::Reset()
+{
+    Store.fill(0);
+    TMK61Machine::Reset();
+}
+
+void TMK52Machine::Exchange()
+{
+    const std::string shown = Indicator.Value();
+    Indicator.SetValue(MK52ExchangeDisplay);
+    if (StoreMode == MK52StoreErase)
+        EraseBlocks();
+    Clock().Sleep(100);
+    Indicator.SetValue(shown);
+}
+
+void TMK52Machine::EraseBlocks()
+{
+    const TBDR& r = MK52().ROMAddress;
+    const int start = r[6] * 1000 + r[5] * 100 + r[4] * 10 + r[3];
+    const int length = r[2] * 10 + r[1];
+    const int first = (start / MK52BlockSize) % MK52BlockCount;
+    const int last = ((start + length) / MK52BlockSize) % MK52BlockCount;
+    if (last < first)
+        return;
+    std::fill(Store.begin() + first * MK52BlockSize, Store.begin() + (last + 1) * MK52BlockSize, std::uint8_t{0});
+}
+
+} // namespace qv

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "machine/Devices.h"
+#include "models/MK52.h"
+#include "models/MK52Keyboard.h"
+#include "models/MK61Machine.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// The MK-52 calculator: an MK-61 with an electrically erasable store of 64 blocks of 16
+// bytes, the address and exchange keys, a store-mode switch, a data/program switch and a
+// group of 96 extra display segments. Devices: "Indicator" (the display),
+// "ProgramMemory", "Processor", "Keyboard", "Indicator" (the segments).
+
+namespace qv {
+
+// Control ids of the switches.
+inline constexpr int MK52PowerSwitch = 32;
+inline constexpr int MK52StoreSwitch = 33;
+inline constexpr int MK52AngleSwitch = 34;
+inline constexpr int MK52DataProgramSwitch = 35;
+
+// Positions of the store switch: erasing, saving, loading. Only erasing does anything.
+inline constexpr int MK52StoreErase = 0;
+inline constexpr int MK52StoreSave = 1;
+inline constexpr int MK52StoreLoad = 2;
+
+inline constexpr int MK52BlockSize = 16;
+inline constexpr int MK52BlockCount = 64;
+inline constexpr int MK52SegmentCount = 96;
+// What the display shows while the store exchanges.
+inline constexpr std::string_view MK52ExchangeDisplay = "--.----------";
+
+class TMK52Machine : public TMK61Machine {
+public:
+    static constexpr std::string_view StaticClassName = "TMK52Machine";
+
+    TMK52Machine();
+
+    std::string_view ClassName() const override { return StaticClassName; }
+    // Id 33, the store switch: positions 0..2 become StoreMode. Id 35, the data/program
+    // switch: positions 0 and 1 become DataProgram. Other positions are ignored. The
+    // power switch (32), the angle switch (34, as the MK-61's) and key presses (any other
+    // id) as the B3-34 handles them; key numbers 30 and 31 are the store keys.
+    void Control(int Id, int Value) override;
+    int SwitchCount() const override { return 4; }
+    // Switches 0 and 1: power (32) and angle (34). Switch 2: id 33 at StoreMode. Switch 3:
+    // id 35 at DataProgram.
+    void GetSwitch(int Index, int& Id, int& Position) const override;
+    // Clears the whole store, then resets the machine. The store is never saved, so a
+    // loaded document starts with it cleared.
+    void Reset() override;
+
+    // The exchange key: shows MK52ExchangeDisplay, erases the blocks the store address
+    // names when StoreMode is MK52StoreErase (the other modes change nothing), waits
+    // 100 ms on the calling thread through the platform clock, in which nothing else
+    // runs, and shows the display text of before again.
+    void Exchange();
+
+    TMK52& MK52() const { return static_cast<TMK52&>(B334()); }
+
+    // The data/program switch: 0 data, 1 program. Stored and reported only.
+    std::uint8_t DataProgram = 0;
+    // The store switch: MK52StoreErase, MK52StoreSave or MK52StoreLoad.
+    std::uint8_t StoreMode = MK52StoreErase;
+    // The erasable store, MK52BlockCount blocks of MK52BlockSize bytes.
+    std::array<std::uint8_t, MK52BlockSize * MK52BlockCount> Store{};
+    // The 96 segments "MK52_1" .. "MK52_96", all on.
+    TSegmentIndicatorDevice& Segments;
+
+protected:
+    int PowerSwitchId() const override { return MK52PowerSwitch; }
+    int AngleSwitchId() const override { return MK52AngleSwitch; }
+
+private:
+    // Replaces the processor and the keyboard by the MK-52's and adds the segments.
+    TSegmentIndicatorDevice& CreateDevices();
+    // Erases the blocks from the one holding the first byte of the store address to the
+    // one holding first byte + length, both inclusive; nothing when that range wraps
+    // around the end of the store.
+    void EraseBlocks();
+};
+
+} // namespace qv

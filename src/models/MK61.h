@@ -1,0 +1,45 @@
+#pragma once
+
+#include "models/B334.h"
+
+#include <string>
+
+// The processor of the MK-61: the B3-34 processor with fifteen registers (R0..RE) and the
+// extra functions on the codes the B3-34 rejects: angle and time conversions, absolute
+// value, sign, integer and fractional part, maximum, digit-wise logic and random numbers.
+
+namespace qv {
+
+class TMK61 : public TB334 {
+public:
+    // As the B3-34 processor, with 15 registers.
+    TMK61(TMachine* Machine, std::string Name);
+
+    // Clears the random generator, then the B3-34 reset.
+    void Reset() override;
+    // The B3-34 keys, then "Angle" a second time (1 byte) and "OldRandom".
+    void SaveState(TSimulatorWriter& Writer) override;
+    // The same keys; missing keys keep the current values.
+    void LoadState(TSimulatorReader& Reader) override;
+    // The extra functions (codes 0x26, 0x2A, 0x30..0x3B); every other code goes to the
+    // B3-34 processor.
+    bool ExecuteSingle(int Code) override;
+
+    // The state of the random generator (the register K of the service window): 0 after a
+    // reset and after the functions that clear it, otherwise in [1, 10) in magnitude.
+    long double OldRandom = 0;
+
+private:
+    // X reduced to (-Period, Period), then degrees-minutes-seconds (DD.MMSS) to decimal.
+    void ToDecimal(long double Period);
+    // X reduced to (-Period, Period), then decimal to degrees-minutes-seconds.
+    void ToDegreesMinutesSeconds(long double Period);
+    void IntegerPart();
+    void FractionalPart();
+    void Maximum();
+    // The digit-wise AND (0x37), OR (0x38), exclusive OR (0x39) and NOT (0x3A).
+    void Logic(int Code);
+    void RandomNumber();
+};
+
+} // namespace qv

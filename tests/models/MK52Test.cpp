@@ -1,0 +1,283 @@
+#include "models/MK52Machine.h"
+
+#include "files/TextStateStream.h"
+#include "machine/MachineRegistry.h"
+#include "models/ModelClasses.h"
+#include "support/KeySequence.h"
+#include "support/ManualClock.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+using test::B334KeyNumbers;
+using test::PressKeys;
+
+// The key numbers of legends of the MK-52 face: the B3-34 keys and the two store keys.
+std::string MK52KeyNumbers(std::string_view Legends)
+{
+    std::string numbers;
+    std::size_t position = 0;
+    while (position < Legends.size()) {
+        std::size_t end = Legends.find(' ', position);
+        if (end == std::string_view::npos)
+            end = Legends.size();
+        const std::string_view legend = Legends.substr(position, end - position);
+        if (!legend.empty()) {
+            if (!numbers.empty())
+                numbers += ' ';
+            if (legend == MK52AddressLegend)
+                numbers += std::to_string(MK52AddressKey);
+            else if (legend == MK52ExchangeLegend)
+                numbers += std::to_string(MK52ExchangeKey);
+            else
+                numbers += B334KeyNumbers(legend);
+        }
+        position = end + 1;
+    }
+    return numbers;
+}
+
+// An MK-52, switched on and active, with a clock that records the exchange key's wait.
+class MK52Test : public ::testing::Test {
+protected:
+    MK52Test() : Machine(NewMachine<TMK52Machine>()) { Machine->SetActive(true); }
+
+    std::string Press(std::string_view Legends) { return PressKeys(*Machine, MK52KeyNumbers(Legends)); }
+    TMK52& Cpu() { return Machine->MK52(); }
+    // The blocks of the store that hold only zeros.
+    std::vector<int> ClearBlocks() const
+    {
+        std::vector<int> blocks;
+        for (int block = 0; block < MK52BlockCount; ++block) {
+            bool clear = true;
+            for (int i = 0; i < MK52BlockSize; ++i)
+                clear = clear && Machine->Store[static_cast<std::size_t>(block * MK52BlockSize + i)] == 0;
+            if (clear)
+                blocks.push_back(block);
+        }
+        return blocks;
+    }
+
+    test::TManualClock Clock;
+    std::unique_ptr<TMK52Machine> Machine;
+};
+
+TEST(MK52Machine, DevicesSegmentsAndRegistration)
+{
+    const auto machine = NewMachine<TMK52Machine>();
+    const char* const names[] = {"Indicator", "ProgramMemory", "Processor", "Keyboard", "Indicator"};
+    ASSERT_EQ(machine->DeviceCount(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(machine->Devices(i).Name, names[i]);
+    EXPECT_EQ(&machine->Devices(0), &machine->Indicator);
+    EXPECT_EQ(&machine->Devices(2), &machine->MK52());
+    EXPECT_EQ(&machine->Devices(3), &machine->Keyboard());
+    EXPECT_NE(dynamic_cast<TMK52Keyboard*>(&machine->Keyboard()), nullptr);
+    EXPECT_EQ(&machine->Devices(4), &machine->Segments);
+    EXPECT_EQ(machine->FindDevice<TIndicator>(), &machine->Indicator);
+    EXPECT_EQ(machine->Processor, &machine->MK52());
+    EXPECT_EQ(machine->MK52().ProgramMemory, &machine->ProgramMemory);
+    EXPECT_EQ(machine->ProgramMemory.Size(), 105);
+    EXPECT_EQ(machine->MK52().RegisterCount, 15);
+
+    ASSERT_EQ(machine->Segments.SegmentCount(), 96);
+    EXPECT_EQ(machine->Segments.Segments(0).Name, "MK52_1");
+    EXPECT_EQ(machine->Segments.Segments(95).Name, "MK52_96");
+    for (int i = 0; i < 96; ++i)
+        EXPECT_TRUE(machine->Segments.Segments(i).State()) << i;
+
+    TMachineRegistry registry;
+    RegisterModelClasses(registry);
+    const TMachineClass* found = registry.Find("tmk52machine");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Create()->ClassName(), "TMK52Machine");
+}
+
+TEST_F(MK52Test, FourSwitchesWithTheirIdsAndPositions)
+{
+    struct Case {
+        int Id;
+        int Value;
+        int Index;  // the switch GetSwitch then reports
+        int Position;
+    };
+    const Case cases[] = {
+        // id                      value  index  position
+        {MK52AngleSwitch,          0,     1,     0},  // radians
+        {MK52AngleSwitch,          1,     1,     1},  // grads
+        {MK52AngleSwitch,          2,     1,     2},  // degrees
+        {MK52AngleSwitch,          3,     1,     2},  // ignored
+        {MK52StoreSwitch,          1,     2,     1},
+        {MK52StoreSwitch,          2,     2,     2},
+        {MK52StoreSwitch,          3,     2,     2},  // ignored
+        {MK52StoreSwitch,          0,     2,     0},
+        {MK52DataProgramSwitch,    1,     3,     1},
+        {MK52DataProgramSwitch,    2,     3,     1},  // ignored
+        {MK52DataProgramSwitch,    0,     3,     0},
+        {MK52PowerSwitch,          0,     0,     0},
+        {MK52PowerSwitch,          1,     0,     1},
+    };
+    const int ids[] = {MK52PowerSwitch, MK52AngleSwitch, MK52StoreSwitch, MK52DataProgramSwitch};
+    EXPECT_EQ(Machine->SwitchCount(), 4);
+    for (const auto& c : cases) {
+        Machine->Control(c.Id, c.Value);
+        int id = -1;
+        int position = -1;
+        Machine->GetSwitch(c.Index, id, position);
+        EXPECT_EQ(id, ids[c.Index]) << c.Id << " " << c.Value;
+        EXPECT_EQ(position, c.Position) << c.Id << " " << c.Value;
+    }
+    Machine->Control(MK52AngleSwitch, 1);
+    EXPECT_EQ(Cpu().Angle, AngleGrads);
+    Machine->Control(MK52AngleSwitch, 2);
+    EXPECT_EQ(Cpu().Angle, AngleDegrees);
+    // The B3-34's angle switch id is a key press here: position 0 presses key 0, F.
+    Machine->Control(B334AngleSwitch, 0);
+    EXPECT_EQ(Cpu().Angle, AngleDegrees);
+    EXPECT_TRUE(Machine->Keyboard().FPressed);
+}
+
+TEST_F(MK52Test, AddressKeyTakesTheFinishedNumber)
+{
+    EXPECT_EQ(Press("1 1 0 0 0 2 1 А↑"), " 1100021.    ");
+    EXPECT_EQ(Cpu().State, B334ResultShown);
+    const int places[] = {0, 1, 2, 0, 0, 0, 1, 1};  // places 0..7
+    for (int place = 0; place < 8; ++place)
+        EXPECT_EQ(Cpu().ROMAddress[static_cast<std::size_t>(place)], places[place]) << place;
+    EXPECT_EQ(Cpu().ROMAddress, Cpu().X);
+    EXPECT_EQ(Press("5"), " 5.          ");  // the address stays on the stack
+    EXPECT_EQ(Cpu().GetY(), 1100021);
+}
+
+TEST_F(MK52Test, ErasingClearsTheBlocksTheAddressNames)
+{
+    struct Case {
+        const char* Address;  // start = places 6..3, length = places 2..1
+        std::vector<int> Blocks;
+    };
+    const Case cases[] = {
+        {"1 1 0 0 0 2 1", {62, 63}},  // start 1000, length 21
+        {"1 0 0 0 0 1 5", {0}},       // start 0, length 15
+        {"1 0 0 0 0 1 6", {0, 1}},
+        {"1 0 0 1 6 0 0", {1}},
+        {"1 1 0 2 4 0 0", {0}},       // start 1024 wraps to block 0
+        {"1 9 9 9 9 9 9", {48, 49, 50, 51, 52, 53, 54, 55}},
+        {"1 1 0 2 0 9 9", {}},        // blocks 63 to 5 wrap around: nothing
+    };
+    for (const auto& c : cases) {
+        Machine->Reset();
+        Machine->Store.fill(0xA5);
+        Press(std::string(c.Address) + " А↑ ↑↓");
+        EXPECT_EQ(ClearBlocks(), c.Blocks) << c.Address;
+    }
+}
+
+TEST_F(MK52Test, ExchangeFlashesTheDisplayForATenthOfASecond)
+{
+    for (const int mode : {MK52StoreErase, MK52StoreSave, MK52StoreLoad}) {
+        Machine->Reset();
+        Machine->Control(MK52StoreSwitch, mode);
+        Machine->Store.fill(0x5A);
+        EXPECT_EQ(Press("7"), " 7.          ");
+        std::vector<std::string> shown;
+        Machine->Indicator.OnChange = [&] { shown.push_back(Machine->Indicator.Value()); };
+        Clock.Slept = 0;
+        Press("↑↓");
+        Machine->Indicator.OnChange = nullptr;
+        EXPECT_EQ(shown, (std::vector<std::string>{"--.----------", " 7.          "})) << mode;
+        EXPECT_EQ(Clock.Slept, 100u) << mode;
+        EXPECT_EQ(ClearBlocks().size(), mode == MK52StoreErase ? 1u : 0u) << mode;  // address 0: block 0
+    }
+}
+
+TEST_F(MK52Test, ResetAndThePowerSwitchClearTheStore)
+{
+    Press("1 2 3 А↑");
+    Machine->Store.fill(0x11);
+    Machine->Reset();
+    EXPECT_EQ(ClearBlocks().size(), 64u);
+    EXPECT_EQ(Cpu().ROMAddress, TBDR{});
+
+    Machine->Store.fill(0x11);
+    Machine->Control(MK52PowerSwitch, 0);
+    EXPECT_EQ(ClearBlocks().size(), 64u);
+    Machine->Store.fill(0x11);
+    Machine->Control(MK52PowerSwitch, 1);
+    EXPECT_EQ(ClearBlocks().size(), 64u);
+}
+
+TEST_F(MK52Test, LoadingKeepsTheStoreAndDataSwitchesAndTheAddressInRange)
+{
+    Machine->Control(MK52AngleSwitch, 1);
+    Press("1 1 0 0 0 2 1 А↑ К В↑");
+    std::stringstream stream;
+    {
+        TSimulatorTextWriter writer(stream);
+        Machine->SaveState(writer);
+    }
+    EXPECT_NE(stream.str().find("ROMAddress = "), std::string::npos);
+    EXPECT_LT(stream.str().find("OldRandom"), stream.str().find("ROMAddress"));
+
+    const auto loaded = NewMachine<TMK52Machine>();
+    loaded->Control(MK52StoreSwitch, 2);
+    loaded->Control(MK52DataProgramSwitch, 1);
+    TSimulatorGroupTextReader reader(stream);
+    loaded->LoadState(reader);
+    EXPECT_EQ(loaded->MK52().ROMAddress, Cpu().ROMAddress);
+    EXPECT_EQ(loaded->MK52().OldRandom, Cpu().OldRandom);
+    const int positions[] = {1, 1, 2, 1};  // power, angle (grads), store, data/program
+    for (int index = 0; index < 4; ++index) {
+        int id = -1;
+        int position = -1;
+        loaded->GetSwitch(index, id, position);
+        EXPECT_EQ(position, positions[index]) << index;
+    }
+
+    // A damaged address: places -5 and 1000 are brought into the digit range, places 2..7
+    // are 0.
+    std::stringstream damaged("group Machine\r\ngroup Processor\r\nROMAddress = FBFFFFFFE8030000" + std::string(48, '0') +
+                              "\r\nend\r\nend\r\n");
+    TSimulatorGroupTextReader damagedReader(damaged);
+    loaded->LoadState(damagedReader);
+    EXPECT_EQ(loaded->MK52().ROMAddress[0], 0);
+    EXPECT_EQ(loaded->MK52().ROMAddress[1], 15);
+    loaded->SetActive(true);
+    loaded->Control(MK52StoreSwitch, MK52StoreErase);
+    loaded->Store.fill(1);
+    loaded->Control(0, MK52ExchangeKey);
+    EXPECT_EQ(loaded->Store[0], 0);  // start 0, length 15 + 0: block 0
+    EXPECT_EQ(loaded->Store[MK52BlockSize], 1);
+}
+
+TEST(MK52Machine, StatesMoveBetweenTheMK61AndTheMK52)
+{
+    const auto mk61 = NewMachine<TMK61Machine>();
+    mk61->SetActive(true);
+    mk61->Control(B334AngleSwitch, 2);
+    PressKeys(*mk61, B334KeyNumbers("К В↑ 1 2"));
+    std::stringstream fromMK61;
+    {
+        TSimulatorTextWriter writer(fromMK61);
+        mk61->SaveState(writer);
+    }
+    const auto mk52 = NewMachine<TMK52Machine>();
+    mk52->Control(MK52StoreSwitch, 1);
+    mk52->MK52().ROMAddress[3] = 4;
+    TSimulatorGroupTextReader reader(fromMK61);
+    mk52->LoadState(reader);
+    EXPECT_EQ(mk52->MK52().Angle, AngleDegrees);
+    EXPECT_EQ(mk52->MK52().OldRandom, mk61->MK61().OldRandom);
+    EXPECT_EQ(mk52->MK52().ROMAddress[3], 4);  // not in an MK-61 file
+    EXPECT_EQ(mk52->StoreMode, 1);
+    mk52->SetActive(true);
+    EXPECT_EQ(PressKeys(*mk52, B334KeyNumbers("3 +")), PressKeys(*mk61, B334KeyNumbers("3 +")));
+}
+
+} // namespace
+} // namespace qv
