@@ -97,6 +97,13 @@ public:
     // becomes inactive). Disables the run timer once the program is no longer running.
     void Tick();
 
+    // One program step from the keyboard, in calculation mode only: the command at IP
+    // runs as in a running program (the mode is stored as running without touching the
+    // run timer), IP moves on when the command left it unchanged, wrapping to 0 past the
+    // last step, and calculation mode is stored again. A command that shows an error
+    // keeps the error on the display.
+    void StepProgram();
+
     ITimer& Timer() const { return *FTimer; }
     TMemory& ProgramMemory;
     // Asked after every step of a running program; true stops the run at once.
