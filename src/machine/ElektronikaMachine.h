@@ -69,7 +69,8 @@ public:
     void Reset() override;
     // The "Machine" group, then "Mode" and "CalcSpeed" (one byte each) after it.
     void SaveState(TSimulatorWriter& Writer) override;
-    // Reads them back and applies the mode and the speed read.
+    // Reads them back and applies the mode (calculation mode for an unknown one) and the
+    // speed read.
     void LoadState(TSimulatorReader& Reader) override;
 
     int Mode() const { return FMode; }

@@ -154,7 +154,7 @@ TEST(B321Machine, DamagedStateIsBroughtIntoRange)
         "group Machine\r\ngroup Processor\r\nDigitPos = 5000\r\nPointPos = -7\r\nIP = 9999\r\n"
         "SubIndex = 77\r\nSub = FFFFFF7F00000000000000000000000000000000\r\nState = 09\r\n"
         "OldExp = 2147483647\r\nPrvOpCode = 55\r\nIndicator = \"x\"\r\n"
-        "Registers = FFFFFF7F\r\nCS0 = FF\r\nend\r\nend\r\n");
+        "Registers = FFFFFF7F\r\nCS0 = FF\r\nend\r\nend\r\nMode = 07\r\n");
     const auto machine = NewMachine<TB321Machine>();
     machine->SetActive(true);
     TSimulatorGroupTextReader reader(stream);
@@ -170,6 +170,7 @@ TEST(B321Machine, DamagedStateIsBroughtIntoRange)
     EXPECT_EQ(cpu.PrvOpCode, 0);
     EXPECT_EQ(cpu.X()[0], 15);
     EXPECT_EQ(cpu.CS[0][BDMantissaSign], 15);
+    EXPECT_EQ(machine->Mode(), ModeCalculation);
 
     // The calculator works on: entry, exponent entry over the short text, returns.
     Press(*machine, "ВП 1 ↑ 1 2 3 ВП 4");
