@@ -108,6 +108,34 @@ TEST_F(B321ProgramTest, ProgrammingModeStoresCodesAndShowsTheLastThreeSteps)
     EXPECT_EQ(Press(""), "-  00 00  95");
 }
 
+TEST_F(B321ProgramTest, EveryKeyStoresItsThreeCodes)
+{
+    struct KeyCodes {
+        int Key;
+        int R, F, Plain;
+    };
+    const KeyCodes keys[] = {
+        {2, 73, 71, 72},     {3, 121, 119, 120},  {4, 115, 117, 118},  {6, 57, 55, 56},
+        {7, 89, 87, 88},     {8, 105, 103, 104},  {9, 113, 114, 116},  {10, 129, 130, 132},
+        {11, 145, 146, 148}, {12, 19, 21, 22},    {13, 3, 5, 6},       {14, 65, 66, 68},
+        {15, 81, 82, 84},    {16, 97, 98, 100},   {17, 35, 37, 38},    {18, 147, 149, 150},
+        {19, 17, 18, 20},    {20, 33, 34, 36},    {21, 49, 50, 52},    {22, 51, 53, 54},
+        {23, 131, 133, 134}, {24, 1, 2, 4},       {25, 67, 69, 70},    {26, 83, 85, 86},
+        {27, 99, 101, 102},
+    };
+    Press("Р ШГ←");
+    for (const auto& k : keys) {
+        const int at = Cpu().IP;
+        const std::string key = std::to_string(k.Key);
+        PressKeys(*Machine, "5 " + key + " 28 " + key + " " + key);
+        EXPECT_EQ(Code(at), k.R) << k.Key;
+        EXPECT_EQ(Code(at + 1), k.F) << k.Key;
+        EXPECT_EQ(Code(at + 2), k.Plain) << k.Key;
+        if (Cpu().IP > 50)
+            Press("Р ШГ→ В/О Р ШГ←");
+    }
+}
+
 TEST_F(B321ProgramTest, ProgramWithALoopAndACallRuns)
 {
     // 00: R3 - 1 -> R3, call 30, X := R3, if X = 0 go to 15, go to 00; 15: stop.
