@@ -5,7 +5,8 @@
 #include <string>
 
 // The keyboard of the B3-21: turns key numbers from the face, with the pending F and R
-// prefixes, into command codes, mode changes, IP moves and single steps (B321Keys.h).
+// prefixes, into command codes, mode changes, IP moves and single steps (B321Keys.h). A
+// reset of the machine leaves the flags as they are, so a pending prefix survives it.
 
 namespace qv {
 
@@ -17,8 +18,6 @@ public:
     // Machine must be a TElektronikaProgrammableMachine whose Processor is a TB321.
     TB321Keyboard(TMachine* Machine, std::string Name);
 
-    // The flags keep their values: a reset of the machine leaves a pending prefix.
-    void Reset() override {}
     // "F", "R", "IP" and "P".
     void SaveState(TSimulatorWriter& Writer) override;
     void LoadState(TSimulatorReader& Reader) override;
