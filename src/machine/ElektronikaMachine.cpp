@@ -56,7 +56,8 @@ void TElektronikaProgrammableMachine::LoadState(TSimulatorReader& Reader)
     std::uint8_t speed = FCalcSpeed;
     Reader.ReadData("Mode", std::span<std::uint8_t>(&mode, 1));
     Reader.ReadData("CalcSpeed", std::span<std::uint8_t>(&speed, 1));
-    SetMode(mode);
+    // A damaged file's unknown mode would leave the keyboards and the display guessing.
+    SetMode(mode <= ModeRunning ? mode : ModeCalculation);
     SetCalcSpeed(speed);
 }
 

@@ -69,7 +69,8 @@ public:
     void Reset() override;
     // The "Machine" group, then "Mode" and "CalcSpeed" (one byte each) after it.
     void SaveState(TSimulatorWriter& Writer) override;
-    // Reads them back and applies the mode and the speed read.
+    // Reads them back and applies the mode (calculation mode for an unknown one) and the
+    // speed read.
     void LoadState(TSimulatorReader& Reader) override;
 
     int Mode() const { return FMode; }
@@ -96,6 +97,13 @@ public:
     // mode (a stop command, an error, a key) or OnBreak answers true (the machine then
     // becomes inactive). Disables the run timer once the program is no longer running.
     void Tick();
+
+    // One program step from the keyboard, in calculation mode only: the command at IP
+    // runs as in a running program (the mode is stored as running without touching the
+    // run timer), IP moves on when the command left it unchanged, wrapping to 0 past the
+    // last step, and calculation mode is stored again. A command that shows an error
+    // keeps the error on the display.
+    void StepProgram();
 
     ITimer& Timer() const { return *FTimer; }
     TMemory& ProgramMemory;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 #include <vector>
 
@@ -246,6 +247,36 @@ int TElektronikaProcessor::ExpValue(const TBDR& R) const
 {
     const int value = R[BDExponentPlace + 1] * 10 + R[BDExponentPlace];
     return R[BDExponentSign] == MinusCode ? -value : value;
+}
+
+void TElektronikaProcessor::SetExpValue(TBDR& R, int Exponent) const
+{
+    R[BDExponentPlace] = std::abs(Exponent) % 10;
+    R[BDExponentPlace + 1] = std::abs(Exponent) / 10;
+    R[BDExponentSign] = Exponent >= 0 ? PlusCode : MinusCode;
+}
+
+void TElektronikaProcessor::RaiseMantissa(TBDR& R)
+{
+    const int top = MantissaDigits - 1;
+    int moves = 0;
+    while (moves < MantissaDigits && R[top - moves] == 0)
+        ++moves;
+    if (moves == 0)
+        return;
+    if (moves == MantissaDigits) {
+        SetExpValue(R, 0);
+        return;
+    }
+    ShiftLeft(R, moves, R);
+    const int e = ExpValue(R) - moves;
+    if (e < -99) {
+        // A mantissa keyed with leading zeros and an exponent near -99: the value lies
+        // below 1e-99, which the calculator holds as zero.
+        R = TBDR{};
+        return;
+    }
+    SetExpValue(R, e);
 }
 
 long double TElektronikaProcessor::ToRadians(long double X) const

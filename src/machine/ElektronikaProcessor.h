@@ -93,6 +93,12 @@ public:
 
     // The signed exponent of a record: places 13 and 12, negative with the minus code.
     int ExpValue(const TBDR& R) const;
+    // Stores Exponent (-99..99) into places 13 and 12 with the plus or minus code.
+    void SetExpValue(TBDR& R, int Exponent) const;
+    // Moves the mantissa of R up over its leading zero places (finishing an entry). A zero
+    // mantissa takes the exponent +00; otherwise the exponent is lowered by the places
+    // moved, and a value that falls below 1e-99 becomes the zero record.
+    void RaiseMantissa(TBDR& R);
 
     int RegisterCount = 0;
     int SubDepth = 0;

@@ -52,4 +52,20 @@ void TElektronikaProgrammableMachine::Tick()
         FTimer->SetEnabled(false);
 }
 
+void TElektronikaProgrammableMachine::StepProgram()
+{
+    if (FMode != ModeCalculation)
+        return;
+    TElektronikaProcessor& processor = *Processor;
+    const int size = ProgramMemory.Size();
+    const int address = processor.IP;
+    StoreMode(ModeRunning);
+    processor.Execute(address >= 0 && address < size ? ProgramMemory.GetByte(address) : 0);
+    if (processor.IP == address)
+        processor.IP = address + 1;
+    StoreMode(ModeCalculation);
+    if (processor.IP > size - 1 || processor.IP < 0)
+        processor.IP = 0;
+}
+
 } // namespace qv

@@ -212,33 +212,11 @@ void TB334::FinishEntry()
         int e = ExpValue(X) + OldExp;
         if (State == B334MantissaEntry)
             e += 8 - PointPos;
-        X[BDExponentPlace] = std::abs(e) % 10;
-        X[BDExponentPlace + 1] = std::abs(e) / 10;
-        X[BDExponentSign] = e >= 0 ? PlusCode : MinusCode;
+        SetExpValue(X, e);
         State = B334ResultShown;
         OldExp = 0;
     }
-    // Moves the mantissa up over its leading zero places, at most 8 (all at once).
-    int moves = 0;
-    while (moves < 8 && X[7 - moves] == 0)
-        ++moves;
-    if (moves > 0 && moves < 8)
-        ShiftLeft(X, moves, X);
-    if (moves == 8) {
-        X[BDExponentPlace] = X[BDExponentPlace + 1] = 0;
-        X[BDExponentSign] = PlusCode;
-    } else if (moves > 0) {
-        const int e = ExpValue(X) - moves;
-        if (e < -99) {
-            // A mantissa keyed with leading zeros and an exponent near -99: the value lies
-            // below 1e-99, which the calculator holds as zero.
-            X = TBDR{};
-            return;
-        }
-        X[BDExponentPlace] = std::abs(e) % 10;
-        X[BDExponentPlace + 1] = std::abs(e) / 10;
-        X[BDExponentSign] = e >= 0 ? PlusCode : MinusCode;
-    }
+    RaiseMantissa(X);
 }
 
 void TB334::Error(bool Advance)

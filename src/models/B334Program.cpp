@@ -108,17 +108,8 @@ bool TB334::ExecuteControl(int Code)
 
 void TB334::Step()
 {
-    if (!FMachine || Mode() != ModeCalculation)
-        return;
-    FMachine->StoreMode(ModeRunning);
-    const int address = IP;
-    Execute(ProgramMemory && address >= 0 && address < ProgramMemory->Size() ? GetCode(address) : 0);
-    if (IP == address)
-        IP = address + 1;
-    FMachine->StoreMode(ModeCalculation);
-    if (ProgramMemory && IP > ProgramMemory->Size() - 1)
-        IP = 0;
-    SetIP(IP);
+    if (FMachine)
+        FMachine->StepProgram();
 }
 
 void TB334::ExecuteAddress(int Address)

@@ -1,5 +1,6 @@
 #include "models/ModelClasses.h"
 
+#include "models/B321Machine.h"
 #include "models/B334Machine.h"
 #include "models/MK52Machine.h"
 #include "models/MK5456Machine.h"
@@ -9,6 +10,7 @@ namespace qv {
 
 void RegisterModelClasses(TMachineRegistry& Registry)
 {
+    Registry.Register(MachineClassOf<TB321Machine>());
     Registry.Register(MachineClassOf<TB334Machine>());
     Registry.Register(MachineClassOf<TMK61Machine>());
     Registry.Register(MachineClassOf<TMK52Machine>());
