@@ -3,6 +3,8 @@
 #include "models/B318AMachine.h"
 #include "models/B334Machine.h"
 #include "models/B337Machine.h"
+#include "models/MK33Machine.h"
+#include "models/S333Machine.h"
 
 namespace qv {
 
@@ -11,6 +13,8 @@ void RegisterModelClasses(TMachineRegistry& Registry)
     Registry.Register(MachineClassOf<TB318AMachine>());
     Registry.Register(MachineClassOf<TB337Machine>());
     Registry.Register(MachineClassOf<TB334Machine>());
+    Registry.Register(MachineClassOf<TMK33Machine>());
+    Registry.Register(MachineClassOf<TS333Machine>());
 }
 
 } // namespace qv
