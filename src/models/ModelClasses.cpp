@@ -4,6 +4,7 @@
 #include "models/B334Machine.h"
 #include "models/B337Machine.h"
 #include "models/MK33Machine.h"
+#include "models/MK60Machine.h"
 #include "models/S333Machine.h"
 
 namespace qv {
@@ -15,6 +16,7 @@ void RegisterModelClasses(TMachineRegistry& Registry)
     Registry.Register(MachineClassOf<TB334Machine>());
     Registry.Register(MachineClassOf<TMK33Machine>());
     Registry.Register(MachineClassOf<TS333Machine>());
+    Registry.Register(MachineClassOf<TMK60Machine>());
 }
 
 } // namespace qv

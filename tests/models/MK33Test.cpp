@@ -1,11 +1,11 @@
 #include "models/MK33Machine.h"
 
 #include "files/TextStateStream.h"
-#include "machine/MachineHost.h"
 #include "machine/MachineRegistry.h"
 #include "models/MK33Keys.h"
 #include "models/S333Machine.h"
 #include "support/KeySequence.h"
+#include "support/RecordingMachineHost.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -150,15 +150,6 @@ TEST(S333, LacksPiAndTheRounding)
     ExpectDisplays<TS333Machine>(cases);
 }
 
-// Counts the refreshes a machine asks of the application.
-class CountingHost : public IMachineHost {
-public:
-    CountingHost() { SetMachineHost(this); }
-    ~CountingHost() override { SetMachineHost(nullptr); }
-    void UpdateAll() override { ++Updates; }
-    int Updates = 0;
-};
-
 TEST(MK33Machine, DevicesAndTheRefreshAfterEveryControl)
 {
     const auto machine = NewMachine<TMK33Machine>();
@@ -171,7 +162,7 @@ TEST(MK33Machine, DevicesAndTheRefreshAfterEveryControl)
     EXPECT_EQ(machine->MK33().S333, 0);
     EXPECT_EQ(NewMachine<TS333Machine>()->MK33().S333, 1);
 
-    CountingHost host;
+    test::TRecordingMachineHost host;
     machine->Control(0, 16);  // inactive: the key is ignored, the refresh still runs
     EXPECT_EQ(host.Updates, 1);
     EXPECT_EQ(machine->MK33().GetX(), 0);
