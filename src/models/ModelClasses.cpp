@@ -1,6 +1,7 @@
 #include "models/ModelClasses.h"
 
 #include "models/B318AMachine.h"
+#include "models/B319MMachine.h"
 #include "models/B334Machine.h"
 #include "models/B337Machine.h"
 #include "models/MK33Machine.h"
@@ -17,6 +18,7 @@ void RegisterModelClasses(TMachineRegistry& Registry)
     Registry.Register(MachineClassOf<TMK33Machine>());
     Registry.Register(MachineClassOf<TS333Machine>());
     Registry.Register(MachineClassOf<TMK60Machine>());
+    Registry.Register(MachineClassOf<TB319MMachine>());
 }
 
 } // namespace qv
