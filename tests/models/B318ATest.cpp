@@ -2,6 +2,7 @@
 
 #include "files/TextStateStream.h"
 #include "machine/MachineRegistry.h"
+#include "models/ModelClasses.h"
 #include "models/B318AKeys.h"
 #include "support/KeySequence.h"
 #include "support/RecordingLog.h"
@@ -93,6 +94,7 @@ TEST_F(B318ATest, PendingAndConstantOperations)
         {"2 + 3 ×",                    "        5."},
         {"3 × 4 = 5 =",                "       20."},  // constant factor 4 on a new number
         {"3 × 4 = 5 = =",              "       80."},
+        {"2 + 3 × . 5 =",              "       2.5"},  // the point starts a new number: 5 × 0.5
         {"7 x↔y",                      "        0."},
         {"7 x↔y x↔y",                  "        7."},
         {"8 - 2 x↔y =",                "        6."},  // exchanged: the constant X - Y
@@ -325,6 +327,18 @@ TEST(B318AMachine, DamagedStateIsBroughtIntoRange)
     EXPECT_EQ(cpu.X[BDMantissaSign], 9);
     machine->UpdateIndicator();
     EXPECT_EQ(TypeKeys(*machine, B318AKeys, "C 2 + 3 ="), "        5.");
+}
+
+TEST(ModelClasses, NonProgrammableModelsAreRegistered)
+{
+    TMachineRegistry registry;
+    RegisterModelClasses(registry);
+    for (const char* name : {"TB318AMachine", "TB337Machine", "TMK33Machine", "TS333Machine", "TMK60Machine",
+                             "TB319MMachine"}) {
+        const TMachineClass* found = registry.Find(name);
+        ASSERT_NE(found, nullptr) << name;
+        EXPECT_EQ(found->Create()->ClassName(), name);
+    }
 }
 
 } // namespace
