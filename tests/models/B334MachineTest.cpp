@@ -7,6 +7,7 @@
 #include "support/RecordingLog.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 #include <memory>
 #include <sstream>
 
@@ -115,20 +116,15 @@ TEST(B334Machine, DamagedEntryPositionsAreKeptInRange)
 
 TEST(ModelClasses, RegisteredInTheCatalogueOrder)
 {
-    // The order of the catalogue; only the models that exist are registered.
-    const std::string_view order[] = {"TB321Machine", "TB318AMachine", "TB337Machine", "TB334Machine",
+    const std::vector<std::string_view> order = {"TB321Machine", "TB318AMachine", "TB337Machine", "TB334Machine",
                                       "TMK61Machine", "TMK52Machine", "TMK33Machine", "TS333Machine",
                                       "TMK60Machine", "TB319MMachine", "TMK56Machine", "TMK54Machine"};
     TMachineRegistry registry;
     RegisterModelClasses(registry);
-    ASSERT_FALSE(registry.Classes().empty());
-    std::size_t next = 0;
-    for (const TMachineClass* machineClass : registry.Classes()) {
-        while (next < std::size(order) && order[next] != machineClass->Name)
-            ++next;
-        ASSERT_LT(next, std::size(order)) << machineClass->Name << " is out of order";
-        ++next;
-    }
+    std::vector<std::string_view> registered;
+    for (const TMachineClass* machineClass : registry.Classes())
+        registered.push_back(machineClass->Name);
+    EXPECT_EQ(registered, order);
     const TMachineClass* found = registry.Find("tb334machine");
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->Create()->ClassName(), "TB334Machine");

@@ -72,4 +72,32 @@ std::string B334KeyNumbers(std::string_view Legends)
     return numbers;
 }
 
+std::string KeyNumbers(std::span<const TKey> Keys, std::string_view Legends)
+{
+    std::string numbers;
+    ForEachToken(Legends, [&](std::string_view Legend) {
+        const auto number = KeyNumber(Keys, Legend);
+        if (!number) {
+            ADD_FAILURE() << "no key has the legend " << Legend;
+            return;
+        }
+        if (!numbers.empty())
+            numbers += ' ';
+        numbers += std::to_string(*number);
+    });
+    return numbers;
+}
+
+std::string TypeKeys(TElektronikaMachine& Machine, std::span<const TKey> Keys, std::string_view Legends)
+{
+    ForEachToken(KeyNumbers(Keys, Legends), [&](std::string_view Token) {
+        std::int32_t key = 0;
+        if (TryTextToInt32(Token, key))
+            Machine.Control(0, key);
+        Machine.UpdateIndicator();
+    });
+    Machine.UpdateIndicator();
+    return ReadableDisplay(Machine.Indicator.Value());
+}
+
 } // namespace qv::test

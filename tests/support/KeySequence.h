@@ -1,6 +1,9 @@
 #pragma once
 
 #include "machine/ElektronikaMachine.h"
+#include "models/KeyTable.h"
+
+#include <span>
 
 #include <string>
 #include <string_view>
@@ -18,5 +21,15 @@ std::string ReadableDisplay(std::string_view Text);
 // The key numbers of B3-34 key legends separated by blanks ("1 2 3 ВП 5 +" gives
 // "20 21 22 28 16 18"). An unknown legend fails the test.
 std::string B334KeyNumbers(std::string_view Legends);
+
+// The key numbers of legends in a key table, separated by blanks; a legend names the key
+// that carries it, on the key or above it ("F sin" gives the F key and the sin key). An
+// unknown legend fails the test.
+std::string KeyNumbers(std::span<const TKey> Keys, std::string_view Legends);
+
+// Presses the keys named by Legends in Keys one by one as a person does: the display is
+// refreshed after every key, as the application's notifier does between key presses.
+// Returns the display text as PressKeys does.
+std::string TypeKeys(TElektronikaMachine& Machine, std::span<const TKey> Keys, std::string_view Legends);
 
 } // namespace qv::test

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "models/B318AScheme.h"
+
+#include <cstdint>
+#include <string>
+
+// The processor of the B3-18A and the B3-37: algebraic entry with a pending operation that
+// a second press of its key or the equals key turns into a constant one, the memory
+// commands, and the functions with their results cut to six decimal places.
+
+namespace qv {
+
+// States 0 and 1 of the B3-18A.
+inline constexpr std::uint8_t B318AResultShown = 0;
+inline constexpr std::uint8_t B318ACleared = 1;
+
+class TB318A : public TB318AScheme {
+public:
+    TB318A(TMachine* Machine, std::string Name);
+
+    // The scheme's reset, no constant operation, LastCode 0. The angle switch keeps its
+    // position.
+    void Reset() override;
+    // Codes 0..39 as the keyboard gives them; in the overflow and error states only C
+    // (12) is executed and every other code is ignored.
+    void Execute(int Code) override;
+
+    bool ConstantOperation = false;
+
+protected:
+    // "ConstantOperation", then "Angle" (the angle switch, one byte).
+    void SaveModelKeys(TSimulatorWriter& Writer) override;
+    void LoadModelKeys(TSimulatorReader& Reader) override;
+    // 13 +, 14 -, 15 ×, 16 ÷, 31 x^y.
+    TPendingKind PendingKind(int Code) const override;
+
+private:
+    void Command(int Code);
+    void Clear();
+    void OperationKey(int Code);
+    void Equals();
+};
+
+} // namespace qv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "models/B318AScheme.h"
+
+#include <cstdint>
+#include <string>
+
+// The processor of the B3-19M: chained operations that each operation key evaluates, a
+// repeatable last operation, the memory, and the functions of the B3-18A with their own
+// command codes.
+
+namespace qv {
+
+// States 0 and 1 of the B3-19M.
+inline constexpr std::uint8_t B319MResultShown = 0;
+inline constexpr std::uint8_t B319MCleared = 1;
+
+class TB319M : public TB318AScheme {
+public:
+    TB319M(TMachine* Machine, std::string Name);
+
+    // The scheme's reset and no constant operation. The angle unit keeps its value.
+    void Reset() override;
+    // Codes 0..34 as the keyboard gives them; in the overflow and error states only C
+    // (16) is executed and every other code is ignored.
+    void Execute(int Code) override;
+
+    bool ConstantOperation = false;
+
+protected:
+    // "ConstantOperation", then "Angle" (one byte).
+    void SaveModelKeys(TSimulatorWriter& Writer) override;
+    void LoadModelKeys(TSimulatorReader& Reader) override;
+    // 12 +, 13 -, 14 ×, 15 ÷, 20 x^y.
+    TPendingKind PendingKind(int Code) const override;
+
+private:
+    void Command(int Code);
+    void Clear();
+    void OperationKey(int Code);
+    void Equals();
+};
+
+} // namespace qv

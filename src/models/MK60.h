@@ -1,0 +1,44 @@
+#pragma once
+
+#include "models/B318AScheme.h"
+
+#include <cstdint>
+#include <string>
+
+// The processor of the MK-60: four operations with a constant repetition by the equals
+// key, the reciprocal by ÷ directly followed by equals, percent, square root, memory keys
+// that complete the pending operation, clear all and clear entry.
+
+namespace qv {
+
+// States 0 and 1 of the MK-60.
+inline constexpr std::uint8_t MK60FunctionShown = 0;
+inline constexpr std::uint8_t MK60OperationDone = 1;
+
+class TMK60 : public TB318AScheme {
+public:
+    TMK60(TMachine* Machine, std::string Name);
+
+    // The scheme's reset and no constant operation.
+    void Reset() override;
+    // Codes 0..24 as the keyboard gives them; in the overflow and error states only clear
+    // all (12) and clear entry (17) are executed and every other code is ignored.
+    void Execute(int Code) override;
+
+    bool ConstantOperation = false;
+
+protected:
+    // "ConstantOperation".
+    void SaveModelKeys(TSimulatorWriter& Writer) override;
+    void LoadModelKeys(TSimulatorReader& Reader) override;
+    // 13 +, 14 -, 15 ×, 16 ÷.
+    TPendingKind PendingKind(int Code) const override;
+    // A number started after a function result forgets the pending operation.
+    void BeginEntry() override;
+
+private:
+    void Command(int Code);
+    void Equals();
+};
+
+} // namespace qv

@@ -1,0 +1,220 @@
+#include "models/MK33Machine.h"
+
+#include "files/TextStateStream.h"
+#include "machine/MachineRegistry.h"
+#include "models/MK33Keys.h"
+#include "models/S333Machine.h"
+#include "support/KeySequence.h"
+#include "support/RecordingMachineHost.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+
+namespace qv {
+namespace {
+
+using test::TypeKeys;
+
+struct DisplayCase {
+    const char* Keys;
+    const char* Display;
+};
+
+// Runs each row on a new, active calculator of class TMach.
+template <typename TMach>
+void ExpectDisplays(std::span<const DisplayCase> Cases)
+{
+    for (const DisplayCase& c : Cases) {
+        const auto machine = NewMachine<TMach>();
+        machine->SetActive(true);
+        EXPECT_EQ(TypeKeys(*machine, MK33Keys, c.Keys), c.Display) << TMach::StaticClassName << ": " << c.Keys;
+    }
+}
+
+const char* const ErrorText = "        -";
+
+TEST(MK33, EntryAndTheDisplayOfNumbers)
+{
+    const DisplayCase cases[] = {
+        // keys                      display: the sign stands at the right end
+        {"",                         "       0. "},
+        {"5",                        "       5. "},
+        {"5 /-/",                    "       5.-"},
+        {"0 0 5",                    "     005. "},  // leading zeros are stored
+        {"0 0 5 +",                  "       5. "},
+        {". 5",                      "      0.5 "},
+        {"1 2 3 4 5 6 7 8 9",        "12345678. "},
+        {"1 ÷ 3 =",                  "0.3333333 "},
+        {"1 ÷ 3 0 0 0 =",            "0.0003333 "},
+        {"1 /-/ ÷ 8 =",              "    0.125-"},
+        {"1 ÷ 3 /-/ =",              "0.3333333-"},
+        {"0 . 0 0 0 1 × 0 . 0 0 0 0 1 =", "       0. "},
+    };
+    ExpectDisplays<TMK33Machine>(cases);
+}
+
+TEST(MK33, OperationKeysRememberAndEqualsEvaluatesOnce)
+{
+    const DisplayCase cases[] = {
+        {"2 + 3 =",                  "       5. "},
+        {"2 + 3 + 4 =",              "       7. "},  // + only replaces the pending operation
+        {"2 + 3 ×",                  "       3. "},
+        {"2 + 3 + =",                "       5. "},  // equals after an operation key
+        {"1 0 - 4 =",                "       6. "},
+        {"1 0 - 4 - =",              "       6.-"},  // the operands exchanged: 4 - 10
+        {"1 0 ÷ 4 =",                "      2.5 "},
+        {"3 + 4 x↔y",                "       3. "},
+        {"2 × . 5 =",                "       1. "},  // the point starts a new number
+    };
+    ExpectDisplays<TMK33Machine>(cases);
+}
+
+TEST(MK33, EqualsRoundsToCentsAndPercent)
+{
+    const DisplayCase cases[] = {
+        {"1 0 ÷ 3 =",                "3.3333333 "},
+        {"1 0 ÷ 3 = =",              "     3.33 "},  // the second equals rounds to cents
+        {"2 =",                      "     2.00 "},  // nothing pending: rounds as well
+        {"0 =",                      "       0. "},
+        {"0 . 1 2 5 =",              "     0.12 "},  // halves to even
+        {"0 . 3 7 5 =",              "     0.38 "},
+        {"1 . 5 /-/ =",              "     1.50-"},
+        {"2 = 5",                    "       5. "},  // a new number drops the two decimals
+        {"2 0 0 + 5 %",              "     210. "},
+        {"2 0 0 - 5 %",              "     190. "},
+        {"2 0 0 × 5 %",              "      10. "},
+        {"5 0 ÷ 2 0 0 %",            "      25. "},
+        {"5 %",                      "       5. "},
+        {"2 0 0 + 5 % =",            "   210.00 "},  // percent leaves nothing pending
+        {"9 √",                      "       3. "},
+        {"2 + 9 √ =",                "     3.00 "},  // the square root forgets the +
+    };
+    ExpectDisplays<TMK33Machine>(cases);
+}
+
+TEST(MK33, MemoryAndPi)
+{
+    const DisplayCase cases[] = {
+        {"5 П+ 3 П+ ИП",             "       8. "},
+        {"5 П+ 2 П- ИП",             "       3. "},
+        {"5 П+ СП ИП",               "       0. "},
+        {"5 П+ 1 +",                 "       1. "},
+        {"ИП ИП",                    "3.1415926 "},  // recall pressed twice gives π
+        {"ИП ИП ИП",                 "3.1415926 "},
+        {"2 + 3 П+ 4 =",             "       7. "},  // M+ keeps the pending operation
+    };
+    ExpectDisplays<TMK33Machine>(cases);
+}
+
+TEST(MK33, ClearStepsBack)
+{
+    const DisplayCase cases[] = {
+        {"5 + 3 C",                  "       5. "},  // the typed number is dropped
+        {"5 + 3 C C",                "       0. "},
+        {"5 + 3 C C x↔y",            "       5. "},
+        {"5 + 3 C C C x↔y",          "       0. "},
+        {"5 + 3 C 4 =",              "       9. "},
+    };
+    ExpectDisplays<TMK33Machine>(cases);
+}
+
+TEST(MK33, ErrorsAndOverflowHoldUntilC)
+{
+    const DisplayCase cases[] = {
+        {"5 ÷ 0 =",                  ErrorText},
+        {"5 ÷ 0 %",                  ErrorText},
+        {"4 /-/ √",                  ErrorText},
+        {"4 /-/ √ 5 + ИП =",         ErrorText},
+        {"4 /-/ √ C",                "       0. "},
+        {"9 9 9 9 9 9 9 9 + 1 =",    "       1. "},  // the overflow has no mark
+        {"9 9 9 9 9 9 9 9 + 1 = 5 + 7", "       1. "},
+        {"9 9 9 9 9 9 9 9 + 1 = C 5", "       5. "},
+        {"9 9 9 9 9 9 9 9 П+ П+",    "99999999. "},  // the memory overflows
+        {"9 9 9 9 9 9 9 9 П+ П+ C ИП", "1.9999999 "},
+    };
+    ExpectDisplays<TMK33Machine>(cases);
+}
+
+TEST(S333, LacksPiAndTheRounding)
+{
+    const DisplayCase cases[] = {
+        {"1 0 ÷ 3 =",                "3.3333333 "},
+        {"1 0 ÷ 3 = =",              "3.3333333 "},
+        {"2 =",                      "       2. "},
+        {"2 + 3 =",                  "       5. "},
+        {"ИП ИП",                    "       0. "},
+        {"5 П+ C ИП ИП",             "       5. "},
+        {"2 0 0 + 5 %",              "     210. "},
+    };
+    ExpectDisplays<TS333Machine>(cases);
+}
+
+TEST(MK33Machine, DevicesAndTheRefreshAfterEveryControl)
+{
+    const auto machine = NewMachine<TMK33Machine>();
+    const char* const names[] = {"Indicator", "Processor", "Keyboard"};
+    ASSERT_EQ(machine->DeviceCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(machine->Devices(i).Name, names[i]);
+    EXPECT_EQ(machine->SwitchCount(), 0);
+    EXPECT_TRUE(machine->Indicator.On());
+    EXPECT_EQ(machine->MK33().S333, 0);
+    EXPECT_EQ(NewMachine<TS333Machine>()->MK33().S333, 1);
+
+    test::TRecordingMachineHost host;
+    machine->Control(0, 16);  // inactive: the key is ignored, the refresh still runs
+    EXPECT_EQ(host.Updates, 1);
+    EXPECT_EQ(machine->MK33().GetX(), 0);
+    machine->SetActive(true);
+    machine->Control(7, 16);  // any id is a key
+    machine->Control(0, 99);  // no such key
+    EXPECT_EQ(host.Updates, 3);
+    EXPECT_EQ(machine->MK33().GetX(), 1);
+}
+
+TEST(MK33Machine, StateRoundTripsThroughTheStream)
+{
+    const auto machine = NewMachine<TMK33Machine>();
+    machine->SetActive(true);
+    TypeKeys(*machine, MK33Keys, "4 П+ 1 0 ÷ 3 = = 2 × 1 . 5");
+    std::stringstream stream;
+    {
+        TSimulatorTextWriter writer(stream);
+        machine->SaveState(writer);
+    }
+    const auto loaded = NewMachine<TMK33Machine>();
+    loaded->SetActive(true);
+    TSimulatorGroupTextReader reader(stream);
+    loaded->LoadState(reader);
+    const TMK33& a = machine->MK33();
+    const TMK33& b = loaded->MK33();
+    EXPECT_EQ(b.X, a.X);
+    EXPECT_EQ(b.Y, a.Y);
+    EXPECT_EQ(b.Registers[0], a.Registers[0]);
+    EXPECT_EQ(b.Operation, 15);
+    EXPECT_EQ(b.State, SchemeEntry);
+    EXPECT_EQ(b.DigitPos, a.DigitPos);
+    EXPECT_EQ(b.PointPos, a.PointPos);
+    EXPECT_EQ(b.PointState, 1);
+    EXPECT_EQ(TypeKeys(*loaded, MK33Keys, "="), "       3. ");
+    EXPECT_EQ(TypeKeys(*loaded, MK33Keys, "ИП"), "       4. ");
+}
+
+TEST(MK33Machine, DamagedStateIsBroughtIntoRange)
+{
+    std::stringstream stream("group Machine\r\ngroup Processor\r\nDigitPos = -3\r\nPointPos = -7\r\n"
+                             "Operation = 12\r\nState = 09\r\nend\r\nend\r\n");
+    const auto machine = NewMachine<TMK33Machine>();
+    machine->SetActive(true);
+    TSimulatorGroupTextReader reader(stream);
+    machine->LoadState(reader);
+    EXPECT_EQ(machine->MK33().DigitPos, 0);
+    EXPECT_EQ(machine->MK33().PointPos, -1);  // the two-decimal mark is a valid position
+    EXPECT_EQ(machine->MK33().Operation, 0);
+    EXPECT_EQ(machine->MK33().State, 0);
+    EXPECT_EQ(TypeKeys(*machine, MK33Keys, "2 + 3 ="), "       5. ");
+}
+
+} // namespace
+} // namespace qv
