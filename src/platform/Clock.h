@@ -13,7 +13,15 @@ public:
     virtual std::uint32_t TickCount() = 0;
     // Blocks the calling thread for the given milliseconds.
     virtual void Sleep(std::uint32_t Milliseconds) = 0;
+    // The local date and time as a day count: days since 30 December 1899, the time of
+    // day as the fraction (documents store their dates so). The base reads the system's
+    // clock and time zone.
+    virtual double DateTimeNow();
 };
+
+// Days from 30 December 1899 to 1 January 1970.
+inline constexpr double UnixEpochDateTime = 25569.0;
+inline constexpr double MillisecondsPerDay = 86400000.0;
 
 // The process-wide clock: the system's steady clock until SetClock installs another.
 IClock& Clock();

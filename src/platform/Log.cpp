@@ -35,6 +35,16 @@ std::string FatalErrorText(std::string_view Message)
     return std::string(Message) + "\n\nProgram will be terminated\nPlease send Debug.log file to developers";
 }
 
+TLogStep::TLogStep(std::string_view Text)
+{
+    Log().Enter(Text);
+}
+
+TLogStep::~TLogStep()
+{
+    Log().Leave();
+}
+
 ILog& Log()
 {
     return *CurrentLog;

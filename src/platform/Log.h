@@ -31,6 +31,16 @@ public:
 // and "Please send Debug.log file to developers" on lines of their own.
 std::string FatalErrorText(std::string_view Message);
 
+// Enters a named step of the process-wide log and leaves it when it goes out of scope,
+// also when an exception ends the step.
+class TLogStep {
+public:
+    explicit TLogStep(std::string_view Text);
+    ~TLogStep();
+    TLogStep(const TLogStep&) = delete;
+    TLogStep& operator=(const TLogStep&) = delete;
+};
+
 // The process-wide log. Until SetLog installs one, entries are discarded.
 ILog& Log();
 

@@ -8,7 +8,7 @@ namespace qv::test {
 // process-wide clock while it exists.
 class TManualClock final : public IClock {
 public:
-    explicit TManualClock(std::uint32_t Start = 1000) : Now(Start) { SetClock(this); }
+    explicit TManualClock(std::uint32_t Start = 1000) : Now(Start), StartTicks(Start) { SetClock(this); }
     ~TManualClock() override { SetClock(nullptr); }
     TManualClock(const TManualClock&) = delete;
     TManualClock& operator=(const TManualClock&) = delete;
@@ -19,9 +19,14 @@ public:
         Slept += Milliseconds;
         Now += Milliseconds;
     }
+    // The date moves with the ticks, from a fixed day (1 January 2026, midnight).
+    double DateTimeNow() override { return StartDate + (Now - StartTicks) / MillisecondsPerDay; }
     void Advance(std::uint32_t Milliseconds) { Now += Milliseconds; }
 
+    static constexpr double StartDate = 46023.0;
+
     std::uint32_t Now;
+    const std::uint32_t StartTicks;
     std::uint32_t Slept = 0;
 };
 

@@ -1,0 +1,261 @@
+#include "files/SimulatorDocument.h"
+
+#include "files/BinaryStateStream.h"
+#include "files/StateFilers.h"
+#include "machine/Devices.h"
+#include "machine/MachineRegistry.h"
+#include "platform/Abort.h"
+#include "platform/Clock.h"
+#include "platform/FileContents.h"
+#include "platform/Log.h"
+#include "platform/MessageSink.h"
+#include "platform/Text.h"
+#include "shell/Language.h"
+#include "shell/Languages.h"
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace qv {
+
+namespace {
+
+void WriteDateTime(TSimulatorWriter& Writer, std::string_view Name, double Value)
+{
+    std::uint8_t bytes[sizeof Value];
+    std::memcpy(bytes, &Value, sizeof Value);
+    Writer.WriteData(Name, bytes);
+}
+
+void ReadDateTime(TSimulatorReader& Reader, std::string_view Name, double& Value)
+{
+    std::uint8_t bytes[sizeof Value];
+    std::memcpy(bytes, &Value, sizeof Value);
+    Reader.ReadData(Name, bytes);
+    double read = 0;
+    std::memcpy(&read, bytes, sizeof read);
+    // A date that is no number would poison every editing time computed from it.
+    if (std::isfinite(read))
+        Value = read;
+}
+
+// Definition files and lamp pictures name files beside the configuration file; a name
+// that climbs out of that folder is refused.
+void ConfineToConfigurationFolder(std::string& Name, std::string_view What)
+{
+    if (IsNameInsideFolder(Name))
+        return;
+    Log().Write("Refused " + std::string(What) + " outside the configuration folder: " + Name);
+    Name.clear();
+}
+
+TMachineConfig ReadConfigurationFile(const std::filesystem::path& Path)
+{
+    std::string bytes;
+    if (!ReadFileContents(Path, bytes))
+        throw std::runtime_error("Cannot open file \"" + Path.string() + "\"");
+    std::istringstream in(bytes);
+    TSimulatorGroupBinaryReader reader(in);
+    TMachineConfig config = ReadMachineConfig(reader);
+    ConfineToConfigurationFolder(config.Disassembler, "disassembler definition");
+    ConfineToConfigurationFolder(config.Assembler, "assembler definition");
+    for (T_Control& control : config.Controls)
+        ConfineToConfigurationFolder(control.BulbBitmap, "lamp picture");
+    return config;
+}
+
+[[noreturn]] void MachineNotFound()
+{
+    MessageSink().ShowError(GetText("SError"), GetText("SErrorMachineNotFound"));
+    throw EAbort();
+}
+
+} // namespace
+
+TSimulatorDocument::TSimulatorDocument(IDocumentHost& Host) : FHost(Host)
+{
+    New();
+}
+
+TSimulatorDocument::~TSimulatorDocument() = default;
+
+void TSimulatorDocument::New()
+{
+    Untitled = true;
+    FormatClass = nullptr;
+    FileName = FHost.ProgramsFolder() / "Untitled.qv";
+    Title.clear();
+    Subject.clear();
+    Author.clear();
+    DescriptionFileName.clear();
+    Description.clear();
+    DocumentAuthor = FHost.DefaultDocumentAuthor();
+    CreatedDateTime = Clock().DateTimeNow();
+    ChangedDateTime = CreatedDateTime;
+    OpenedDateTime = CreatedDateTime;
+    TimeOfEditing = 0;
+    if (Machine)
+        Machine->Reset();
+}
+
+void TSimulatorDocument::RecreateMachine(int Index)
+{
+    TLogStep step("TSimulatorDocument.RecreateMachine(" + std::to_string(Index) + ")");
+    const TMachineInfoList& machines = FHost.Machines();
+    if (Index < 0 || Index >= machines.Count())
+        MachineNotFound();
+    const TMachineInfo& info = machines.Items(Index);
+    const TMachineClass* machineClass = FindMachineClass(info.MachineClass);
+    if (!machineClass)
+        MachineNotFound();
+    if (Machine && SameName(Machine->ClassName(), machineClass->Name) && SameName(MachineFile, info.MachineFile))
+        return;
+
+    TMachineConfig config = ReadConfigurationFile(FHost.ApplicationFolder() / "Calculators" / info.MachineFile);
+    if (Machine) {
+        FHost.DisconnectForms();
+        Machine.reset();
+    }
+    MachineFile = info.MachineFile;
+    FHost.MachineSelected(Index, config.KeyMap);
+    Config = std::move(config);
+    Machine = machineClass->Create();
+    if (auto* indicator = Machine->FindDevice<TIndicator>()) {
+        indicator->SetOnColor(Config.Display.OnColor);
+        indicator->SetOffColor(Config.Display.OffColor);
+        indicator->SetBackground(Config.Display.Background);
+        indicator->SetDigitNum(Config.Display.DigitCount);
+        indicator->SetOffValue(Config.Display.OffValue);
+    }
+    FHost.MachineCreated(Index);
+}
+
+void TSimulatorDocument::WriteState(TSimulatorWriter& Writer)
+{
+    Writer.BeginGroup("Document");
+    Writer.WriteString("Title", Title);
+    Writer.WriteString("Subject", Subject);
+    Writer.WriteString("Author", Author);
+    Writer.WriteString("DocumentAuthor", DocumentAuthor);
+    Writer.WriteString("DescriptionFileName", DescriptionFileName);
+    Writer.WriteString("Description", Description);
+    WriteDateTime(Writer, "CreatedDateTime", CreatedDateTime);
+    WriteDateTime(Writer, "ChangedDateTime", ChangedDateTime);
+    WriteDateTime(Writer, "OpendedDateTime", OpenedDateTime);
+    Writer.WriteInt64("TimeOfEditing", CurrentTimeOfEditing());
+    Writer.EndGroup("Document");
+    Writer.WriteString("MachineClassName", Machine ? Machine->ClassName() : std::string_view());
+    Writer.WriteString("MachineFileName", MachineFile);
+    if (Machine)
+        Machine->SaveState(Writer);
+}
+
+void TSimulatorDocument::ReadProperties(TSimulatorReader& Reader)
+{
+    Reader.BeginGroup("Document");
+    Title = Reader.ReadString("Title", Title);
+    Subject = Reader.ReadString("Subject", Subject);
+    Author = Reader.ReadString("Author", Author);
+    DocumentAuthor = Reader.ReadString("DocumentAuthor", DocumentAuthor);
+    DescriptionFileName = Reader.ReadString("DescriptionFileName", DescriptionFileName);
+    Description = Reader.ReadString("Description", Description);
+    ReadDateTime(Reader, "CreatedDateTime", CreatedDateTime);
+    ReadDateTime(Reader, "ChangedDateTime", ChangedDateTime);
+    ReadDateTime(Reader, "OpendedDateTime", OpenedDateTime);
+    TimeOfEditing = Reader.ReadInt64("TimeOfEditing", TimeOfEditing);
+    Reader.EndGroup("Document");
+}
+
+void TSimulatorDocument::ReadState(TSimulatorReader& Reader)
+{
+    ReadProperties(Reader);
+    if (!KeepMachine) {
+        const std::string className = Reader.ReadString("MachineClassName", "");
+        const std::string fileName = Reader.ReadString("MachineFileName", "");
+        RecreateMachine(FHost.Machines().IndexOf(fileName, className));
+    }
+    if (Machine)
+        Machine->LoadState(Reader);
+}
+
+void TSimulatorDocument::ReadStateIntoMachine(TSimulatorReader& Reader)
+{
+    KeepMachine = true;
+    try {
+        ReadState(Reader);
+    } catch (...) {
+        KeepMachine = false;
+        throw;
+    }
+    KeepMachine = false;
+}
+
+void TSimulatorDocument::LoadFromFile(const std::filesystem::path& FileName, int ImporterIndex)
+{
+    const TImporters& importers = Importers();
+    const bool chosen = ImporterIndex >= 0 && ImporterIndex < importers.Count();
+    if (!chosen || &importers[ImporterIndex] != &ProgramImporterClass)
+        New();
+    FormatClass = nullptr;
+    this->FileName = FileName;
+    Untitled = false;
+
+    std::ifstream stream(FileName, std::ios::binary);
+    if (!stream)
+        throw std::runtime_error("Cannot open file \"" + FileName.string() + "\"");
+    auto rewind = [&stream] {
+        stream.clear();
+        stream.seekg(0);
+    };
+    const TImporterClass* importerClass = chosen ? &importers[ImporterIndex] : nullptr;
+    for (int i = 0; !importerClass && i < importers.Count(); ++i) {
+        if (importers[i].CanRead(stream, *this))
+            importerClass = &importers[i];
+        rewind();
+    }
+    rewind();
+    if (!importerClass || !importerClass->IsAvailable(*this))
+        throw ESimulatorException(GetText("SFormatUndefined"));
+    importerClass->Create(stream, *this)->Execute();
+
+    OpenedDateTime = Clock().DateTimeNow();
+    TimeOfEditing = CurrentTimeOfEditing();
+}
+
+void TSimulatorDocument::SaveToFile(const std::filesystem::path& FileName, int ExporterIndex)
+{
+    const TExporters& exporters = Exporters();
+    const TExporterClass* exporterClass = FormatClass;
+    if (ExporterIndex >= 0 && ExporterIndex < exporters.Count())
+        exporterClass = &exporters[ExporterIndex];
+    if (!exporterClass)
+        exporterClass = &exporters[0];
+
+    std::ostringstream contents;
+    const auto exporter = exporterClass->Create(contents, *this);
+    FormatClass = exporterClass;
+    this->FileName = FileName;
+    Untitled = false;
+    ChangedDateTime = Clock().DateTimeNow();
+    exporter->Execute();
+
+    std::error_code ignored;
+    if (FHost.MakeBackupCopy() && std::filesystem::exists(FileName, ignored)) {
+        std::filesystem::path backup = FileName;
+        backup.replace_extension(".bak");
+        std::filesystem::copy_file(FileName, backup, std::filesystem::copy_options::overwrite_existing, ignored);
+    }
+    std::string error;
+    if (!ReplaceFileContents(FileName, contents.str(), error))
+        throw std::runtime_error(error);
+}
+
+std::int64_t TSimulatorDocument::CurrentTimeOfEditing() const
+{
+    const double elapsed = (Clock().DateTimeNow() - OpenedDateTime) * MillisecondsPerDay;
+    return TimeOfEditing + std::llround(elapsed);
+}
+
+} // namespace qv

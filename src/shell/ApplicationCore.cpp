@@ -1,0 +1,69 @@
+#include "shell/ApplicationCore.h"
+
+#include "machine/MachineRegistry.h"
+#include "models/ModelClasses.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+
+#include <exception>
+
+namespace qv {
+
+namespace {
+
+// The machine classes are registered once for the life of the process.
+void RegisterMachineClassesOnce()
+{
+    static const bool registered = [] {
+        RegisterModelClasses();
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace
+
+TApplicationCore::TApplicationCore(const std::filesystem::path& ApplicationFolder, IMessageSink& Messages,
+                                   TProcessExit Exit)
+{
+    FLog = std::make_unique<TQvLog>(ApplicationFolder, Messages, Exit);
+    SetLog(FLog.get());
+    FApp = std::make_unique<TQvApp>();
+    SetApp(FApp.get());
+    RegisterMachineClassesOnce();
+    FSettings = std::make_unique<TConfigFile>(ApplicationFolder / "Base" / "Quorvantinumerix.cfg", *FLog, Messages);
+    SetSettings(FSettings.get());
+    FApp->ScaleM = FSettings->ReadInteger("ScaleM", 100);
+    FApp->ScaleD = FSettings->ReadInteger("ScaleD", 100);
+    FApp->SetFontSize(FSettings->ReadInteger("FontSize", 10));
+    FSimulator = std::make_unique<TSimulator>(ApplicationFolder);
+}
+
+TApplicationCore::~TApplicationCore()
+{
+    FSimulator.reset();
+    FSettings->WriteInteger("ScaleM", FApp->ScaleM);
+    FSettings->WriteInteger("ScaleD", FApp->ScaleD);
+    FSettings->WriteInteger("FontSize", FApp->Font.Size);
+    SetSettings(nullptr);
+    FSettings.reset();
+    SetApp(nullptr);
+    FApp.reset();
+    SetLog(nullptr);
+    FLog.reset();
+}
+
+int TApplicationCore::Run(const std::function<int()>& Body)
+{
+    TLogStep step("Application.Begin");
+    try {
+        FLog->Write("Randomize");
+        Randomize(Clock().TickCount());
+        FLog->Write("Application.Initialize");
+        return Body();
+    } catch (const std::exception& error) {
+        FLog->Fatal(error.what());
+    }
+}
+
+} // namespace qv

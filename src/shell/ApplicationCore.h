@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/MessageSink.h"
+#include "shell/ConfigFile.h"
+#include "shell/QvApp.h"
+#include "shell/QvLog.h"
+#include "shell/Simulator.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace qv {
+
+// The start and end of the application that the desktop program and the command-line
+// runner share. Construction, in this order: the log "Base/Debug.log", the application
+// base object, the machine classes, the settings store "Base/Quorvantinumerix.cfg" with
+// "ScaleM", "ScaleD" and "FontSize" applied to the application base, then the
+// application object (languages and catalogue). Destruction undoes it in reverse order,
+// writing "ScaleM", "ScaleD" and "FontSize" back before the settings store is saved, and
+// the log writes its closing line last. While it exists its log, application base and
+// settings store are the process-wide ones.
+class TApplicationCore {
+public:
+    TApplicationCore(const std::filesystem::path& ApplicationFolder, IMessageSink& Messages, TProcessExit Exit);
+    ~TApplicationCore();
+    TApplicationCore(const TApplicationCore&) = delete;
+    TApplicationCore& operator=(const TApplicationCore&) = delete;
+
+    // The program body: logs "Application.Begin", seeds the random numbers from the
+    // clock, runs Body and returns its result. An exception escaping Body is a fatal
+    // error with the exception's message.
+    int Run(const std::function<int()>& Body);
+
+    TQvLog& Log() { return *FLog; }
+    TQvApp& App() { return *FApp; }
+    TConfigFile& Settings() { return *FSettings; }
+    TSimulator& Simulator() { return *FSimulator; }
+
+private:
+    std::unique_ptr<TQvLog> FLog;
+    std::unique_ptr<TQvApp> FApp;
+    std::unique_ptr<TConfigFile> FSettings;
+    std::unique_ptr<TSimulator> FSimulator;
+};
+
+} // namespace qv

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "face/MachineCatalogue.h"
+#include "files/SimulatorDocument.h"
+#include "machine/MachineHost.h"
+#include "machine/NotifyEvents.h"
+#include "shell/MRUManager.h"
+#include "shell/SimulatorForms.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// The application object: the one document, the catalogue of models, the connected
+// tool windows, the recent files, the application settings that belong to no window and
+// the periodic refresh notifier. It connects the document with the main window through
+// its events and rebuilds the tool windows whenever the machine changes. While it exists
+// it is the process-wide Simulator() and the machines' host.
+class TSimulator final : public IDocumentHost, public IMachineHost {
+public:
+    // Creates the document and the notifier, loads the languages of "Languages/" and
+    // scans "Calculators/*.cfg" into the catalogue. No language, or no model whose
+    // machine class is registered, is a fatal error of the process log.
+    explicit TSimulator(std::filesystem::path ApplicationFolder);
+    // Disconnects the tool windows, frees the document with its machine and the
+    // languages.
+    ~TSimulator() override;
+    TSimulator(const TSimulator&) = delete;
+    TSimulator& operator=(const TSimulator&) = delete;
+
+    TSimulatorDocument& Document() { return *FDocument; }
+    TMachine* Machine() const { return FDocument->Machine.get(); }
+
+    // Selects catalogue entry Index (clamped to the catalogue): when it differs from
+    // MachineIndex, recreates the machine, starts a new document and refreshes all.
+    void SetMachineIndex(int Index);
+    // Fires OnCreateMachine: the main window builds the face.
+    void DoCreateMachine(int Index);
+    // Creates and connects the available tool windows, reads their settings and lets
+    // the menus update.
+    void ConnectForms();
+    void DisconnectForms() override;
+    // Every tool window's UpdateView, the machine's UpdateIndicator, then OnChange.
+    void UpdateAll() override;
+    // Each tool window class's Startup.
+    void StartupForms();
+    void DoUpdateMenuItems();
+    void DoChange();
+
+    // A new document; a silent abort inside is swallowed.
+    void NewDocument();
+    // Opens a file (ImporterIndex -1 detects the format) and adds it to the recent
+    // files. A silent abort is swallowed; other errors reach the caller.
+    void Open(const std::filesystem::path& FileName, int ImporterIndex);
+    // Saves with the last format, or asks OnSaveAs for a name when there is none.
+    void Save();
+    void SaveAs(const std::filesystem::path& FileName, int ExporterIndex);
+
+    // The application folder's "Programs/", or ProgramsDirectory when the default is off.
+    std::filesystem::path ProgramsFolder() const override;
+    // Takes the path only when it names an existing folder.
+    void SetProgramsDirectory(const std::filesystem::path& Path);
+
+    // IDocumentHost
+    const TMachineInfoList& Machines() const override { return FMachines; }
+    std::filesystem::path ApplicationFolder() const override { return FApplicationFolder; }
+    std::string DefaultDocumentAuthor() const override { return FDefaultDocumentAuthor; }
+    bool MakeBackupCopy() const override { return FMakeBackupCopy; }
+    void MachineSelected(int Index, const std::vector<std::string>& NewKeyMap) override;
+    void MachineCreated(int Index) override;
+
+    void SetDefaultDocumentAuthor(std::string_view Author) { FDefaultDocumentAuthor = Author; }
+    void SetMakeBackupCopy(bool Value) { FMakeBackupCopy = Value; }
+
+    // IMachineHost
+    bool ImprovedRandomMK61Ident() const override { return FImprovedRandomMK61Ident; }
+    void SetImprovedRandomMK61Ident(bool Value) { FImprovedRandomMK61Ident = Value; }
+
+    TMachineInfoList& Catalogue() { return FMachines; }
+    std::vector<std::unique_ptr<ISimulatorForm>>& Forms() { return FForms; }
+
+    std::function<void(int Index)> OnCreateMachine;
+    std::function<void()> OnChange;
+    std::function<void()> OnUpdateMenuItems;
+    std::function<void(TSimulator& Sender)> OnSaveAs;
+
+    TMRUManager RecentFiles;
+    int MachineIndex = -1;
+    bool BilinearFiltering = false;
+    bool SmoothSegments = false;
+    bool ShowTricksAtStartup = false;
+    int LastTrick = 0;
+    bool ShowTrueAddressesB321 = true;
+    bool DefaultProgramsDirectory = true;
+    std::filesystem::path ProgramsDirectory;
+    TSimulatorNotifyEvents NotifyEvents;
+    // The current model's PC-key map: lines of key code, "=", typed text.
+    std::vector<std::string> KeyMap;
+
+private:
+    bool FMakeBackupCopy = true;
+    bool FImprovedRandomMK61Ident = false;
+    std::string FDefaultDocumentAuthor;
+    std::filesystem::path FApplicationFolder;
+    TMachineInfoList FMachines;
+    std::vector<std::unique_ptr<ISimulatorForm>> FForms;
+    std::unique_ptr<TSimulatorDocument> FDocument;
+};
+
+// The process-wide application object; nullptr when there is none.
+TSimulator* Simulator();
+
+} // namespace qv
