@@ -31,16 +31,23 @@ TSimulator::TSimulator(std::filesystem::path ApplicationFolder) : FApplicationFo
     RecentFiles.SetMaxCount(4);
     NotifyEvents.SetInterval(NotifyInterval);
     NotifyEvents.SetEnabled(true);
+    try {
+        Log().Write("LoadLanguages");
+        if (CreateLanguages(FApplicationFolder / "Languages", "*.txt").Count() == 0)
+            Log().Fatal("Languages list is empty. Check folder Languages\\");
 
-    Log().Write("LoadLanguages");
-    if (CreateLanguages(FApplicationFolder / "Languages", "*.txt").Count() == 0)
-        Log().Fatal("Languages list is empty. Check folder Languages\\");
-
-    Log().Write("LoadMachines");
-    FMachines.Clear();
-    FMachines.ScanFolder(FApplicationFolder / "Calculators", "*.cfg");
-    if (FMachines.Count() == 0)
-        Log().Fatal("Calculators not found. Check folder Calculators\\");
+        Log().Write("LoadMachines");
+        FMachines.Clear();
+        FMachines.ScanFolder(FApplicationFolder / "Calculators", "*.cfg");
+        if (FMachines.Count() == 0)
+            Log().Fatal("Calculators not found. Check folder Calculators\\");
+    } catch (...) {
+        // A log that reports fatal errors by throwing must not leave a dangling object.
+        FreeLanguages();
+        SetMachineHost(nullptr);
+        CurrentSimulator = nullptr;
+        throw;
+    }
 }
 
 TSimulator::~TSimulator()

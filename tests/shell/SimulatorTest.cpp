@@ -1,0 +1,221 @@
+#include "platform/Abort.h"
+#include "shell/ApplicationCore.h"
+#include "shell/Languages.h"
+#include "shell/Simulator.h"
+#include "support/AppFolder.h"
+#include "support/FileWriting.h"
+#include "support/ManualClock.h"
+#include "support/RecordingLog.h"
+#include "support/RecordingMessageSink.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+// A tool window that records what the application asks of it.
+class TRecordingForm final : public ISimulatorForm {
+public:
+    explicit TRecordingForm(std::vector<std::string>& Trace) : Trace(Trace) {}
+    std::string_view ClassName() const override { return "TRecordingForm"; }
+    void Connect() override { Trace.push_back("connect"); }
+    void Disconnect() override { Trace.push_back("disconnect"); }
+    void UpdateView() override { Trace.push_back("update"); }
+    void ReadFromConfig() override { Trace.push_back("read"); }
+    void WriteToConfig() override {}
+
+    std::vector<std::string>& Trace;
+};
+
+std::vector<std::string> FormTrace;
+
+const TFormClass RecordingFormClass{
+    "TRecordingForm",
+    [](TSimulator& Simulator) { return Simulator.Machine() && Simulator.Machine()->ClassName() == "TMK61Machine"; },
+    [](TSimulator&) -> std::unique_ptr<ISimulatorForm> { return std::make_unique<TRecordingForm>(FormTrace); },
+    nullptr};
+
+class SimulatorTest : public testing::Test {
+protected:
+    SimulatorTest()
+    {
+        App.AddLanguage("English", "SAllFilesFilter=\"All calculator files\"\r\n"
+                                   "SMainImporterFilter=\"Documents|*.qv\"\r\n"
+                                   "SOldHMKImporterFilter=\"HMK programs|*.hmk\"\r\n");
+        for (const char* name : {"A.cfg", "B.cfg", "C.cfg"})
+            App.AddMachine(name, "TB334Machine");
+        App.AddMachine("MK61.cfg", "TMK61Machine");
+    }
+
+    test::TManualClock Clock;
+    test::TRecordingLog Log;
+    test::TRecordingMessageSink Messages;
+    test::TAppFolder App;
+};
+
+TEST_F(SimulatorTest, StartsWithLanguagesAndCatalogue)
+{
+    TSimulator simulator(App.Path());
+    EXPECT_EQ(Simulator(), &simulator);
+    EXPECT_EQ(&MachineHost(), &simulator);
+    EXPECT_EQ(simulator.Machines().Count(), 4);
+    EXPECT_EQ(simulator.MachineIndex, -1);
+    EXPECT_EQ(simulator.NotifyEvents.Interval(), 55);
+    EXPECT_EQ(simulator.ProgramsFolder(), App.Path() / "Programs");
+    EXPECT_EQ(simulator.RecentFiles.MaxCount(), 4);
+    EXPECT_EQ(Log.Lines.front(), "Enter: TSimulator.Create");
+    EXPECT_NE(std::find(Log.Lines.begin(), Log.Lines.end(), "LoadMachines"), Log.Lines.end());
+}
+
+TEST_F(SimulatorTest, NoLanguageOrNoModelIsFatal)
+{
+    std::filesystem::remove(App.Path() / "Languages" / "English.txt");
+    EXPECT_THROW(TSimulator{App.Path()}, test::EFatal);
+    const auto logged = [this](const std::string& Line) {
+        return std::find(Log.Lines.begin(), Log.Lines.end(), Line) != Log.Lines.end();
+    };
+    EXPECT_TRUE(logged("Error: Languages list is empty. Check folder Languages\\"));
+
+    App.AddLanguage("English", "");
+    for (const char* name : {"A.cfg", "B.cfg", "C.cfg", "MK61.cfg"})
+        App.AddMachine(name, "TUnknownMachine");
+    EXPECT_THROW(TSimulator{App.Path()}, test::EFatal);
+    EXPECT_TRUE(logged("Error: Calculators not found. Check folder Calculators\\"));
+    EXPECT_EQ(Simulator(), nullptr);
+    EXPECT_EQ(LanguageManager(), nullptr);
+}
+
+TEST_F(SimulatorTest, SetMachineIndexClampsAndSkipsTheCurrentModel)
+{
+    TSimulator simulator(App.Path());
+    int changes = 0;
+    simulator.OnChange = [&] { ++changes; };
+    simulator.SetMachineIndex(-5);
+    EXPECT_EQ(simulator.MachineIndex, 0);
+    ASSERT_NE(simulator.Machine(), nullptr);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(simulator.KeyMap, (std::vector<std::string>{"21=2"}));
+
+    simulator.Document().SetTitle("Untouched");
+    simulator.SetMachineIndex(0);
+    EXPECT_EQ(simulator.Document().Title, "Untouched");
+    EXPECT_EQ(changes, 1);
+
+    simulator.SetMachineIndex(1000);
+    EXPECT_EQ(simulator.MachineIndex, 3);
+    EXPECT_EQ(simulator.Document().Title, "");
+}
+
+TEST_F(SimulatorTest, ToolWindowsFollowTheMachine)
+{
+    FormClasses().push_back(&RecordingFormClass);
+    FormTrace.clear();
+    {
+        TSimulator simulator(App.Path());
+        simulator.SetMachineIndex(simulator.Machines().IndexOf("MK61.cfg", ""));
+        EXPECT_EQ(FormTrace, (std::vector<std::string>{"connect", "read", "update"}));
+        EXPECT_EQ(simulator.Forms().size(), 1u);
+        simulator.SetMachineIndex(simulator.Machines().IndexOf("A.cfg", ""));
+        EXPECT_TRUE(simulator.Forms().empty());
+    }
+    FormClasses().pop_back();
+    EXPECT_EQ(FormTrace, (std::vector<std::string>{"connect", "read", "update", "disconnect"}));
+}
+
+TEST_F(SimulatorTest, OpenSwallowsASilentAbortAndRemembersFiles)
+{
+    TSimulator simulator(App.Path());
+    simulator.SetMachineIndex(0);
+    const auto saved = App.Path() / "Programs" / "saved.qv";
+    simulator.SaveAs(saved, 1);
+    simulator.Open(saved, -1);
+    EXPECT_EQ(simulator.RecentFiles.Items(), (std::vector<std::string>{saved.string()}));
+
+    // A document of a model the catalogue does not hold: reported, then nothing more.
+    test::WriteFile(App.Path() / "Programs" / "alien.qv",
+                    "group Document\r\nend\r\nMachineClassName = \"TAlienMachine\"\r\n");
+    simulator.Open(App.Path() / "Programs" / "alien.qv", -1);
+    ASSERT_FALSE(Messages.Messages.empty());
+    EXPECT_EQ(Messages.Messages.back().Text, "SErrorMachineNotFound");
+    EXPECT_EQ(simulator.RecentFiles.Items().size(), 1u);
+    EXPECT_NE(simulator.Machine(), nullptr);
+}
+
+TEST_F(SimulatorTest, SaveUsesTheLastFormatOrAsksForAName)
+{
+    TSimulator simulator(App.Path());
+    simulator.SetMachineIndex(0);
+    int asked = 0;
+    simulator.OnSaveAs = [&](TSimulator&) { ++asked; };
+    simulator.Save();
+    EXPECT_EQ(asked, 1);
+    const auto path = App.Path() / "Programs" / "again.qv";
+    simulator.SaveAs(path, 0);
+    std::filesystem::remove(path);
+    simulator.Save();
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(SimulatorTest, ProgramsDirectoryMustExist)
+{
+    TSimulator simulator(App.Path());
+    const auto before = simulator.ProgramsDirectory;
+    simulator.SetProgramsDirectory(App.Path() / "missing");
+    EXPECT_EQ(simulator.ProgramsDirectory, before);
+    simulator.SetProgramsDirectory(App.Path() / "Base");
+    EXPECT_EQ(simulator.ProgramsDirectory, App.Path() / "Base");
+    EXPECT_EQ(simulator.ProgramsFolder(), App.Path() / "Programs");
+    simulator.DefaultProgramsDirectory = false;
+    EXPECT_EQ(simulator.ProgramsFolder(), App.Path() / "Base");
+}
+
+TEST_F(SimulatorTest, DialogFiltersListTheAvailableFormats)
+{
+    TSimulator simulator(App.Path());
+    LanguageManager()->SetCurrent(0);
+    simulator.SetMachineIndex(0);
+    std::vector<int> indexes;
+    const std::string filter = ImportFilter(simulator.Document(), indexes);
+    // A key without a text stands for itself, as description and as pattern.
+    const std::string patterns = "*.qv;SCurrentModelImporterFilter;SMainProgramImporterFilter;*.hmk;SOldTXTImporterFilter";
+    EXPECT_EQ(filter, "All calculator files (" + patterns + ")|" + patterns +
+                          "|Documents|*.qv|SCurrentModelImporterFilter|SMainProgramImporterFilter|"
+                          "HMK programs|*.hmk|SOldTXTImporterFilter");
+    std::vector<int> exportIndexes;
+    EXPECT_EQ(ExportFilter(simulator.Document(), exportIndexes),
+              "SMainBinaryExporterFilter|SMainTextExporterFilter|SOldHMKExporterFilter");
+    EXPECT_EQ(exportIndexes, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(ImporterIndexOfFilter(indexes, 1), -1);
+    EXPECT_EQ(ImporterIndexOfFilter(indexes, 5), 3);
+    EXPECT_EQ(ImporterIndexOfFilter(indexes, 9), -1);
+}
+
+TEST(ApplicationCore, StartsAndEndsInOrder)
+{
+    test::TManualClock clock;
+    test::TAppFolder app;
+    app.AddLanguage("English", "");
+    app.AddMachine("MK61.cfg", "TMK61Machine");
+    test::TRecordingMessageSink messages;
+    {
+        TApplicationCore core(app.Path(), messages, [](int) {});
+        EXPECT_EQ(Simulator(), &core.Simulator());
+        EXPECT_EQ(Settings(), &core.Settings());
+        EXPECT_EQ(&Log(), &core.Log());
+        EXPECT_EQ(core.Run([] { return 7; }), 7);
+        core.App().SetFontSize(12);
+    }
+    EXPECT_EQ(Simulator(), nullptr);
+    EXPECT_EQ(Settings(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(app.Path() / "Base" / "Quorvantinumerix.cfg"));
+    EXPECT_TRUE(std::filesystem::exists(app.Path() / "Base" / "Debug.log"));
+
+    TApplicationCore again(app.Path(), messages, [](int) {});
+    EXPECT_EQ(again.App().Font.Size, 12);
+}
+
+} // namespace
+} // namespace qv
