@@ -1,0 +1,179 @@
+// The sample documents of the Programs folder: each opens, describes itself, and runs its
+// documented example headless.
+
+#include "files/TextStateStream.h"
+#include "models/B334Machine.h"
+#include "machine/MachineRegistry.h"
+#include "support/KeySequence.h"
+#include "support/ManualClock.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path ProgramsFolder = fs::path(QV_TEST_DIST_DIR) / "Programs";
+const std::string Error = " EГГ0Г      ";
+
+// The display as the B3-34 shows a number: the sign place, the digits with their point,
+// blanks up to the exponent places, and the exponent (three places).
+std::string Shown(const std::string& Number, const std::string& Exponent = "   ")
+{
+    std::string text = Number[0] == '-' ? Number : " " + Number;
+    if (text.find('.') == std::string::npos)
+        text += '.';
+    text.resize(10, ' ');
+    return text + Exponent;
+}
+
+std::unique_ptr<TSimulatorGroupTextReader> OpenSample(const std::string& Name)
+{
+    std::ifstream file(ProgramsFolder / Name, std::ios::binary);
+    EXPECT_TRUE(file.good()) << Name;
+    return std::make_unique<TSimulatorGroupTextReader>(file);
+}
+
+TEST(SampleProgramsTest, EverySampleIsADocumentWithItsDescription)
+{
+    const std::vector<std::string> classes = {"TB334Machine", "TMK61Machine", "TMK52Machine", "TB321Machine"};
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(ProgramsFolder)) {
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        const auto reader = OpenSample(name);
+        reader->BeginGroup("Document");
+        EXPECT_FALSE(reader->ReadString("Title", "").empty());
+        EXPECT_FALSE(reader->ReadString("Subject", "").empty());
+        EXPECT_FALSE(reader->ReadString("Author", "").empty());
+        const std::string description = reader->ReadString("Description", "");
+        EXPECT_NE(description.find("Program:\r\n00  "), std::string::npos) << "the listing from step 00";
+        reader->EndGroup("Document");
+        const std::string machineClass = reader->ReadString("MachineClassName", "");
+        EXPECT_NE(std::find(classes.begin(), classes.end(), machineClass), classes.end()) << machineClass;
+        EXPECT_FALSE(reader->ReadString("MachineFileName", "").empty());
+        found.push_back(machineClass);
+    }
+    EXPECT_GE(found.size(), 8u);
+    for (const auto& machineClass : classes)
+        EXPECT_NE(std::find(found.begin(), found.end(), machineClass), found.end()) << machineClass;
+}
+
+// One run of a sample: keys pressed (B3-34 legends), the program run until it stops,
+// the display it stops with.
+struct RunStep {
+    std::string Keys;
+    std::string Display;
+};
+
+class SampleRunTest : public ::testing::Test {
+protected:
+    // Loads the sample's machine state into a fresh B3-34. Samples for the MK-61 and the
+    // MK-52 whose programs use only commands the B3-34 has run on it unchanged.
+    void Load(const std::string& Name)
+    {
+        Machine = NewMachine<TB334Machine>();
+        Machine->SetActive(true);
+        Machine->LoadState(*OpenSample(Name));
+    }
+    void Play(const std::vector<RunStep>& Steps)
+    {
+        for (const auto& step : Steps) {
+            test::PressKeys(*Machine, test::B334KeyNumbers(step.Keys));
+            auto& timer = static_cast<TManualTimer&>(Machine->Timer());
+            for (int tick = 0; tick < 100000 && timer.Fire(); ++tick)
+                ;
+            EXPECT_EQ(Machine->Mode(), ModeCalculation) << step.Keys << ": the program still runs";
+            EXPECT_EQ(test::PressKeys(*Machine, ""), step.Display) << step.Keys;
+        }
+    }
+    long double Register(int Index) { return Machine->B334().GetRegister(Index); }
+
+    test::TManualClock Clock;
+    std::unique_ptr<TB334Machine> Machine;
+};
+
+TEST_F(SampleRunTest, Factorial)
+{
+    Load("B3-34 Factorial.qv");
+    Play({
+        {"5 В/О С/П", Shown("120")},
+        {"1 0 В/О С/П", Shown("3628800")},
+        {"1 2 В/О С/П", Shown("4.790016", " 08")},
+        {"7 0 В/О С/П", Error},
+    });
+}
+
+TEST_F(SampleRunTest, QuadraticEquation)
+{
+    Load("B3-34 Quadratic equation.qv");
+    Play({
+        {"1 П 1 3 /-/ П 2 2 П 3 В/О С/П", Shown("2")},
+        {"С/П", Shown("1")},
+        {"2 П 1 4 П 2 6 /-/ П 3 В/О С/П", Shown("1")},
+        {"С/П", Shown("-3")},
+        {"1 П 1 2 П 2 5 П 3 В/О С/П", Error},  // no real roots
+    });
+}
+
+TEST_F(SampleRunTest, MoonLanding)
+{
+    Load("B3-34 Moon landing.qv");
+    Play({{"В/О С/П", Shown("500")}, {"С/П", Shown("-50")}, {"0 С/П", Shown("447.5")}, {"С/П", Shown("-55")}});
+
+    // Burning 5 each second holds the fall at 50 m/s: ten seconds down, landing at -50.
+    Load("B3-34 Moon landing.qv");
+    std::vector<RunStep> steps = {{"В/О С/П", Shown("500")}, {"С/П", Shown("-50")}};
+    for (int height = 450; height > 0; height -= 50) {
+        steps.push_back({"5 С/П", Shown(std::to_string(height))});
+        steps.push_back({"С/П", Shown("-50")});
+    }
+    steps.push_back({"5 С/П", Shown("-50")});
+    steps.push_back({"С/П", Shown("-50")});  // the landing velocity again
+    Play(steps);
+    EXPECT_EQ(Register(3), 70);
+
+    // Asking for more fuel than is left burns what is left.
+    Load("B3-34 Moon landing.qv");
+    Play({{"В/О С/П", Shown("500")}, {"С/П", Shown("-50")}, {"2 0 0 С/П", Shown("507.5")}, {"С/П", Shown("65")}});
+    EXPECT_EQ(Register(3), 0);
+    EXPECT_EQ(Register(4), 120);
+}
+
+TEST_F(SampleRunTest, GuessTheNumberForTwo)
+{
+    Load("B3-34 Guess the number.qv");
+    Play({
+        {"3 7 БП 1 3 С/П", Shown("0")},
+        {"5 0 С/П", Shown("1")},
+        {"2 0 С/П", Shown("-1")},
+        {"3 7 С/П", Shown("0")},
+        {"С/П", Shown("3")},
+        // A new secret starts the next game, with the count from zero.
+        {"8 С/П", Shown("0")},
+        {"8 С/П", Shown("0")},
+        {"С/П", Shown("1")},
+    });
+}
+
+TEST_F(SampleRunTest, GreatestCommonDivisorOfTheMK61)
+{
+    Load("MK-61 Greatest common divisor.qv");
+    Play({{"1 0 7 1 В↑ 4 6 2 В/О С/П", Shown("21")}, {"7 В↑ 1 3 В/О С/П", Shown("1")}});
+}
+
+TEST_F(SampleRunTest, CompoundInterestOfTheMK52)
+{
+    Load("MK-52 Compound interest.qv");
+    Play({{"1 0 0 0 П 1 5 П 2 1 0 П 3 В/О С/П", Shown("1628.8946")}});
+}
+
+} // namespace
+} // namespace qv
