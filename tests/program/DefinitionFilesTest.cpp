@@ -3,6 +3,7 @@
 
 #include "face/MachineConfig.h"
 #include "files/BinaryStateStream.h"
+#include "models/B334.h"
 #include "program/Assembler.h"
 #include "program/AssemblerClasses.h"
 #include "program/UniDisassembler.h"
@@ -146,6 +147,13 @@ TEST_F(DefinitionFilesTest, B334FamilyNamesEveryCommandAndReadsEveryAddress)
         ASSERT_EQ(disassembler.SectionCount(), 3);
         CheckEveryCode(disassembler, B334Kind, std::string(file) == "MK-61.dis");
     }
+}
+
+TEST_F(DefinitionFilesTest, B334FamilyAddressCommandsAreThoseOfTheProcessor)
+{
+    const TB334 processor(nullptr, "Processor");
+    for (int c = 0; c < 256; ++c)
+        EXPECT_EQ(B334Kind(c, false) == TKind::Address, processor.IsAddressCommand(c)) << c;
 }
 
 TEST_F(DefinitionFilesTest, B334FamilyListingsAssembleBackToTheSameSteps)
