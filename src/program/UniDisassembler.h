@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The table-driven disassembler: a state machine of bit patterns, loaded from a definition
