@@ -1,0 +1,67 @@
+#pragma once
+
+#include "program/Disassembler.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Entry of program steps as text: assembler classes by name, and the front the program
+// editor calls, which loads the class a definition file names.
+
+namespace qv {
+
+class TAssembler {
+public:
+    virtual ~TAssembler() = default;
+
+    // Translates one command typed by the user into its program steps, one byte per step.
+    // Code is empty when Text is no command. Never throws, whatever the text.
+    virtual void Assemble(std::string_view Text, TProgramBytes& Code) = 0;
+};
+
+// A registered assembler class: its name and its factory.
+struct TAssemblerClass {
+    std::string_view Name;
+    std::unique_ptr<TAssembler> (*Create)();
+};
+
+// Assembler classes by name, in registration order.
+class TAssemblerRegistry {
+public:
+    // Appends the class (a class may be appended more than once).
+    void Register(const TAssemblerClass& Class) { FClasses.push_back(Class); }
+    // The first registered class whose name equals Name without regard to letter case.
+    const TAssemblerClass* Find(std::string_view Name) const;
+
+private:
+    std::vector<TAssemblerClass> FClasses;
+};
+
+// The process-wide registry, filled at start-up (RegisterAssemblerClasses).
+TAssemblerRegistry& AssemblerClasses();
+
+class TUniAssembler {
+public:
+    // Looks classes up in Registry, which must outlive the front. No assembler at first.
+    explicit TUniAssembler(const TAssemblerRegistry& Registry = AssemblerClasses());
+
+    // Frees the current assembler, then creates the one of the class named by the key
+    // "CLASS" of the section "COMMON" of the definition file (INI syntax). A missing file,
+    // key or class leaves no assembler.
+    void LoadDefinition(const std::filesystem::path& FileName);
+
+    // The assembler's translation of Text; an empty Code without an assembler.
+    void Assemble(std::string_view Text, TProgramBytes& Code);
+
+    // The current assembler, or null.
+    TAssembler* Assembler() const { return FAssembler.get(); }
+
+private:
+    const TAssemblerRegistry& FRegistry;
+    std::unique_ptr<TAssembler> FAssembler;
+};
+
+} // namespace qv
