@@ -2,6 +2,7 @@
 
 #include "machine/MachineRegistry.h"
 #include "models/ModelClasses.h"
+#include "program/AssemblerClasses.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
@@ -11,11 +12,12 @@ namespace qv {
 
 namespace {
 
-// The machine classes are registered once for the life of the process.
-void RegisterMachineClassesOnce()
+// The machine and assembler classes are registered once for the life of the process.
+void RegisterClassesOnce()
 {
     static const bool registered = [] {
         RegisterModelClasses();
+        RegisterAssemblerClasses();
         return true;
     }();
     (void)registered;
@@ -30,7 +32,7 @@ TApplicationCore::TApplicationCore(const std::filesystem::path& ApplicationFolde
     SetLog(FLog.get());
     FApp = std::make_unique<TQvApp>();
     SetApp(FApp.get());
-    RegisterMachineClassesOnce();
+    RegisterClassesOnce();
     FSettings = std::make_unique<TConfigFile>(ApplicationFolder / "Base" / "Quorvantinumerix.cfg", *FLog, Messages);
     SetSettings(FSettings.get());
     FApp->ScaleM = FSettings->ReadInteger("ScaleM", 100);

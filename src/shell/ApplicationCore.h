@@ -14,7 +14,7 @@ namespace qv {
 
 // The start and end of the application that the desktop program and the command-line
 // runner share. Construction, in this order: the log "Base/Debug.log", the application
-// base object, the machine classes, the settings store "Base/Quorvantinumerix.cfg" with
+// base object, the machine and assembler classes, the settings store "Base/Quorvantinumerix.cfg" with
 // "ScaleM", "ScaleD" and "FontSize" applied to the application base, then the
 // application object (languages and catalogue). Destruction undoes it in reverse order,
 // writing "ScaleM", "ScaleD" and "FontSize" back before the settings store is saved, and

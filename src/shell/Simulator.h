@@ -4,6 +4,8 @@
 #include "files/SimulatorDocument.h"
 #include "machine/MachineHost.h"
 #include "machine/NotifyEvents.h"
+#include "program/Assembler.h"
+#include "program/UniDisassembler.h"
 #include "shell/MRUManager.h"
 #include "shell/SimulatorForms.h"
 
@@ -100,6 +102,10 @@ public:
     TSimulatorNotifyEvents NotifyEvents;
     // The current model's PC-key map: lines of key code, "=", typed text.
     std::vector<std::string> KeyMap;
+    // The program tools of the current model; the face construction loads their
+    // definition files.
+    TUniDisassembler UniDisassembler;
+    TUniAssembler UniAssembler;
 
 private:
     bool FMakeBackupCopy = true;
