@@ -3,6 +3,9 @@
 
 #include "files/TextStateStream.h"
 #include "models/B334Machine.h"
+#include "models/ModelClasses.h"
+#include "shell/Simulator.h"
+#include "support/B321KeySequence.h"
 #include "machine/MachineRegistry.h"
 #include "support/KeySequence.h"
 #include "support/ManualClock.h"
@@ -66,43 +69,66 @@ TEST(SampleProgramsTest, EverySampleIsADocumentWithItsDescription)
         EXPECT_NE(std::find(found.begin(), found.end(), machineClass), found.end()) << machineClass;
 }
 
-// One run of a sample: keys pressed (B3-34 legends), the program run until it stops,
-// the display it stops with.
+// One run of a sample: keys pressed (legends of the model's keys), the program run until
+// it stops, the display it stops with.
 struct RunStep {
     std::string Keys;
     std::string Display;
 };
 
+// Opens the samples as the application does: through the document, which builds the
+// machine the sample names from the shipped catalogue.
 class SampleRunTest : public ::testing::Test {
 protected:
-    // Loads the sample's machine state into a fresh B3-34. Samples for the MK-61 and the
-    // MK-52 whose programs use only commands the B3-34 has run on it unchanged.
-    void Load(const std::string& Name)
+    SampleRunTest()
     {
-        Machine = NewMachine<TB334Machine>();
-        Machine->SetActive(true);
-        Machine->LoadState(*OpenSample(Name));
+        static const bool registered = [] {
+            RegisterModelClasses();
+            return true;
+        }();
+        (void)registered;
+        Simulator = std::make_unique<TSimulator>(fs::path(QV_TEST_DIST_DIR));
     }
+
+    void Load(const std::string& Name, std::string_view MachineClass)
+    {
+        Simulator->Open(ProgramsFolder / Name, -1);
+        Machine = dynamic_cast<TElektronikaProgrammableMachine*>(Simulator->Machine());
+        ASSERT_NE(Machine, nullptr);
+        ASSERT_EQ(Machine->ClassName(), MachineClass);
+        Machine->SetActive(true);
+    }
+
+    // Presses the keys, runs the program until it stops and returns the display.
+    std::string Run(std::string_view KeyNumbers)
+    {
+        test::PressKeys(*Machine, KeyNumbers);
+        auto& timer = static_cast<TManualTimer&>(Machine->Timer());
+        for (int tick = 0; tick < 100000 && timer.Fire(); ++tick)
+            ;
+        EXPECT_EQ(Machine->Mode(), ModeCalculation) << KeyNumbers << ": the program still runs";
+        return test::PressKeys(*Machine, "");
+    }
+
     void Play(const std::vector<RunStep>& Steps)
     {
-        for (const auto& step : Steps) {
-            test::PressKeys(*Machine, test::B334KeyNumbers(step.Keys));
-            auto& timer = static_cast<TManualTimer&>(Machine->Timer());
-            for (int tick = 0; tick < 100000 && timer.Fire(); ++tick)
-                ;
-            EXPECT_EQ(Machine->Mode(), ModeCalculation) << step.Keys << ": the program still runs";
-            EXPECT_EQ(test::PressKeys(*Machine, ""), step.Display) << step.Keys;
-        }
+        for (const auto& step : Steps)
+            EXPECT_EQ(Run(test::B334KeyNumbers(step.Keys)), step.Display) << step.Keys;
     }
-    long double Register(int Index) { return Machine->B334().GetRegister(Index); }
+
+    long double Register(int Index)
+    {
+        return dynamic_cast<TB334Machine&>(*Machine).B334().GetRegister(Index);
+    }
 
     test::TManualClock Clock;
-    std::unique_ptr<TB334Machine> Machine;
+    std::unique_ptr<TSimulator> Simulator;
+    TElektronikaProgrammableMachine* Machine = nullptr;
 };
 
 TEST_F(SampleRunTest, Factorial)
 {
-    Load("B3-34 Factorial.qv");
+    Load("B3-34 Factorial.qv", "TB334Machine");
     Play({
         {"5 В/О С/П", Shown("120")},
         {"1 0 В/О С/П", Shown("3628800")},
@@ -113,7 +139,7 @@ TEST_F(SampleRunTest, Factorial)
 
 TEST_F(SampleRunTest, QuadraticEquation)
 {
-    Load("B3-34 Quadratic equation.qv");
+    Load("B3-34 Quadratic equation.qv", "TB334Machine");
     Play({
         {"1 П 1 3 /-/ П 2 2 П 3 В/О С/П", Shown("2")},
         {"С/П", Shown("1")},
@@ -125,11 +151,11 @@ TEST_F(SampleRunTest, QuadraticEquation)
 
 TEST_F(SampleRunTest, MoonLanding)
 {
-    Load("B3-34 Moon landing.qv");
+    Load("B3-34 Moon landing.qv", "TB334Machine");
     Play({{"В/О С/П", Shown("500")}, {"С/П", Shown("-50")}, {"0 С/П", Shown("447.5")}, {"С/П", Shown("-55")}});
 
     // Burning 5 each second holds the fall at 50 m/s: ten seconds down, landing at -50.
-    Load("B3-34 Moon landing.qv");
+    Load("B3-34 Moon landing.qv", "TB334Machine");
     std::vector<RunStep> steps = {{"В/О С/П", Shown("500")}, {"С/П", Shown("-50")}};
     for (int height = 450; height > 0; height -= 50) {
         steps.push_back({"5 С/П", Shown(std::to_string(height))});
@@ -141,7 +167,7 @@ TEST_F(SampleRunTest, MoonLanding)
     EXPECT_EQ(Register(3), 70);
 
     // Asking for more fuel than is left burns what is left.
-    Load("B3-34 Moon landing.qv");
+    Load("B3-34 Moon landing.qv", "TB334Machine");
     Play({{"В/О С/П", Shown("500")}, {"С/П", Shown("-50")}, {"2 0 0 С/П", Shown("507.5")}, {"С/П", Shown("65")}});
     EXPECT_EQ(Register(3), 0);
     EXPECT_EQ(Register(4), 120);
@@ -149,7 +175,7 @@ TEST_F(SampleRunTest, MoonLanding)
 
 TEST_F(SampleRunTest, GuessTheNumberForTwo)
 {
-    Load("B3-34 Guess the number.qv");
+    Load("B3-34 Guess the number.qv", "TB334Machine");
     Play({
         {"3 7 БП 1 3 С/П", Shown("0")},
         {"5 0 С/П", Shown("1")},
@@ -165,14 +191,59 @@ TEST_F(SampleRunTest, GuessTheNumberForTwo)
 
 TEST_F(SampleRunTest, GreatestCommonDivisorOfTheMK61)
 {
-    Load("MK-61 Greatest common divisor.qv");
+    Load("MK-61 Greatest common divisor.qv", "TMK61Machine");
     Play({{"1 0 7 1 В↑ 4 6 2 В/О С/П", Shown("21")}, {"7 В↑ 1 3 В/О С/П", Shown("1")}});
 }
 
 TEST_F(SampleRunTest, CompoundInterestOfTheMK52)
 {
-    Load("MK-52 Compound interest.qv");
+    Load("MK-52 Compound interest.qv", "TMK52Machine");
     Play({{"1 0 0 0 П 1 5 П 2 1 0 П 3 В/О С/П", Shown("1628.8946")}});
+}
+
+// The digit keys that type a number: 57 gives "5 7".
+std::string DigitKeys(int Number)
+{
+    std::string keys;
+    for (const char digit : std::to_string(Number)) {
+        if (!keys.empty())
+            keys += ' ';
+        keys += digit;
+    }
+    return keys;
+}
+
+TEST_F(SampleRunTest, GuessTheNumberOfTheMK61)
+{
+    Load("MK-61 Guess the number.qv", "TMK61Machine");
+    EXPECT_EQ(Run(test::B334KeyNumbers("В/О С/П")), Shown("0"));
+    // Halving the range finds any number from 1 to 100 in at most seven guesses.
+    int low = 1;
+    int high = 100;
+    int guesses = 0;
+    std::string answer;
+    while (guesses < 10) {
+        const int guess = (low + high) / 2;
+        ++guesses;
+        answer = Run(test::B334KeyNumbers(DigitKeys(guess) + " С/П"));
+        if (answer == Shown("0"))
+            break;
+        if (answer == Shown("1"))
+            high = guess - 1;
+        else if (answer == Shown("-1"))
+            low = guess + 1;
+        else
+            FAIL() << "unexpected answer " << answer;
+    }
+    EXPECT_LE(guesses, 7);
+    EXPECT_EQ(Run(test::B334KeyNumbers("С/П")), Shown(std::to_string(guesses)));
+}
+
+TEST_F(SampleRunTest, FactorialOfTheB321)
+{
+    Load("B3-21 Factorial.qv", "TB321Machine");
+    const std::string shown = test::ReadableDisplay(Run(test::B321KeyNumbers("5 В/О С/П")));
+    EXPECT_EQ(shown, "  120,         ");
 }
 
 } // namespace
