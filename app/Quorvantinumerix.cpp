@@ -75,7 +75,7 @@ void TypeAndGrab(qv::TMainForm& Form, const std::string& Keys, const std::string
     // A few refresh ticks let the machine show its display.
     QTimer::singleShot(400, &Form, [&Form, Picture] {
         Form.grab().save(QString::fromStdString(Picture));
-        QApplication::quit();
+        QApplication::exit(0);
     });
 }
 
@@ -111,7 +111,7 @@ int main(int argc, char** argv)
                 std::printf("first paint: %.0f ms after process start, %.0f ms after main\n",
                             processStart + sinceMain, sinceMain);
                 std::fflush(stdout);
-                QTimer::singleShot(0, [] { QApplication::quit(); });
+                QTimer::singleShot(0, [] { QApplication::exit(0); });
             };
         }
         form.show();
