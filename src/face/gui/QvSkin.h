@@ -254,6 +254,9 @@ public:
                   const std::string& SelectedPath, int NominalWidth, int NominalHeight, const T_Controls& Controls,
                   const T_Others& Others, const T_Grids& Grids, TMachine& Machine);
 
+    // Frees every control and the registered rectangles; the photographs stay.
+    void Clear();
+
     // Copies ScaleRect(PhotoRect) of the named photograph's stretched copy onto DestRect;
     // fills with the button-face colour when there is no such photograph.
     void DrawRegion(QPainter& Painter, const QRect& DestRect, std::string_view Name, const TSkinRect& PhotoRect);

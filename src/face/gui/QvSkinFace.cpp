@@ -337,6 +337,14 @@ void TQvSkin::mousePressEvent(QMouseEvent* Event)
     QWidget::mousePressEvent(Event);
 }
 
+void TQvSkin::Clear()
+{
+    for (QObject* child : children())
+        if (child->isWidgetType())
+            delete child;
+    FRegistered.clear();
+}
+
 void TQvSkin::LoadSkin(const std::string& Folder, const std::string& UpPath, const std::string& DownPath,
                        const std::string& SelectedPath, int NominalWidth, int NominalHeight, const T_Controls& Controls,
                        const T_Others& Others, const T_Grids& Grids, TMachine& Machine)
@@ -349,10 +357,7 @@ void TQvSkin::LoadSkin(const std::string& Folder, const std::string& UpPath, con
 
     FreeTimers();
     FStretched = {};
-    for (QObject* child : children())
-        if (child->isWidgetType())
-            delete child;
-    FRegistered.clear();
+    Clear();
 
     FPhotographs[UpSlot] = LoadPhotograph(UpPath);
     FPhotographs[DownSlot] = LoadPhotograph(DownPath);

@@ -92,6 +92,7 @@ TMainForm::TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::st
     FSimulator.OnUpdateMenuItems = [this] { RebuildToolsMenu(); };
     FSimulator.OnChange = [this] { SyncSwitches(); };
     FSimulator.OnSaveAs = [this](TSimulator&) { SaveAsItemClick(); };
+    FSimulator.OnDisconnectForms = [this] { FSkin->Clear(); };
 
     const std::string graphics = (FSimulator.ApplicationFolder() / "Base" / "Indicator.qct").string();
     try {
@@ -132,6 +133,7 @@ TMainForm::~TMainForm()
         }
     }
     FSimulator.DisconnectForms();
+    FSimulator.OnDisconnectForms = nullptr;
     FSimulator.OnCreateMachine = nullptr;
     FSimulator.OnUpdateMenuItems = nullptr;
     FSimulator.OnChange = nullptr;

@@ -33,7 +33,7 @@ void TMainForm::keyPressEvent(QKeyEvent* Event)
         return;
     }
     const std::string text = Event->text().toStdString();
-    if (text.empty() || static_cast<unsigned char>(text[0]) < ' ') {
+    if (text.empty()) {
         TQvForm::keyPressEvent(Event);
         return;
     }
@@ -53,7 +53,13 @@ void TMainForm::KeyTyped(const std::string& Character)
     for (TQvSkinButton* button : FSkin->Buttons())
         if (button->KeyHeld())
             return;
-    std::string typed = Character == "\r" ? "=" : Character;
+    // Enter types "="; other control characters (Backspace, Escape) are written in the
+    // key map as "#" and their two-digit code.
+    std::string typed = Character;
+    if (Character == "\r")
+        typed = "=";
+    else if (Character.size() == 1 && static_cast<unsigned char>(Character[0]) < ' ')
+        typed = (Character[0] < 10 ? "#0" : "#") + std::to_string(static_cast<int>(Character[0]));
     for (char& c : typed)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');

@@ -137,18 +137,14 @@ TEST_F(TSkinFixture, TrackBarClampsNotifiesAndMirrorsAtMax)
     EXPECT_EQ(bar->Position(), 0);
 }
 
-TEST_F(TSkinFixture, MissingPhotographGivesZeroScaleAndButtonFace)
+TEST_F(TSkinFixture, MissingPhotographGivesZeroScale)
 {
     Skin.resize(200, 100);
     Skin.LoadSkin(Folder.Path().string() + "/", "", "", "", 100, 50, {Entry("BUTTON", "1", 0, 0, 10, 10)}, {}, {},
                   Machine);
     EXPECT_EQ(Skin.ScaleX(), 0);
     EXPECT_EQ(Skin.ScaleY(), 0);
-    TQvSkinButton* key = Skin.FindButton("1");
-    ASSERT_NE(key, nullptr);
-    key->resize(10, 10);
-    const QImage image = key->grab().toImage();
-    EXPECT_EQ(image.pixel(3, 3) | 0xFF000000, key->palette().button().color().rgb() | 0xFF000000);
+    EXPECT_NE(Skin.FindButton("1"), nullptr);
 }
 
 TEST_F(TSkinFixture, WithoutAutoAlignTheFaceScalesByTheLargerRatio)

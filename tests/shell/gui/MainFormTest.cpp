@@ -199,8 +199,10 @@ TEST(MainForm, WindowKeepsTheFaceProportions)
     EXPECT_EQ(c.PropWidth(), up.width());
     EXPECT_EQ(c.PropHeight(), up.height());
     EXPECT_TRUE(c.PropClient());
+    app.Form->show();
     app.Form->resize(700, 300);
     app.Form->ConstraintsChanged();
+    QCoreApplication::processEvents();
     const QSize face = app.Form->Skin().size();
     EXPECT_NEAR(double(face.width()) / face.height(), double(up.width()) / up.height(), 0.02);
 }
