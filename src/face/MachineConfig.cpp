@@ -55,6 +55,7 @@ T_Control ReadControl(TSimulatorReader& Reader)
     control.Position = Reader.ReadInteger("Position", 0);
     control.Hint = Reader.ReadString("Hint", "");
     control.BulbBitmap = Reader.ReadString("BulbBitmap", "");
+    control.Legend = Reader.ReadString("Legend", "");
     return control;
 }
 

@@ -34,6 +34,8 @@ struct T_Control {
     std::string Hint;
     // Lamp picture, relative to the configuration file's folder.
     std::string BulbBitmap;
+    // The text printed on the key, as a person reads it; the key's accessible name.
+    std::string Legend;
 };
 using T_Controls = std::vector<T_Control>;
 

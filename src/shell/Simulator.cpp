@@ -103,6 +103,8 @@ void TSimulator::ConnectForms()
 void TSimulator::DisconnectForms()
 {
     TLogStep step("TSimulator.DisconnectForms");
+    if (OnDisconnectForms)
+        OnDisconnectForms();
     for (const auto& form : FForms)
         form->Disconnect();
     FForms.clear();

@@ -86,6 +86,9 @@ public:
     std::vector<std::unique_ptr<ISimulatorForm>>& Forms() { return FForms; }
 
     std::function<void(int Index)> OnCreateMachine;
+    // Fired first in DisconnectForms, that is before the machine goes: the main window
+    // frees the face's controls that are bound to the machine's devices.
+    std::function<void()> OnDisconnectForms;
     std::function<void()> OnChange;
     std::function<void()> OnUpdateMenuItems;
     std::function<void(TSimulator& Sender)> OnSaveAs;

@@ -1,40 +1,132 @@
 #pragma once
 
 #include "face/gui/QvContainer.h"
+#include "face/gui/QvSkin.h"
+#include "machine/NotifyEvents.h"
+#include "shell/gui/QvForm.h"
 
-#include <QMainWindow>
-#include <QWidget>
+#include <QAction>
+#include <QMenu>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace qv {
 
-// Paints the program's name on the calculator-case background; stands where the face
-// will be until the face is built.
-class TWelcomeView : public QWidget {
+class TSimulator;
+class TConfigFile;
+
+// The main window: the face of the current calculator under a menu bar. It loads and saves
+// the settings, chooses what to show at start, rebuilds the face whenever the machine
+// changes, turns mouse clicks, switch moves and PC keys into input for the machine, and
+// carries the file, tools, additions, windows and help menus. The application object and
+// the settings store must outlive it.
+class TMainForm : public TQvForm {
     Q_OBJECT
 public:
-    explicit TWelcomeView(QWidget* Parent = nullptr);
+    // Connects to the application's events, loads the settings and builds the first face
+    // (Load): the command-line document, the automatic state file, the last model or the
+    // catalogue window, in this order. CommandLine is the program's first parameter.
+    TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::string& CommandLine = {});
+    // Saves the document to the automatic state file and disconnects the tool windows.
+    ~TMainForm() override;
 
-    static constexpr QRgb BackgroundColor = 0xFF2B2B2B;
-    static constexpr QRgb TextColor = 0xFF00E060;
-
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* Event) override;
-};
-
-// The main window of the desktop program.
-class TMainForm : public QMainWindow {
-    Q_OBJECT
-public:
-    explicit TMainForm(QWidget* Parent = nullptr);
-
-    // The window's graphics, read from "Base/Indicator.qct" beside the executable: the
-    // shared "Indicator" graphic of the display.
+    TQvSkin& Skin() { return *FSkin; }
+    // The window's graphics: the shared "Indicator" graphic of the display.
     TQvContainerComponent& Graphics() { return FGraphics; }
 
+    // Builds the face of the machine just created (the application's OnCreateMachine).
+    // A face that cannot be built is a fatal error "Incorrect configuration file ".
+    void CreateMachine(int Index);
+    void UpdateCaption();
+    void UpdateConstraints() override;
+    void UpdateTexts() override;
+    // Writes the settings this window owns and every tool window's placement.
+    void SaveSettings();
+    // Moves the face's switches to the machine's positions (the application's OnChange).
+    void SyncSwitches();
+    void RebuildToolsMenu();
+    // The file of the automatic state: "Base/Quorvantinumerix.autosave".
+    std::filesystem::path AutoSaveFile() const;
+
+    // The PC keyboard, as the window receives it: a typed character (FormKeyPress), any
+    // key released (FormKeyUp) and the Pause key (FormKeyDown).
+    void KeyTyped(const std::string& Character);
+    void KeyReleased();
+    const std::string& KeyBuffer() const { return FKeyBuffer; }
+
+    // The skin's reports: a clicked key and a moved switch.
+    void SkinButtonNotify(const std::string& Name);
+    void SkinTrackBarNotify(const std::string& Name);
+
+    // Commands.
+    void NewItemClick();
+    void OpenStateItemClick();
+    void SaveStateItemClick();
+    void SaveAsItemClick();
+    void MRUListClick(const std::string& FileName);
+    void FreezeUnfreezeItemClick();
+    void RestartItemClick();
+    void ItemOtherCalculatorsClick();
+    void ItemSimilarCalculatorsClick();
+    // Sets both application fonts to 10, 12 or 14 points (Size 0, 1, 2), rescales the
+    // windows and remembers the choice as "LastFont".
+    void SetFontSize(int Size);
+
+    QMenu& FileMenu() { return *FFileItem; }
+    QAction& FreezeUnfreezeItem() { return *FFreezeUnfreezeItem; }
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override;
+    void keyReleaseEvent(QKeyEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+
 private:
+    void Load(const std::string& CommandLine);
+    void CreateMenus();
+    void LoadMenuImages();
+    void FileItemPopup();
+    void AdditionsItemPopup();
+    void WindowsItemPopup();
+    void MenuLanguagePopup();
+    void MenuFontSizePopup();
+    void RefreshTick(TSimulatorNotifyEvents& Sender);
+    bool CloseQuery();
+    void ApplyKeyHints();
+    // Runs a command; an exception goes to the message box, the window stays usable.
+    void Guarded(const std::function<void()>& Command);
+
+    TSimulator& FSimulator;
+    TConfigFile& FSettings;
     TQvContainerComponent FGraphics;
+    TQvSkin* FSkin = nullptr;
+    std::string FKeyBuffer;
+    bool FBuildingFace = true;
+    bool FAutoSaved = false;
+
+    QMenu* FFileItem = nullptr;
+    QMenu* FToolsItem = nullptr;
+    QMenu* FAdditionsItem = nullptr;
+    QMenu* FWindowsItem = nullptr;
+    QMenu* FMenuHelp = nullptr;
+    QMenu* FRecentFilesItem = nullptr;
+    QMenu* FMenuLanguage = nullptr;
+    QMenu* FMenuFontSize = nullptr;
+    QAction* FNewItem = nullptr;
+    QAction* FOpenStateItem = nullptr;
+    QAction* FSaveStateItem = nullptr;
+    QAction* FSaveAsItem = nullptr;
+    QAction* FItemClearMRU = nullptr;
+    QAction* FItemRemoveObsolete = nullptr;
+    QAction* FItemExit = nullptr;
+    QAction* FItemOtherCalculators = nullptr;
+    QAction* FItemSimilarCalculators = nullptr;
+    QAction* FFreezeUnfreezeItem = nullptr;
+    QAction* FRestartItem = nullptr;
+    QAction* FMinimizeItem = nullptr;
+    std::vector<QAction*> FFontItems;
+    std::vector<QAction*> FRecentActions;
 };
 
 } // namespace qv

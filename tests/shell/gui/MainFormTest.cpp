@@ -1,40 +1,262 @@
 #include "shell/gui/MainForm.h"
 
-#include <QImage>
+#include "machine/Devices.h"
+#include "shell/ApplicationCore.h"
+#include "shell/Languages.h"
+#include "shell/Simulator.h"
+#include "support/RecordingMessageSink.h"
+#include "support/TempFolder.h"
+
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
 
 namespace qv {
 namespace {
 
-int CountPixels(const QImage& Image, QRgb Color)
+namespace fs = std::filesystem;
+
+// An application folder whose data folders are those of the built program and whose "Base"
+// folder is the test's own.
+class TGuiAppFolder {
+public:
+    TGuiAppFolder()
+    {
+        const fs::path dist = QV_TEST_DIST_DIR;
+        for (const char* name : {"Calculators", "Photographs", "Languages"})
+            fs::create_directory_symlink(dist / name, Folder.Path() / name);
+        fs::create_directories(Folder.Path() / "Base");
+        fs::create_directories(Folder.Path() / "Programs");
+        fs::copy_file(dist / "Base" / "Indicator.qct", Folder.Path() / "Base" / "Indicator.qct");
+    }
+    const fs::path& Path() const { return Folder.Path(); }
+
+private:
+    test::TTempFolder Folder;
+};
+
+// The application core and its main window on a model, with no questions asked.
+class TRunningApp {
+public:
+    TRunningApp(const fs::path& Folder, const std::string& Machine)
+        : Core(Folder, Messages, [](int) {})
+    {
+        if (!Machine.empty())
+            Core.Settings().WriteString("Machine", Machine);
+        Core.Settings().WriteBool("ExitConfirmation", false);
+        Core.Settings().WriteBool("ResetConfirmation", false);
+        Form = std::make_unique<TMainForm>(Core.Simulator(), Core.Settings());
+    }
+    ~TRunningApp() { Close(); }
+
+    // Closes the window as the user would (settings saved, automatic state written).
+    void Close()
+    {
+        if (!Form)
+            return;
+        Form->close();
+        Form.reset();
+    }
+
+    TSimulator& Simulator() { return Core.Simulator(); }
+    std::string Display()
+    {
+        Simulator().Machine()->UpdateIndicator();
+        return Simulator().Machine()->FindDevice<TIndicator>()->Value();
+    }
+    // Counts the keys the face reports while still passing them to the window.
+    void CountKeys()
+    {
+        Form->Skin().OnButtonNotify = [this](const std::string& Name) {
+            ++Clicks[Name];
+            Form->SkinButtonNotify(Name);
+        };
+    }
+
+    test::TRecordingMessageSink Messages;
+    TApplicationCore Core;
+    std::unique_ptr<TMainForm> Form;
+    std::map<std::string, int> Clicks;
+};
+
+bool HasDigit(const std::string& Text, char Digit)
 {
-    int count = 0;
-    for (int y = 0; y < Image.height(); ++y)
-        for (int x = 0; x < Image.width(); ++x)
-            count += (Image.pixel(x, y) | 0xFF000000) == Color ? 1 : 0;
-    return count;
+    return Text.find(Digit) != std::string::npos;
 }
 
-TEST(MainForm, CarriesTheProgramNameAsTitle)
+TEST(MainForm, MouseKeyActsOnReleaseOverTheKeyOnly)
 {
-    TMainForm form;
-    EXPECT_EQ(form.windowTitle().toStdString(), "Quorvantinumerix");
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    app.CountKeys();
+    TQvSkinButton* two = app.Form->Skin().FindButton("21"); // digit 2
+    ASSERT_NE(two, nullptr);
+    const QPoint centre = two->rect().center();
+
+    QTest::mousePress(two, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(app.Clicks["21"], 0) << "the key acts on release";
+    QTest::mouseRelease(two, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(app.Clicks["21"], 1);
+    EXPECT_TRUE(HasDigit(app.Display(), '2'));
+
+    QTest::mousePress(two, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(two, Qt::LeftButton, {}, QPoint(-5, two->height() + 5));
+    EXPECT_EQ(app.Clicks["21"], 1) << "a release outside the key sends nothing";
 }
 
-TEST(WelcomeView, PaintsTheNameInDisplayGreenOnTheCaseColour)
+TEST(MainForm, PcKeysPressOnceAndActOnRelease)
 {
-    TWelcomeView view;
-    view.resize(360, 200);
-    const QImage image = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(image.size(), QSize(360, 200));
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    app.CountKeys();
+    app.Form->KeyTyped("2");
+    app.Form->KeyTyped("2"); // auto-repeat while held
+    EXPECT_EQ(app.Clicks["21"], 0);
+    app.Form->KeyReleased();
+    EXPECT_EQ(app.Clicks["21"], 1);
+    app.Form->KeyTyped("3");
+    app.Form->KeyReleased();
+    EXPECT_EQ(app.Clicks["22"], 1) << "the next key works after the release";
 
-    // The corners are background; the text is drawn in the middle band only.
-    EXPECT_EQ(image.pixel(0, 0) | 0xFF000000, TWelcomeView::BackgroundColor);
-    EXPECT_EQ(image.pixel(359, 199) | 0xFF000000, TWelcomeView::BackgroundColor);
-    const int textPixels = CountPixels(image, TWelcomeView::TextColor);
-    EXPECT_GT(textPixels, 200);
-    const QImage topBand = image.copy(0, 0, 360, 50);
-    EXPECT_EQ(CountPixels(topBand, TWelcomeView::TextColor), 0);
+    app.Form->KeyTyped("\r"); // Enter types "="
+    app.Form->KeyReleased();
+    const auto enter = std::find_if(app.Simulator().KeyMap.begin(), app.Simulator().KeyMap.end(),
+                                    [](const std::string& Line) { return Line.ends_with("=="); });
+    ASSERT_NE(enter, app.Simulator().KeyMap.end());
+    EXPECT_EQ(app.Clicks[enter->substr(0, enter->size() - 2)], 1);
+}
+
+TEST(MainForm, MultiCharacterKeyTextPressesItsKeyOnce)
+{
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "MK-60.cfg");
+    app.CountKeys();
+    const auto line = std::find_if(app.Simulator().KeyMap.begin(), app.Simulator().KeyMap.end(),
+                                   [](const std::string& Line) { return Line.ends_with("=M+"); });
+    ASSERT_NE(line, app.Simulator().KeyMap.end());
+    const std::string key = line->substr(0, line->size() - 3);
+
+    app.Form->KeyTyped("m");
+    EXPECT_EQ(app.Form->KeyBuffer(), "M");
+    app.Form->KeyReleased();
+    app.Form->KeyTyped("+");
+    app.Form->KeyReleased();
+    EXPECT_EQ(app.Clicks[key], 1);
+    EXPECT_TRUE(app.Form->KeyBuffer().empty());
+
+    app.Form->KeyTyped("M");
+    app.Form->KeyTyped("Q"); // continues no key text
+    EXPECT_TRUE(app.Form->KeyBuffer().empty());
+}
+
+TEST(MainForm, SwitchesReachTheMachineAndResetComesBack)
+{
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    TMachine& machine = *app.Simulator().Machine();
+    ASSERT_GT(machine.SwitchCount(), 0);
+    int id = -1, position = -1;
+    machine.GetSwitch(machine.SwitchCount() - 1, id, position);
+    TQvSkinTrackBar* bar = app.Form->Skin().FindControl(std::to_string(id));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_LT(bar->Min(), bar->Max());
+
+    const int moved = position == bar->Min() ? bar->Max() : bar->Min();
+    bar->SetPosition(moved);
+    int newId = -1, newPosition = -1;
+    machine.GetSwitch(machine.SwitchCount() - 1, newId, newPosition);
+    EXPECT_EQ(newPosition, moved);
+
+    // The face shows the machine's position again after the machine is refreshed.
+    bar->SetQuickPosition(position);
+    app.Simulator().UpdateAll();
+    EXPECT_EQ(bar->Position(), moved);
+}
+
+TEST(MainForm, PauseShowsInTheCaption)
+{
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    const QString paused = QString::fromStdString(GetText("SPaused"));
+    EXPECT_FALSE(app.Form->windowTitle().contains(paused));
+    QTest::keyClick(app.Form.get(), Qt::Key_Pause);
+    EXPECT_FALSE(app.Simulator().Machine()->Active());
+    EXPECT_TRUE(app.Form->windowTitle().contains(paused));
+    app.Form->FreezeUnfreezeItemClick();
+    EXPECT_FALSE(app.Form->windowTitle().contains(paused));
+}
+
+TEST(MainForm, WindowKeepsTheFaceProportions)
+{
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "B3-34.cfg");
+    const QImage& up = app.Form->Skin().UpBitmap();
+    ASSERT_FALSE(up.isNull());
+    TQvSizeConstraints& c = app.Form->SizeConstraints();
+    EXPECT_EQ(c.PropWidth(), up.width());
+    EXPECT_EQ(c.PropHeight(), up.height());
+    EXPECT_TRUE(c.PropClient());
+    app.Form->show();
+    app.Form->resize(700, 300);
+    app.Form->ConstraintsChanged();
+    QCoreApplication::processEvents();
+    const QSize face = app.Form->Skin().size();
+    EXPECT_NEAR(double(face.width()) / face.height(), double(up.width()) / up.height(), 0.02);
+}
+
+TEST(MainForm, SavedDocumentReopensWithModelStateAndProperties)
+{
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    app.Form->KeyTyped("7");
+    app.Form->KeyReleased();
+    app.Simulator().Document().SetTitle("Seven");
+    const fs::path file = folder.Path() / "Programs" / "seven.qv";
+    app.Simulator().SaveAs(file, 0);
+
+    app.Simulator().SetMachineIndex(app.Simulator().Machines().IndexOf("B3-34.cfg", ""));
+    EXPECT_EQ(app.Simulator().Document().MachineFile, "B3-34.cfg");
+    EXPECT_FALSE(HasDigit(app.Display(), '7'));
+
+    app.Form->MRUListClick(file.string());
+    EXPECT_EQ(app.Simulator().Document().MachineFile, "MK-61.cfg");
+    EXPECT_EQ(app.Simulator().Document().Title, "Seven");
+    EXPECT_TRUE(HasDigit(app.Display(), '7'));
+    EXPECT_NE(app.Form->Skin().FindButton("21"), nullptr) << "the face was rebuilt";
+}
+
+TEST(MainForm, SettingsAndAutomaticStateSurviveARestart)
+{
+    TGuiAppFolder folder;
+    {
+        TRunningApp app(folder.Path(), "MK-54.cfg");
+        app.Form->KeyTyped("4");
+        app.Form->KeyReleased();
+        app.Form->KeyTyped("2");
+        app.Form->KeyReleased();
+        app.Simulator().Document().SetAuthor("Tester");
+        app.Simulator().RecentFiles.Add("/no/such, file.qv");
+    }
+    EXPECT_TRUE(fs::exists(folder.Path() / "Base" / "Quorvantinumerix.autosave"));
+    TRunningApp again(folder.Path(), "");
+    EXPECT_EQ(again.Simulator().Document().MachineFile, "MK-54.cfg");
+    EXPECT_EQ(again.Simulator().Document().Author, "Tester");
+    EXPECT_NE(again.Display().find("42"), std::string::npos);
+    ASSERT_EQ(again.Simulator().RecentFiles.Items().size(), 1U);
+    EXPECT_EQ(again.Simulator().RecentFiles.Items()[0], "/no/such, file.qv");
+}
+
+TEST(MainForm, KeysCarryTheirLegendAndPcKey)
+{
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    TQvSkinButton* two = app.Form->Skin().FindButton("21");
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->accessibleName(), "2");
+    EXPECT_TRUE(two->toolTip().contains("[2]"));
 }
 
 } // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Timer.h"
+
+#include <QTimer>
+
+namespace qv {
+
+// A timer of the user-interface thread's event loop behind the core's timer interface.
+class TQtTimer final : public ITimer {
+public:
+    TQtTimer();
+    bool Enabled() const override { return FEnabled; }
+    void SetEnabled(bool Value) override;
+    int Interval() const override { return FInterval; }
+    void SetInterval(int Milliseconds) override;
+
+private:
+    void Restart();
+
+    QTimer FTimer;
+    bool FEnabled = false;
+    int FInterval = 1000;
+};
+
+// Makes every timer created from now on a TQtTimer (SetTimerFactory).
+void InstallQtTimers();
+
+} // namespace qv
