@@ -224,7 +224,7 @@ TEST(SizeConstraints, ChangesUnderTheLockNotifyOnce)
     EXPECT_EQ(changes, 0);
     c.EndUpdate();
     EXPECT_EQ(changes, 1);
-    c.SetMinWidth(111);
+    c.SetMinWidth(110);
     EXPECT_EQ(changes, 1); // the same value changes nothing
     c.BeginUpdate();
     c.EndUpdate();
