@@ -87,8 +87,9 @@ TEST(StateRows, NumberRowsReadAndTakeTheRegisterText)
 
     // The raw form of an error display goes back unchanged.
     TBDR error{};
-    ASSERT_TRUE(TextToBD("$ EГГ0Г      ", error));
-    const TStateRow& r7 = RegisterRows(*machine)[7];
+    ASSERT_TRUE(TextToBD("$ E.\xC3\xC3" "0\xC3      ", error));  // Cyrillic GHE as the display keeps it
+    const TStateRows registers = RegisterRows(*machine);
+    const TStateRow& r7 = registers[7];
     r7.Apply(BDToText(error));
     EXPECT_EQ(r7.Read(), BDToText(error));
     EXPECT_EQ(cpu.Registers[7], error);
