@@ -11,11 +11,6 @@ const std::array<const TCommand*, 6> AllCommands{&ModelsCommand, &KeysCommand,  
 
 } // namespace
 
-std::span<const TCommand* const> Commands()
-{
-    return AllCommands;
-}
-
 const TCommand* FindCommand(std::string_view Name)
 {
     for (const TCommand* command : AllCommands)

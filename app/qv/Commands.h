@@ -4,7 +4,6 @@
 #include "Session.h"
 
 #include <ostream>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,9 +27,6 @@ extern const TCommand RunCommand;
 extern const TCommand ListCommand;
 extern const TCommand ConvertCommand;
 extern const TCommand BenchCommand;
-
-// Every command, in the order of the help text.
-std::span<const TCommand* const> Commands();
 
 // The command of that name, or nullptr.
 const TCommand* FindCommand(std::string_view Name);

@@ -1,5 +1,6 @@
 #include "program/ProgramListing.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace qv {
