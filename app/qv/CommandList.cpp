@@ -1,0 +1,62 @@
+#include "Commands.h"
+
+#include "CommandError.h"
+
+#include "machine/DisplayText.h"
+#include "models/B321Machine.h"
+#include "program/ProgramListing.h"
+#include "program/TextMarkup.h"
+
+namespace qv::cli {
+
+namespace {
+
+int RunList(TArguments& Args, TSession& Session, std::ostream& Out)
+{
+    const std::optional<std::string> modelName = Args.TakeValue("--model");
+    const std::vector<std::string> positionals = Args.Positionals();
+    if (positionals.size() != 1)
+        UsageError("list needs one FILE or MODEL (see qv list --help)");
+
+    if (const std::optional<int> model = Session.FindModel(positionals.front()))
+        Session.CreateMachine(*model);
+    else
+        Session.Open(positionals.front(), Session.Model(modelName.value_or("TMK61Machine")));
+    const TElektronikaProgrammableMachine& machine = Session.ProgrammableMachine("list");
+    TSimulator& simulator = Session.Simulator();
+
+    const std::vector<std::uint8_t>& program = machine.ProgramMemory.Data;
+    const std::vector<TListingRow> rows = ListingRows(simulator.UniDisassembler, program);
+    const bool b321Addresses =
+        dynamic_cast<const TB321Machine*>(&machine) != nullptr && simulator.ShowTrueAddressesB321;
+    const int size = static_cast<int>(program.size());
+    for (int i = 0; i < size; ++i)
+        Out << StepAddressText(i, size, b321Addresses) << '\t'
+            << DisplayTextToUtf8(StepCodeText(program[static_cast<std::size_t>(i)])) << '\t'
+            << StripMarkup(rows[static_cast<std::size_t>(i)].Text) << '\n';
+    return 0;
+}
+
+std::string ListHelp()
+{
+    return "Usage: qv list FILE|MODEL [--model MODEL]\n"
+           "\n"
+           "Prints the program memory of a file (opened as qv run opens it) or of a new\n"
+           "calculator of MODEL, one step per line: the address, a tab, the code in the\n"
+           "display's notation, a tab, the mnemonic of the model's disassembler.\n"
+           "\n"
+           "The code is two hexadecimal digits as the calculator shows them: A \"-\",\n"
+           "B \"L\", C \"C\", D \"Г\", E \"E\", F a blank. A step that is the address of the\n"
+           "command before it shows its part of that command; \"???\" marks a code the\n"
+           "disassembler does not know. B3-21 addresses are the calculator's own (six steps\n"
+           "to each ten) unless the setting ShowTrueAddressesB321 is off.\n"
+           "\n"
+           "Options:\n"
+           "  --model MODEL    the calculator a legacy program goes into (default MK-61.cfg)\n";
+}
+
+} // namespace
+
+const TCommand ListCommand{"list", "print the program listing of a file or a model", ListHelp, RunList};
+
+} // namespace qv::cli

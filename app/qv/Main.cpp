@@ -1,0 +1,107 @@
+#include "CommandError.h"
+#include "Commands.h"
+
+#include "platform/MessageSink.h"
+#include "shell/ApplicationCore.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+using namespace qv::cli;
+
+// The folder of the running executable: the application folder, as for the desktop
+// program.
+std::filesystem::path ExecutableFolder(const char* Argv0)
+{
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        path = std::filesystem::absolute(Argv0, error);
+    return path.parent_path();
+}
+
+bool IsHelp(const std::string& Argument)
+{
+    return Argument == "--help" || Argument == "-h";
+}
+
+// Runs the command with the application started in Folder; its output goes to Out.
+int RunCommand(const TCommand& Command, TArguments& Args, const std::filesystem::path& Folder, std::ostream& Out)
+{
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(Folder, ignored))
+        FileError("the application folder " + Folder.string() + " does not exist");
+    qv::TStandardErrorSink messages(std::cerr);
+    qv::SetMessageSink(&messages);
+    int result = 0;
+    {
+        qv::TApplicationCore core(Folder, messages, [](int ExitCode) { std::exit(ExitCode); });
+        result = core.Run([&] {
+            try {
+                TSession session(core);
+                return Command.Run(Args, session, Out);
+            } catch (const ECommandError& error) {
+                std::cerr << "qv: " << error.what() << '\n';
+                return error.ExitCode;
+            }
+        });
+    }
+    qv::SetMessageSink(nullptr);
+    return result;
+}
+
+int Main(std::vector<std::string> Arguments, std::filesystem::path Folder)
+{
+    std::size_t next = 0;
+    for (; next < Arguments.size() && Arguments[next].starts_with("-"); ++next) {
+        const std::string& option = Arguments[next];
+        if (IsHelp(option)) {
+            std::cout << MainHelp();
+            return 0;
+        }
+        if (option == "--folder" && next + 1 < Arguments.size()) {
+            Folder = Arguments[++next];
+        } else if (option.starts_with("--folder=")) {
+            Folder = option.substr(9);
+        } else {
+            UsageError(option == "--folder" ? "option --folder needs a value" : "unknown option " + option);
+        }
+    }
+    if (next >= Arguments.size())
+        UsageError("no command given; qv --help lists the commands");
+    const TCommand* command = FindCommand(Arguments[next]);
+    if (!command)
+        UsageError("unknown command \"" + Arguments[next] + "\"; qv --help lists the commands");
+    std::vector<std::string> rest(Arguments.begin() + static_cast<std::ptrdiff_t>(next) + 1, Arguments.end());
+    for (const std::string& item : rest)
+        if (IsHelp(item)) {
+            std::cout << command->Help();
+            return 0;
+        }
+
+    TArguments args(std::move(rest));
+    std::ostringstream out;
+    const int result = RunCommand(*command, args, std::filesystem::absolute(Folder), out);
+    if (result == 0)
+        std::cout << out.str() << std::flush;
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return Main(std::vector<std::string>(argv + 1, argv + argc), ExecutableFolder(argv[0]));
+    } catch (const ECommandError& error) {
+        std::cerr << "qv: " << error.what() << '\n';
+        return error.ExitCode;
+    }
+}

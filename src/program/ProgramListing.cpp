@@ -1,0 +1,62 @@
+#include "program/ProgramListing.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace qv {
+
+std::vector<TListingRow> ListingRows(const TUniDisassembler& Disassembler, std::span<const std::uint8_t> Program)
+{
+    const int size = static_cast<int>(Program.size());
+    std::vector<TListingRow> rows(Program.size());
+    std::deque<std::string> pending;
+    TColor pendingColor = clNone;
+    std::vector<std::string> texts;
+    for (int i = 0; i < size; ++i) {
+        TListingRow& row = rows[static_cast<std::size_t>(i)];
+        if (!pending.empty()) {
+            row.Text = pending.front();
+            pending.pop_front();
+            if (!pending.empty()) {
+                row.Text += pending.front();
+                pending.pop_front();
+            }
+            row.Color = pendingColor;
+        } else {
+            int bitPos = 8 * i;
+            TColor color = clNone;
+            Disassembler.Decode(Program, bitPos, texts, color, 8 * size);
+            row.Color = color;
+            if (!texts.empty()) {
+                row.Text = texts[0];
+                if (texts.size() == 2)
+                    row.Text += texts[1];
+                else
+                    pending.assign(texts.begin() + 1, texts.end());
+                pendingColor = color;
+            }
+        }
+        if (row.Text.empty())
+            row.Text = "???";
+    }
+    return rows;
+}
+
+std::string StepCodeText(std::uint8_t Code)
+{
+    static constexpr char Glyphs[] = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9',
+                                      '-', 'L', 'C', static_cast<char>(195), 'E', ' '};
+    return {Glyphs[Code >> 4], Glyphs[Code & 0x0F]};
+}
+
+std::string StepAddressText(int Step, int Size, bool B321Addresses)
+{
+    const int number = B321Addresses ? Step % 6 + 10 * (Step / 6) : Step;
+    const std::size_t width = std::to_string(std::max(Size - 1, 0)).size();
+    std::string text = std::to_string(number);
+    if (text.size() < width)
+        text.insert(0, width - text.size(), '0');
+    return text;
+}
+
+} // namespace qv

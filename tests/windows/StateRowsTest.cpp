@@ -1,0 +1,135 @@
+#include "windows/StateRows.h"
+
+#include "machine/MachineRegistry.h"
+#include "machine/RegisterText.h"
+#include "models/B318AMachine.h"
+#include "models/B319MMachine.h"
+#include "models/B321Machine.h"
+#include "models/B334Machine.h"
+#include "models/B337Machine.h"
+#include "models/MK33Machine.h"
+#include "models/MK52Machine.h"
+#include "models/MK60Machine.h"
+#include "models/MK61Machine.h"
+#include "models/S333Machine.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+std::vector<std::string> Names(const TStateRows& Rows)
+{
+    std::vector<std::string> names;
+    for (const TStateRow& row : Rows)
+        names.push_back(row.Name);
+    return names;
+}
+
+using TNames = std::vector<std::string>;
+
+TEST(StateRows, StackRowsFollowTheProcessorClass)
+{
+    struct StackCase {
+        const char* Model;
+        std::function<std::unique_ptr<TMachine>()> Create;
+        TNames Rows;
+    };
+    const StackCase cases[] = {
+        {"B3-18A", [] { return NewMachine<TB318AMachine>(); }, {"Y", "X"}},
+        {"B3-37", [] { return NewMachine<TB337Machine>(); }, {"Y", "X"}},
+        {"MK-33", [] { return NewMachine<TMK33Machine>(); }, {"Y", "X"}},
+        {"S-333", [] { return NewMachine<TS333Machine>(); }, {"Y", "X"}},
+        {"MK-60", [] { return NewMachine<TMK60Machine>(); }, {"Y", "X"}},
+        {"B3-21", [] { return NewMachine<TB321Machine>(); }, {"Y", "X"}},
+        {"B3-34", [] { return NewMachine<TB334Machine>(); }, {"T", "Z", "Y", "X", "X1"}},
+        {"MK-52", [] { return NewMachine<TMK52Machine>(); }, {"T", "Z", "Y", "X", "X1"}},
+        {"B3-19M", [] { return NewMachine<TB319MMachine>(); }, {}},
+    };
+    for (const StackCase& c : cases)
+        EXPECT_EQ(Names(StackRows(*c.Create())), c.Rows) << c.Model;
+}
+
+TEST(StateRows, RegisterRowsAreNumberedAndLettered)
+{
+    const auto b334 = NewMachine<TB334Machine>();
+    const TStateRows rows = RegisterRows(*b334);
+    EXPECT_EQ(Names(rows), (TNames{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "SLetterA", "SLetterB",
+                                   "SLetterC", "SLetterD"}));
+    EXPECT_FALSE(rows[9].NameIsKey);
+    EXPECT_TRUE(rows[10].NameIsKey);
+    EXPECT_EQ(RegisterRows(*NewMachine<TMK61Machine>()).size(), 15u);
+
+    const TStateRows b318a = RegisterRows(*NewMachine<TB318AMachine>());
+    ASSERT_EQ(b318a.size(), 1u);
+    EXPECT_TRUE(b318a[0].SoleRegister);
+    EXPECT_EQ(b318a[0].Name, "SRegisterWord");
+}
+
+TEST(StateRows, NumberRowsReadAndTakeTheRegisterText)
+{
+    const auto machine = NewMachine<TB334Machine>();
+    TB334& cpu = machine->B334();
+    const TStateRows stack = StackRows(*machine);
+    const TStateRow& x = stack[3];
+
+    x.Apply("1e5");
+    EXPECT_EQ(cpu.GetX(), 100000);
+    EXPECT_EQ(x.Read(), "100000");
+    x.Apply("abc");
+    x.Apply("");
+    EXPECT_EQ(cpu.GetX(), 100000);
+
+    // The raw form of an error display goes back unchanged.
+    TBDR error{};
+    ASSERT_TRUE(TextToBD("$ E.\xC3\xC3" "0\xC3      ", error));  // Cyrillic GHE as the display keeps it
+    const TStateRows registers = RegisterRows(*machine);
+    const TStateRow& r7 = registers[7];
+    r7.Apply(BDToText(error));
+    EXPECT_EQ(r7.Read(), BDToText(error));
+    EXPECT_EQ(cpu.Registers[7], error);
+}
+
+TEST(StateRows, ReturnStackRowsStoreOnlyValidValues)
+{
+    const auto machine = NewMachine<TMK61Machine>();
+    TB334& cpu = machine->B334();
+    const TStateRows rows = ReturnStackRows(*machine);
+    ASSERT_EQ(Names(rows), (TNames{"S", "0", "1", "2", "3", "4"}));
+
+    struct ApplyCase {
+        int Row;
+        const char* Text;
+        bool Stored;
+    };
+    const ApplyCase cases[] = {
+        {0, "3", true},  {0, "6", false},  {0, "-1", false}, {0, "x", false},
+        {1, "104", true}, {1, "105", false}, {2, "12a", false}, {5, "0", true},
+    };
+    for (const ApplyCase& c : cases) {
+        cpu.SubIndex = 1;
+        cpu.Sub = {7, 7, 7, 7, 7};
+        rows[static_cast<std::size_t>(c.Row)].Apply(c.Text);
+        const std::string expected = c.Stored ? c.Text : (c.Row == 0 ? "1" : "7");
+        EXPECT_EQ(rows[static_cast<std::size_t>(c.Row)].Read(), expected) << c.Row << " " << c.Text;
+    }
+    EXPECT_TRUE(ReturnStackRows(*NewMachine<TB318AMachine>()).empty());
+}
+
+TEST(StateRows, CycledStackRowsOfTheB321)
+{
+    const auto machine = NewMachine<TB321Machine>();
+    const TStateRows rows = CycledStackRows(*machine);
+    EXPECT_EQ(Names(rows), (TNames{"X", "0", "1", "2", "3", "4", "5"}));
+    rows[3].Apply("2.5");
+    EXPECT_EQ(machine->B321().FromBD(machine->B321().CS[2]), 2.5L);
+    EXPECT_TRUE(CycledStackRows(*NewMachine<TB334Machine>()).empty());
+}
+
+} // namespace
+} // namespace qv
