@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qv {
@@ -58,6 +59,19 @@ bool ReplaceFileContents(const std::filesystem::path& Path, std::string_view Byt
         ::unlink(temporary.c_str());
         return false;
     };
+    // The temporary file is private; the replacement gets the old file's permissions, or
+    // those of any new file (what the umask leaves of read and write for everybody).
+    struct stat existing {};
+    mode_t mode = 0;
+    if (::stat(Path.c_str(), &existing) == 0) {
+        mode = existing.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(handle, mode) != 0)
+        return fail("cannot set the permissions of");
     std::size_t written = 0;
     while (written < Bytes.size()) {
         const ssize_t count = ::write(handle, Bytes.data() + written, Bytes.size() - written);

@@ -4,6 +4,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace qv {
 namespace {
@@ -52,6 +53,30 @@ TEST(FileContents, ReplacingLeavesOnlyTheWholeNewFile)
     EXPECT_FALSE(ReadFileContents(folder.Path() / "Missing" / "x.cfg", bytes));
     EXPECT_FALSE(ReadFileContents(blocked, bytes));
     EXPECT_TRUE(bytes.empty());
+}
+
+} // namespace
+} // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(FileContents, ReplacedFilesKeepTheirPermissionsAndNewOnesFollowTheUmask)
+{
+    test::TTempFolder folder;
+    const auto path = folder.Path() / "document.qv";
+    const mode_t mask = ::umask(022);
+    std::string error;
+    ASSERT_TRUE(ReplaceFileContents(path, "new", error)) << error;
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    ASSERT_TRUE(ReplaceFileContents(path, "again", error)) << error;
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    ::umask(mask);
 }
 
 } // namespace
