@@ -74,6 +74,11 @@ TPixelImage DecodeBmp(std::string_view Bytes)
     const std::int64_t height = std::llabs(static_cast<std::int64_t>(rawHeight));
     if (width <= 0 || height == 0 || width > MaxSide || height > MaxSide)
         throw EBitmapError("The bitmap's size is invalid");
+    // The pixel rows must be in the file before their memory is allocated, so a short
+    // file cannot claim a picture of a thousand million pixels.
+    const std::size_t stride = ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
+    if (dataOffset + stride * static_cast<std::size_t>(height) > Bytes.size())
+        throw EBitmapError("The bitmap file is cut short");
     std::vector<std::uint32_t> palette;
     if (bits <= 8) {
         if (colours == 0 || colours > (1u << bits))
@@ -85,9 +90,6 @@ TPixelImage DecodeBmp(std::string_view Bytes)
     image.Width = width;
     image.Height = static_cast<int>(height);
     image.Bits.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    const std::size_t stride = ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
-    if (dataOffset + stride * static_cast<std::size_t>(height) > Bytes.size())
-        throw EBitmapError("The bitmap file is cut short");
     for (int y = 0; y < image.Height; ++y) {
         const std::size_t row = dataOffset + stride * static_cast<std::size_t>(bottomUp ? image.Height - 1 - y : y);
         std::uint32_t* out = image.Bits.data() + static_cast<std::size_t>(y) * width;

@@ -33,7 +33,8 @@ std::string EncodeBmp(const TPixels& Pixels);
 
 // Reads an uncompressed bitmap of 1, 4, 8, 24 or 32 bits per pixel (rows bottom-up or
 // top-down). Throws EBitmapError for anything else, for a short file and for sizes beyond
-// 32768 pixels a side.
+// 32768 pixels a side. The pixel rows the header promises must be in Bytes before any
+// memory is allocated for them.
 TPixelImage DecodeBmp(std::string_view Bytes);
 
 } // namespace qv

@@ -121,6 +121,13 @@ void TComponentWriter::WriteSet(const std::vector<std::string>& Names)
     WriteStr("");
 }
 
+TComponentReader::TNesting::TNesting(TComponentReader& Reader) : FReader(Reader)
+{
+    if (FReader.FDepth >= MaxComponentDepth)
+        throw EComponentStreamError("The component stream is nested too deep");
+    ++FReader.FDepth;
+}
+
 std::uint8_t TComponentReader::ReadByte()
 {
     if (FPos >= FBytes.size())
@@ -273,10 +280,12 @@ void TComponentReader::SkipValue()
     case TValueKind::False:
     case TValueKind::True:
     case TValueKind::Nil: break;
-    case TValueKind::List:
+    case TValueKind::List: {
+        const TNesting nesting(*this);
         while (!EndOfList())
             SkipValue();
         break;
+    }
     case TValueKind::Int8: ReadBytes(1); break;
     case TValueKind::Int16: ReadBytes(2); break;
     case TValueKind::Int32: ReadBytes(4); break;
@@ -289,7 +298,8 @@ void TComponentReader::SkipValue()
         while (!ReadStr().empty()) {
         }
         break;
-    case TValueKind::Collection:
+    case TValueKind::Collection: {
+        const TNesting nesting(*this);
         while (!EndOfList()) {
             const TValueKind next = NextKind();
             if (next == TValueKind::Int8 || next == TValueKind::Int16 || next == TValueKind::Int32)
@@ -300,6 +310,7 @@ void TComponentReader::SkipValue()
             }
         }
         break;
+    }
     }
 }
 

@@ -34,7 +34,13 @@ enum class TValueKind : std::uint8_t {
 // Prefix flags of an object.
 enum : int { FilerInherited = 1, FilerChildPos = 2 };
 
-// A component stream that cannot be read: cut short, a wrong signature, an unexpected kind.
+// The deepest nesting of objects, lists, collections and layered-graphic data a reader
+// of component streams accepts. The system's containers nest a few levels; the bound
+// keeps a hostile file from recursing through the stack.
+inline constexpr int MaxComponentDepth = 64;
+
+// A component stream that cannot be read: cut short, a wrong signature, an unexpected
+// kind, nested deeper than MaxComponentDepth.
 class EComponentStreamError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -77,10 +83,25 @@ private:
 };
 
 // Reads a component stream from bytes the caller keeps alive. Every read past the end or
-// of an unexpected kind throws EComponentStreamError.
+// of an unexpected kind throws EComponentStreamError. Lengths read from the stream are
+// checked against the bytes left before anything is copied.
 class TComponentReader {
 public:
     explicit TComponentReader(std::string_view Bytes) : FBytes(Bytes) {}
+
+    // One level of nesting of the reader for the life of the object. Whoever recurses
+    // into an object, list or collection holds one per level; the one past
+    // MaxComponentDepth throws EComponentStreamError.
+    class TNesting {
+    public:
+        explicit TNesting(TComponentReader& Reader);
+        ~TNesting() { --FReader.FDepth; }
+        TNesting(const TNesting&) = delete;
+        TNesting& operator=(const TNesting&) = delete;
+
+    private:
+        TComponentReader& FReader;
+    };
 
     std::size_t Position() const { return FPos; }
     void SetPosition(std::size_t Position) { FPos = Position; }
@@ -104,7 +125,7 @@ public:
     bool ReadBoolean();
     std::string ReadBinary();
     std::vector<std::string> ReadSet();
-    // Skips one value of any kind 1..14.
+    // Skips one value of any kind 1..14, lists and collections within MaxComponentDepth.
     void SkipValue();
     // Raw access for converters.
     std::uint8_t ReadByte();
@@ -114,6 +135,7 @@ public:
 private:
     std::string_view FBytes;
     std::size_t FPos = 0;
+    int FDepth = 0;
 };
 
 } // namespace qv

@@ -41,6 +41,7 @@ private:
 
     void ConvertObject(int Level)
     {
+        const TComponentReader::TNesting nesting(FReader);
         int flags = 0, position = 0;
         FReader.ReadPrefix(flags, position);
         const std::string className = FReader.ReadStr();
@@ -74,7 +75,8 @@ private:
     void ConvertValue(int Level)
     {
         switch (FReader.NextKind()) {
-        case TValueKind::List:
+        case TValueKind::List: {
+            const TComponentReader::TNesting nesting(FReader);
             FReader.ReadKind();
             FText += "(";
             while (!FReader.EndOfList()) {
@@ -83,6 +85,7 @@ private:
             }
             FText += ")";
             break;
+        }
         case TValueKind::Int8:
         case TValueKind::Int16:
         case TValueKind::Int32: FText += std::to_string(FReader.ReadInteger()); break;
@@ -146,6 +149,7 @@ private:
         const std::uint32_t count = FReader.ReadLength();
         const std::size_t start = FReader.Position();
         if (count >= 4 && FReader.ReadBytes(4) == GraphicSignature) {
+            const TComponentReader::TNesting nesting(FReader);
             const std::size_t end = start + count;
             FText += "|";
             FText += LineEnd;
@@ -180,6 +184,7 @@ private:
 
     void ConvertCollection(int Level)
     {
+        const TComponentReader::TNesting nesting(FReader);
         FReader.ReadKind();
         FText += "<";
         while (!FReader.EndOfList()) {
@@ -223,6 +228,24 @@ private:
     static constexpr std::size_t BufferSize = 4096;
 
     [[noreturn]] void Error(const std::string& Reason) const { throw EParserError(Reason, FLine); }
+
+    // One level of nesting of objects, lists, collections and layered-graphic data; the
+    // one past MaxComponentDepth is an error.
+    class TNesting {
+    public:
+        explicit TNesting(TTextToBinary& Parser) : FParser(Parser)
+        {
+            if (FParser.FDepth >= MaxComponentDepth)
+                FParser.Error("Nested too deep");
+            ++FParser.FDepth;
+        }
+        ~TNesting() { --FParser.FDepth; }
+        TNesting(const TNesting&) = delete;
+        TNesting& operator=(const TNesting&) = delete;
+
+    private:
+        TTextToBinary& FParser;
+    };
 
     char Peek(std::size_t Ahead = 0) const
     {
@@ -353,6 +376,7 @@ private:
 
     void ConvertObject()
     {
+        const TNesting nesting(*this);
         const bool inherited = SymbolIs("inherited");
         if (!inherited)
             CheckKeyword("OBJECT");
@@ -432,13 +456,15 @@ private:
         }
         case TToken::Char:
             switch (FTokenText[0]) {
-            case '(':
+            case '(': {
+                const TNesting nesting(*this);
                 NextToken();
                 FWriter.WriteListBegin();
                 while (!TokenIs(')'))
                     ConvertValue();
                 FWriter.WriteListEnd();
                 break;
+            }
             case '<': ConvertCollection(); break;
             case '[': ConvertSet(); break;
             case '{': ConvertHex(); break;
@@ -453,6 +479,7 @@ private:
 
     void ConvertCollection()
     {
+        const TNesting nesting(*this);
         NextToken();
         FWriter.WriteKind(TValueKind::Collection);
         while (!TokenIs('>')) {
@@ -513,6 +540,7 @@ private:
 
     void ConvertGraphicData()
     {
+        const TNesting nesting(*this);
         FWriter.WriteBinaryWith([this] {
             FWriter.Bytes().append(GraphicSignature);
             FWriter.WriteListBegin();
@@ -528,6 +556,7 @@ private:
     std::string_view FText;
     std::size_t FPos = 0;
     int FLine = 1;
+    int FDepth = 0;
     TToken FToken = TToken::Eof;
     std::string FTokenText;
     TComponentWriter FWriter;

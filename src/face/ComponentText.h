@@ -21,11 +21,14 @@ public:
 
 // Converts one object of the binary stream (starting with "TPF0") to its text form, lines
 // ended by CR LF and indented by two spaces per level. Throws EComponentStreamError
-// (ComponentStream.h) when the binary stream is damaged.
+// (ComponentStream.h) when the binary stream is damaged or nests objects, lists,
+// collections and layered-graphic data deeper than MaxComponentDepth.
 std::string BinaryToText(std::string_view Binary);
 
 // Converts the text form of one object to the binary stream, starting with "TPF0". Text
-// after the object's final "end" is not read. Throws EParserError with the line number.
+// after the object's final "end" is not read. Throws EParserError with the line number,
+// also ("Nested too deep") for objects, lists, collections and layered-graphic data
+// nested deeper than MaxComponentDepth.
 std::string TextToBinary(std::string_view Text);
 
 } // namespace qv

@@ -212,6 +212,8 @@ void TBDProcessor::ReadBD(TSimulatorReader& Reader, std::string_view Name, TBDR&
     std::uint8_t bytes[PackedBDSize];
     const int n = PackBD(R, bytes);
     Reader.ReadData(Name, std::span<std::uint8_t>(bytes, static_cast<std::size_t>(n)));
+    for (int i = 0; i < n; ++i)
+        bytes[i] = std::min<std::uint8_t>(bytes[i], 15);
     UnpackBD(bytes, R);
 }
 

@@ -64,7 +64,8 @@ public:
     // significant first, the exponent sign code, the exponent digits (one byte each).
     void WriteBD(TSimulatorWriter& Writer, std::string_view Name, const TBDR& R) const;
     // Reads what WriteBD wrote; a missing name or a shorter block leaves the places it
-    // lacks as they were (places hold bytes, 0..255).
+    // lacks as they were. Every place read is brought into 0..15, the digit values and
+    // sign codes the calculators know.
     void ReadBD(TSimulatorReader& Reader, std::string_view Name, TBDR& R) const;
 
     bool IsPlus(std::int32_t SignCode) const { return SignCode == PlusCode; }

@@ -58,7 +58,7 @@ void TElektronikaProgrammableMachine::LoadState(TSimulatorReader& Reader)
     Reader.ReadData("CalcSpeed", std::span<std::uint8_t>(&speed, 1));
     // A damaged file's unknown mode would leave the keyboards and the display guessing.
     SetMode(mode <= ModeRunning ? mode : ModeCalculation);
-    SetCalcSpeed(speed);
+    SetCalcSpeed(speed < CalcSpeeds.size() ? speed : SpeedNormal);
 }
 
 void TElektronikaProgrammableMachine::SetMode(int Mode)

@@ -70,7 +70,7 @@ public:
     // The "Machine" group, then "Mode" and "CalcSpeed" (one byte each) after it.
     void SaveState(TSimulatorWriter& Writer) override;
     // Reads them back and applies the mode (calculation mode for an unknown one) and the
-    // speed read.
+    // speed read (normal speed for an unknown one).
     void LoadState(TSimulatorReader& Reader) override;
 
     int Mode() const { return FMode; }

@@ -1,5 +1,6 @@
 #include "machine/ElektronikaProcessor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -100,9 +101,16 @@ void WriteRecord(TSimulatorWriter& Writer, std::string_view Name, const TBDR& R)
     WriteIntegers(Writer, Name, R);
 }
 
+void ClampPlaces(TBDR& R)
+{
+    for (std::int32_t& place : R)
+        place = std::clamp(place, 0, 15);
+}
+
 void ReadRecord(TSimulatorReader& Reader, std::string_view Name, TBDR& R)
 {
     ReadIntegers(Reader, Name, R);
+    ClampPlaces(R);
 }
 
 TElektronikaProcessor::TElektronikaProcessor(TMachine* Machine, std::string Name)
@@ -131,6 +139,15 @@ void TElektronikaProcessor::LoadState(TSimulatorReader& Reader)
     SubIndex = Reader.ReadInteger("SubIndex", SubIndex);
     SetIP(Reader.ReadInteger("IP", IP));
     ReadIntegers(Reader, "Registers", RecordsAsIntegers(Registers));
+
+    for (TBDR& record : Stack)
+        ClampPlaces(record);
+    for (TBDR& record : Registers)
+        ClampPlaces(record);
+    SubIndex = std::clamp(SubIndex, 0, std::max(SubDepth, 0));
+    const int lastStep = ProgramMemory ? std::max(ProgramMemory->Size() - 1, 0) : 0;
+    for (int& address : Sub)
+        address = std::clamp(address, 0, lastStep);
 }
 
 void TElektronikaProcessor::ShiftRight(TBDR A, int Count, TBDR& R)

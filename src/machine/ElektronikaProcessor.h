@@ -36,7 +36,10 @@ public:
     void Reset() override;
     // "Stack", "Sub", "SubIndex", "IP", "Registers" (records as 16 little-endian integers).
     void SaveState(TSimulatorWriter& Writer) override;
-    // The same keys; missing keys keep the current values.
+    // The same keys; missing keys keep the current values. What is read is brought into
+    // range, since a document is outside input: the places of the records into 0..15,
+    // SubIndex into 0..SubDepth, the return addresses and IP onto program steps (0 without
+    // program memory for the return addresses).
     void LoadState(TSimulatorReader& Reader) override;
 
     // Shifts toward the least significant place; each vacated top place receives the
@@ -112,9 +115,14 @@ public:
     std::array<TBDR, ElektronikaRegisters> Registers{};
 };
 
+// Brings every place of R into 0..15, the digit values and sign codes the calculators
+// know, so that no place read from a file indexes past a table or loops without end.
+void ClampPlaces(TBDR& R);
+
 // Writes a record as 16 little-endian 32-bit integers (64 bytes).
 void WriteRecord(TSimulatorWriter& Writer, std::string_view Name, const TBDR& R);
 // Reads what WriteRecord wrote; a missing key or a shorter block keeps the rest of R.
+// The places read are brought into 0..15 (ClampPlaces).
 void ReadRecord(TSimulatorReader& Reader, std::string_view Name, TBDR& R);
 
 } // namespace qv

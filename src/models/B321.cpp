@@ -37,13 +37,6 @@ void SetText(TIndicatorText& Text, std::string_view Value)
         Text.Append(c);
 }
 
-// Places of a record read from a file hold 4-bit digits.
-void ClampPlaces(TBDR& R)
-{
-    for (std::int32_t& place : R)
-        place = std::clamp(place, 0, 15);
-}
-
 } // namespace
 
 TB321::TB321(TMachine* Machine, std::string Name)
@@ -106,7 +99,9 @@ void TB321::LoadState(TSimulatorReader& Reader)
     for (int i = 0; i < B321CycledStackSize; ++i)
         ReadBD(Reader, CSNames[i], CS[static_cast<std::size_t>(i)]);
 
-    // A damaged file must not reach past the places, the return stack or the program.
+    // A damaged file must not reach past the places or the program; the processor base
+    // and ReadBD have brought the registers, the return stack and the cyclic stack into
+    // range.
     if (State > B321Error)
         State = B321ResultShown;
     OldExp = std::clamp(OldExp, -99, 99);
@@ -115,13 +110,6 @@ void TB321::LoadState(TSimulatorReader& Reader)
     PointState = PointState != 0 ? 1 : 0;
     if (!IsAddressCommand(PrvOpCode) && PrvOpCode != B321Call)
         PrvOpCode = 0;
-    SubIndex = std::clamp(SubIndex, 0, SubDepth);
-    for (int& address : Sub)
-        address = std::clamp(address, 0, B321ProgramSize - 1);
-    for (int i = 0; i < RegisterCount; ++i)
-        ClampPlaces(Registers[static_cast<std::size_t>(i)]);
-    for (TBDR& entry : CS)
-        ClampPlaces(entry);
 }
 
 bool TB321::IsAddressCommand(int Code) const

@@ -111,11 +111,18 @@ void TB334::LoadState(TSimulatorReader& Reader)
     PointState = pointState != 0;
     PrvOpCode = Reader.ReadInteger("PrvOpCode", PrvOpCode);
     Doubled = Reader.ReadBoolean("Doubled", Doubled);
-    // Entry positions index the mantissa places; a damaged file must not reach past them.
+    // A damaged file must not reach past the mantissa places or the display, nor carry
+    // an exponent correction or a pending command the keys could never make.
     DigitPos = std::clamp(DigitPos, 0, 8);
     PointPos = std::clamp(PointPos, 0, 8);
     if (State > B334ErrorKept)
         State = B334ResultShown;
+    if (Angle != AngleDegrees && Angle != AngleRadians && Angle != AngleGrads)
+        Angle = AngleRadians;
+    IndicatorPointPos = std::clamp(IndicatorPointPos, 0, 12);
+    OldExp = std::clamp(OldExp, -99, 99);
+    if (!IsAddressCommand(PrvOpCode))
+        PrvOpCode = 0;
 }
 
 void TB334::Execute(int Code)

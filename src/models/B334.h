@@ -35,6 +35,11 @@ public:
 
     void Reset() override;
     void SaveState(TSimulatorWriter& Writer) override;
+    // The keys SaveState writes; missing keys keep the current values. What is read is
+    // brought into range: the processor base's values, the display and number places
+    // (0..15), the entry positions (0..8), the state, the angle unit (radians for an
+    // unknown one), the display point position (0..12), the exponent correction (-99..99)
+    // and the pending command (none unless an address command).
     void LoadState(TSimulatorReader& Reader) override;
 
     // DoExecute.

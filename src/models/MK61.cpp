@@ -66,6 +66,9 @@ void TMK61::LoadState(TSimulatorReader& Reader)
     // first, so its second copy reads back the same value.
     TB334::LoadState(Reader);
     OldRandom = Reader.ReadExtended("OldRandom", OldRandom);
+    const long double magnitude = std::fabs(OldRandom);
+    if (!(magnitude >= 1 && magnitude < 10))
+        OldRandom = 0;
 }
 
 bool TMK61::ExecuteSingle(int Code)

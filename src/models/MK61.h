@@ -19,7 +19,8 @@ public:
     void Reset() override;
     // The B3-34 keys, then "Angle" a second time (1 byte) and "OldRandom".
     void SaveState(TSimulatorWriter& Writer) override;
-    // The same keys; missing keys keep the current values.
+    // The same keys; missing keys keep the current values. A random generator state that
+    // is neither 0 nor in [1, 10) in magnitude becomes 0.
     void LoadState(TSimulatorReader& Reader) override;
     // The extra functions (codes 0x26, 0x2A, 0x30..0x3B); every other code goes to the
     // B3-34 processor.

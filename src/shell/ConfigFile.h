@@ -32,7 +32,8 @@ inline constexpr std::string_view ConfigFileHeader = "Configuration file\r\n";
 // 20-byte header, then entries to the end of the file, each: name length n (1 byte), n
 // bytes of name, tag (1 boolean, 2 integer, 3 extended float, 4 string), value (boolean
 // 1 byte, integer 4 bytes, float the 10 bytes of the x87 extended format, string a 16-bit
-// length m and m bytes). Integers are little-endian; texts are UTF-8.
+// length m and m bytes). Integers are little-endian; texts are UTF-8. Every length read
+// from the file is checked against the bytes left before the name or text is copied.
 //
 // Names are case-insensitive for the application: a requested name is converted to upper
 // case (ASCII letters) and compared with the stored names exactly; entries the

@@ -37,6 +37,10 @@ TEST(BmpFileTest, DamagedFilesAreRefusedWithAReason)
 {
     std::vector<std::uint32_t> bits(4, 0);
     const std::string good = EncodeBmp({bits.data(), 2, 2, 2});
+    // The header alone, promising 32768 x 32768 pixels (4 GiB) that the file lacks.
+    std::string huge = good.substr(0, 54);
+    for (const std::size_t at : {18, 22})
+        huge.replace(at, 4, std::string("\x00\x80\x00\x00", 4));
     const struct {
         std::string Bytes;
         const char* Message;
@@ -45,6 +49,7 @@ TEST(BmpFileTest, DamagedFilesAreRefusedWithAReason)
         {"GIF89a", "The file is not a Windows bitmap"},
         {good.substr(0, 30), "The bitmap file is cut short"},
         {good.substr(0, good.size() - 1), "The bitmap file is cut short"},
+        {huge, "The bitmap file is cut short"},
     };
     for (const auto& c : cases) {
         try {

@@ -245,5 +245,62 @@ TEST(ComponentStreamTest, DamagedBinaryIsRefused)
     EXPECT_THROW(BinaryToText(cut), EComponentStreamError);
 }
 
+// Objects, lists and collections nested Depth deep in the binary form: each object holds
+// the next as its child, or each list value is the next list.
+std::string NestedBinary(int Depth, char How)
+{
+    TComponentWriter w;
+    w.WriteSignature();
+    w.WriteStr("T"), w.WriteStr("");
+    if (How == 'o') {
+        w.WriteListEnd();
+        for (int i = 1; i < Depth; ++i)
+            w.WriteStr("T"), w.WriteStr(""), w.WriteListEnd();
+        for (int i = 0; i < Depth; ++i)
+            w.WriteListEnd();
+        return w.Bytes();
+    }
+    w.WriteStr("A");
+    for (int i = 0; i < Depth - 1; ++i)
+        How == 'l' ? w.WriteListBegin() : (w.WriteKind(TValueKind::Collection), w.WriteStr("A"));
+    w.WriteInteger(1);
+    for (int i = 0; i < Depth - 1; ++i)
+        How == 'l' ? w.WriteListEnd() : (w.WriteListEnd(), w.WriteListEnd());
+    w.WriteListEnd(), w.WriteListEnd();
+    return w.Bytes();
+}
+
+TEST(ComponentStreamTest, NestingIsBoundedInBothForms)
+{
+    // The object itself is one level, so MaxComponentDepth levels in all still read.
+    for (const char how : {'o', 'l', 'c'}) {
+        SCOPED_TRACE(how);
+        const std::string deepest = NestedBinary(MaxComponentDepth, how);
+        const std::string text = BinaryToText(deepest);
+        EXPECT_EQ(TextToBinary(text), deepest);
+        TComponentReader reader(deepest);
+        reader.ReadSignature();
+        reader.ReadStr(), reader.ReadStr();
+        if (how != 'o') {
+            reader.ReadStr();
+            EXPECT_NO_THROW(reader.SkipValue());
+        }
+
+        const std::string deeper = NestedBinary(MaxComponentDepth + 1, how);
+        EXPECT_THROW(BinaryToText(deeper), EComponentStreamError);
+    }
+    const std::string tooDeep = "object T\n A = " + std::string(1000, '(') + "\nend";
+    try {
+        TextToBinary(tooDeep);
+        ADD_FAILURE() << "accepted";
+    } catch (const EParserError& e) {
+        EXPECT_STREQ(e.what(), "Nested too deep on line 2");
+    }
+    // Two hundred thousand list kinds would otherwise recurse through the stack.
+    const std::string manyLists(200000, '\x01');
+    TComponentReader reader(manyLists);
+    EXPECT_THROW(reader.SkipValue(), EComponentStreamError);
+}
+
 } // namespace
 } // namespace qv

@@ -239,5 +239,22 @@ TEST(BDProcessor, WritesAndReadsRecordsCompactly)
     EXPECT_EQ(untouched, record);
 }
 
+TEST(BDProcessor, ReadingARecordKeepsEveryPlaceADigitValue)
+{
+    // A damaged file: places of 16 and above become 15, the last value the calculators
+    // know; a block cut short keeps the places it lacks.
+    TTestProcessor p;
+    std::istringstream in("X = 10FF01020304050607080A0B\r\nCut = 09FF\r\n");
+    TSimulatorGroupTextReader reader(in);
+    TBDR back{};
+    p.ReadBD(reader, "X", back);
+    const TBDR expected = {7, 6, 5, 4, 3, 2, 1, 15, 0, 0, 0, 0, 11, 10, 15, 8};
+    EXPECT_EQ(back, expected);
+    TBDR cut = Record(p, "+12345678e+01");
+    p.ReadBD(reader, "Cut", cut);
+    EXPECT_EQ(Show(p, cut), "-F2345678e+01");
+    EXPECT_EQ(cut[BDMantissaSign], 9);
+}
+
 } // namespace
 } // namespace qv

@@ -9,12 +9,14 @@
 namespace qv {
 namespace {
 
-// The processor base with the Elektronika number format and a 98-step program memory.
+// The processor base with the Elektronika number format, a 98-step program memory and
+// five return addresses.
 class TTestProcessor final : public TElektronikaProcessor {
 public:
     TTestProcessor() : TElektronikaProcessor(nullptr, "Processor")
     {
         MantissaDigits = 8;
+        SubDepth = 5;
         Memory.SetSize(98);
         ProgramMemory = &Memory;
     }

@@ -422,6 +422,7 @@ void TQvGraphic::SetLayersData(std::string_view Data)
 
 void SkipObject(TComponentReader& Reader)
 {
+    const TComponentReader::TNesting nesting(Reader);
     int flags = 0, position = 0;
     Reader.ReadPrefix(flags, position);
     Reader.ReadStr();

@@ -1,0 +1,25 @@
+// Any bytes as the text source of a machine configuration file, compiled to the binary
+// form, whose result must read back as a state stream.
+#include "face/ConfigSource.h"
+#include "files/BinaryStateStream.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
+{
+    std::istringstream source(std::string(reinterpret_cast<const char*>(Data), Size));
+    std::ostringstream target;
+    try {
+        qv::CompileConfigSource(source, target);
+    } catch (const qv::ESourceError&) {
+        if (!target.str().empty())
+            std::abort();  // a faulty source writes nothing
+        return 0;
+    }
+    std::istringstream compiled(target.str());
+    qv::TSimulatorGroupBinaryReader reader(compiled);
+    return 0;
+}

@@ -1,0 +1,282 @@
+// Every machine loads a state stream whose every value is out of range, then takes every
+// key and runs a program: nothing may index outside an array or loop without end (the
+// sanitizers watch), and the values with a known range come back inside it.
+#include "files/BinaryStateStream.h"
+#include "machine/ElektronikaMachine.h"
+#include "machine/MachineRegistry.h"
+#include "machine/RunControl.h"
+#include "models/B318AMachine.h"
+#include "models/B321Machine.h"
+#include "models/MK52Machine.h"
+#include "models/MK61Machine.h"
+#include "models/ModelClasses.h"
+#include "support/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+// What every value of a hostile stream is set to.
+struct THostile {
+    const char* Name;
+    std::uint8_t Byte;          // every byte of every data block (records, mode, speed, program)
+    std::int32_t Integer;
+    std::int8_t ShortInt;
+    long double Float;
+};
+
+const THostile Hostiles[] = {
+    {"high", 0x7F, std::numeric_limits<std::int32_t>::max(), 127, 1e4000L},
+    {"low", 0x80, std::numeric_limits<std::int32_t>::min(), -128, -std::numeric_limits<long double>::infinity()},
+    {"all ones", 0xFF, -1, -1, std::numeric_limits<long double>::quiet_NaN()},
+};
+
+// Writes the names a machine saves, each with the hostile value of its type.
+class THostileWriter : public TSimulatorWriter {
+public:
+    THostileWriter(std::ostream& Stream, const THostile& Hostile) : TSimulatorWriter(Stream), Inner(Stream), Hostile(Hostile) {}
+
+    void WriteData(std::string_view Name, std::span<const std::uint8_t> Bytes) override
+    {
+        const std::vector<std::uint8_t> bytes(Bytes.size(), Hostile.Byte);
+        Inner.WriteData(Name, bytes);
+    }
+    void WriteString(std::string_view Name, std::string_view) override
+    {
+        Inner.WriteString(Name, std::string(200, static_cast<char>(Hostile.Byte)));
+    }
+    void WriteShortInt(std::string_view Name, std::int8_t) override { Inner.WriteShortInt(Name, Hostile.ShortInt); }
+    void WriteSmallInt(std::string_view Name, std::int16_t) override
+    {
+        Inner.WriteSmallInt(Name, static_cast<std::int16_t>(Hostile.Integer >> 16));
+    }
+    void WriteInteger(std::string_view Name, std::int32_t) override { Inner.WriteInteger(Name, Hostile.Integer); }
+    void WriteInt64(std::string_view Name, std::int64_t) override { Inner.WriteInt64(Name, Hostile.Integer); }
+    void WriteSingle(std::string_view Name, float) override { Inner.WriteSingle(Name, static_cast<float>(Hostile.Float)); }
+    void WriteDouble(std::string_view Name, double) override { Inner.WriteDouble(Name, static_cast<double>(Hostile.Float)); }
+    void WriteExtended(std::string_view Name, long double) override { Inner.WriteExtended(Name, Hostile.Float); }
+    void WriteBoolean(std::string_view Name, bool) override { Inner.WriteBoolean(Name, true); }
+    void BeginGroup(std::string_view Name) override { Inner.BeginGroup(Name); }
+    void EndGroup(std::string_view Name) override { Inner.EndGroup(Name); }
+
+private:
+    TSimulatorBinaryWriter Inner;
+    const THostile& Hostile;
+};
+
+std::string HostileStream(TMachine& Machine, const THostile& Hostile)
+{
+    std::ostringstream out;
+    {
+        THostileWriter writer(out, Hostile);
+        Machine.SaveState(writer);
+    }
+    return out.str();
+}
+
+void Load(TMachine& Machine, const std::string& State)
+{
+    std::istringstream in(State);
+    TSimulatorGroupBinaryReader reader(in);
+    Machine.LoadState(reader);
+}
+
+// Key numbers the faces send, and a few they never do.
+std::vector<int> EveryKey()
+{
+    std::vector<int> keys;
+    for (int key = 0; key < 64; ++key)
+        keys.push_back(key);
+    keys.insert(keys.end(), {-1, 255, 100000});
+    return keys;
+}
+
+std::vector<const TMachineClass*> EveryMachineClass()
+{
+    static TMachineRegistry registry;
+    if (registry.Classes().empty())
+        RegisterModelClasses(registry);
+    return registry.Classes();
+}
+
+class HostileState : public ::testing::TestWithParam<const TMachineClass*> {
+protected:
+    test::TManualClock Clock;
+};
+
+TEST_P(HostileState, EveryKeyAndARunAfterLoadingValuesOutOfRange)
+{
+    for (const THostile& hostile : Hostiles) {
+        SCOPED_TRACE(hostile.Name);
+        const std::unique_ptr<TMachine> owned = GetParam()->Create();
+        auto& machine = dynamic_cast<TElektronikaMachine&>(*owned);
+        const std::string state = HostileStream(machine, hostile);
+        machine.SetActive(true);
+
+        // Every key straight after loading, each twice (prefix keys wait for a second).
+        for (const int key : EveryKey()) {
+            Load(machine, state);
+            machine.UpdateIndicator();
+            machine.Control(0, key);
+            machine.Control(0, key);
+            machine.UpdateIndicator();
+        }
+        // Every key in a row after one load.
+        Load(machine, state);
+        for (const int key : EveryKey()) {
+            machine.Control(0, key);
+            machine.UpdateIndicator();
+        }
+
+        auto* programmable = dynamic_cast<TElektronikaProgrammableMachine*>(&machine);
+        if (!programmable)
+            continue;
+        // A program of every command code, run in step mode so that no tick waits on time.
+        Load(machine, state);
+        for (int address = 0; address < programmable->ProgramMemory.Size(); ++address)
+            programmable->ProgramMemory.SetByte(address, static_cast<std::uint8_t>(address * 7 + hostile.Byte));
+        for (int run = 0; run < 4; ++run) {
+            programmable->SetActive(true);
+            programmable->SetStepMode(true);
+            programmable->StepCount = 300;
+            programmable->SetMode(ModeRunning);
+            programmable->Tick();
+            programmable->StepProgram();
+            machine.UpdateIndicator();
+        }
+        EXPECT_GE(programmable->Processor->IP, 0);
+        EXPECT_LT(programmable->Processor->IP, programmable->ProgramMemory.Size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, HostileState, ::testing::ValuesIn(EveryMachineClass()),
+                         [](const ::testing::TestParamInfo<const TMachineClass*>& Info) {
+                             return std::string(Info.param->Name);
+                         });
+
+// Every place of every record in 0..15.
+void ExpectPlacesInRange(const TBDR& R, const char* What)
+{
+    for (const std::int32_t place : R) {
+        EXPECT_GE(place, 0) << What;
+        EXPECT_LE(place, 15) << What;
+    }
+}
+
+TEST(HostileStateValues, TheProcessorBaseBringsAddressesStackAndRegistersIntoRange)
+{
+    test::TManualClock clock;
+    // Highest values: the last step and a full return stack; lowest: step 0, empty stack.
+    constexpr int LastStep = 104;
+    const struct {
+        const THostile* Hostile;
+        int IP;
+        int SubIndex;
+        int Address;
+        std::int32_t Place;
+    } rows[] = {
+        {&Hostiles[0], LastStep, 5, LastStep, 15},
+        {&Hostiles[1], 0, 0, 0, 0},
+        {&Hostiles[2], 0, 0, 0, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Hostile->Name);
+        const auto machine = NewMachine<TMK61Machine>();
+        Load(*machine, HostileStream(*machine, *row.Hostile));
+        ASSERT_EQ(machine->ProgramMemory.Size(), LastStep + 1);
+        const TB334& p = machine->B334();
+        EXPECT_EQ(p.IP, row.IP);
+        EXPECT_EQ(p.SubIndex, row.SubIndex);
+        for (const int address : p.Sub)
+            EXPECT_EQ(address, row.Address);
+        for (const TBDR& record : {p.X, p.Y, p.Z, p.T, p.X1, p.Display, p.Registers[0], p.Registers[14], p.Stack[4]})
+            for (const std::int32_t place : record)
+                EXPECT_EQ(place, row.Place);
+    }
+}
+
+TEST(HostileStateValues, TheB334FamilyKeepsItsOwnValuesInRange)
+{
+    test::TManualClock clock;
+    const struct {
+        const THostile* Hostile;
+        int PointPos;       // DigitPos and PointPos
+        int IndicatorPointPos;
+        int OldExp;
+    } rows[] = {
+        {&Hostiles[0], 8, 12, 99},
+        {&Hostiles[1], 0, 0, -99},
+        {&Hostiles[2], 0, 0, -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Hostile->Name);
+        const auto machine = NewMachine<TMK52Machine>();
+        Load(*machine, HostileStream(*machine, *row.Hostile));
+        const TMK52& p = machine->MK52();
+        EXPECT_EQ(p.DigitPos, row.PointPos);
+        EXPECT_EQ(p.PointPos, row.PointPos);
+        EXPECT_EQ(p.IndicatorPointPos, row.IndicatorPointPos);
+        EXPECT_EQ(p.OldExp, row.OldExp);
+        EXPECT_EQ(p.State, B334ResultShown);
+        EXPECT_EQ(p.Angle, AngleRadians);
+        EXPECT_EQ(p.PrvOpCode, 0);
+        EXPECT_EQ(p.OldRandom, 0);
+        ExpectPlacesInRange(p.ROMAddress, "ROMAddress");
+        EXPECT_EQ(machine->Mode(), ModeCalculation);
+        EXPECT_EQ(machine->CalcSpeed(), SpeedNormal);
+    }
+}
+
+TEST(HostileStateValues, AKnownPendingCommandAndRandomStateSurviveLoading)
+{
+    test::TManualClock clock;
+    const auto machine = NewMachine<TMK61Machine>();
+    TMK61& p = machine->MK61();
+    p.PrvOpCode = B334Call;
+    p.OldRandom = -4.5L;
+    p.Angle = AngleGrads;
+    std::ostringstream out;
+    {
+        TSimulatorBinaryWriter writer(out);
+        machine->SetCalcSpeed(SpeedMaximum);
+        machine->SaveState(writer);
+    }
+    const auto loaded = NewMachine<TMK61Machine>();
+    Load(*loaded, out.str());
+    EXPECT_EQ(loaded->B334().PrvOpCode, B334Call);
+    EXPECT_EQ(loaded->MK61().OldRandom, -4.5L);
+    EXPECT_EQ(loaded->B334().Angle, AngleGrads);
+    EXPECT_EQ(loaded->CalcSpeed(), SpeedMaximum);
+}
+
+TEST(HostileStateValues, TheB321CyclicStackAndTheSchemeRecordsHoldDigits)
+{
+    test::TManualClock clock;
+    for (const THostile& hostile : Hostiles) {
+        SCOPED_TRACE(hostile.Name);
+        const auto b321 = NewMachine<TB321Machine>();
+        Load(*b321, HostileStream(*b321, hostile));
+        for (const TBDR& entry : b321->B321().CS)
+            ExpectPlacesInRange(entry, "CS");
+        EXPECT_LE(b321->B321().SubIndex, 5);
+
+        const auto b318a = NewMachine<TB318AMachine>();
+        Load(*b318a, HostileStream(*b318a, hostile));
+        const TElektronikaProcessor& p = *b318a->Processor;
+        for (const TBDR& record : p.Registers)
+            ExpectPlacesInRange(record, "Registers");
+        EXPECT_EQ(p.SubIndex, 0);
+    }
+}
+
+} // namespace
+} // namespace qv
