@@ -4,6 +4,7 @@
 #include "shell/gui/MainForm.h"
 #include "shell/gui/QtMessageSink.h"
 #include "shell/gui/QtTimer.h"
+#include "shell/gui/QvHintWindow.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -35,7 +36,7 @@ double MillisecondsSinceProcessStart()
     const std::size_t close = content.rfind(')');
     if (close == std::string::npos)
         return -1;
-    std::size_t field = 2, pos = close + 2;
+    std::size_t field = 3, pos = close + 2;
     while (field < 22 && pos < content.size()) {
         pos = content.find(' ', pos) + 1;
         ++field;
@@ -92,6 +93,7 @@ int main(int argc, char** argv)
     qv::TQtMessageSink messages;
     qv::SetMessageSink(&messages);
     qv::InstallQtTimers();
+    qv::TQvHintWindow::Install();
     qv::TApplicationCore core(folder, messages, [](int ExitCode) { std::exit(ExitCode); });
     const int font = QFontDatabase::addApplicationFont(QString::fromStdString((folder / "Base" / "Elektronika.ttf").string()));
     qv::SetConfirmationKeys("SButtonYes", "SButtonNo", "SCheckShowNextTime");
@@ -104,8 +106,12 @@ int main(int argc, char** argv)
     const int result = core.Run([&] {
         qv::TMainForm form(core.Simulator(), core.Settings(), commandLine);
         if (!Environment("QV_QUIT_AFTER_PAINT").empty()) {
-            form.Skin().OnPaint = [&] {
-                form.Skin().OnPaint = nullptr;
+            // Reports once; the handler stays installed (clearing it here would free the
+            // running closure).
+            form.Skin().OnPaint = [&, reported = false]() mutable {
+                if (reported)
+                    return;
+                reported = true;
                 const double sinceMain =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainStart).count();
                 std::printf("first paint: %.0f ms after process start, %.0f ms after main\n",

@@ -5,10 +5,7 @@
 #include "face/gui/QvContainer.h"
 #include "face/gui/SimulatorIndicator.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -46,13 +43,3 @@ void BoxBlurOfTheWorkBitmap(benchmark::State& State)
 BENCHMARK(BoxBlurOfTheWorkBitmap)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

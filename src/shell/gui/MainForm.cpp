@@ -263,6 +263,20 @@ void TMainForm::CreateMachine(int Index)
     RefreshConstraints();
 }
 
+namespace {
+
+// The name a tool tip shows for a PC key text.
+std::string PcKeyName(const std::string& KeyText)
+{
+    if (KeyText == "\b")
+        return "Backspace";
+    if (KeyText == "\x1b")
+        return "Esc";
+    return KeyText;
+}
+
+} // namespace
+
 void TMainForm::ApplyKeyHints()
 {
     // Each key names its PC key in its tool tip.
@@ -274,7 +288,7 @@ void TMainForm::ApplyKeyHints()
                 continue;
             if (!keys.empty())
                 keys += "  ";
-            keys += line.substr(eq + 1);
+            keys += PcKeyName(line.substr(eq + 1));
         }
         const QString legend = button->accessibleName();
         QString tip = legend;

@@ -53,13 +53,11 @@ void TMainForm::KeyTyped(const std::string& Character)
     for (TQvSkinButton* button : FSkin->Buttons())
         if (button->KeyHeld())
             return;
-    // Enter types "="; other control characters (Backspace, Escape) are written in the
-    // key map as "#" and their two-digit code.
+    // Enter types "="; other control characters (Backspace, Escape) stay as they are: the
+    // key maps write them as "#" and their two-digit code, which reads back as the character.
     std::string typed = Character;
     if (Character == "\r")
         typed = "=";
-    else if (Character.size() == 1 && static_cast<unsigned char>(Character[0]) < ' ')
-        typed = (Character[0] < 10 ? "#0" : "#") + std::to_string(static_cast<int>(Character[0]));
     for (char& c : typed)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
@@ -92,9 +90,13 @@ void TMainForm::KeyReleased()
 void TMainForm::SkinButtonNotify(const std::string& Name)
 {
     int key = 0;
-    if (DecimalName(Name, key))
-        if (TMachine* machine = FSimulator.Machine())
-            machine->Control(0, key);
+    if (!DecimalName(Name, key))
+        return;
+    if (TMachine* machine = FSimulator.Machine()) {
+        machine->Control(0, key);
+        // The display answers the key at once rather than at the next refresh tick.
+        machine->UpdateIndicator();
+    }
 }
 
 void TMainForm::SkinTrackBarNotify(const std::string& Name)

@@ -129,6 +129,34 @@ TEST(MainForm, PcKeysPressOnceAndActOnRelease)
     EXPECT_EQ(app.Clicks[enter->substr(0, enter->size() - 2)], 1);
 }
 
+// Control keys reach the keys their model maps them to (the key maps write them as
+// "#08" and "#27").
+TEST(MainForm, BackspaceAndEscapeClearTheDisplay)
+{
+    struct TCase {
+        const char* Machine;
+        const char* Key;
+        const char* KeyName; // in the key's tool tip
+    };
+    for (const TCase& c : {TCase{"MK-61.cfg", "\b", "Backspace"}, TCase{"MK-60.cfg", "\x1b", "Esc"}}) {
+        SCOPED_TRACE(c.Machine);
+        TGuiAppFolder folder;
+        TRunningApp app(folder.Path(), c.Machine);
+        app.Form->KeyTyped("7");
+        app.Form->KeyReleased();
+        ASSERT_NE(app.Display().find('7'), std::string::npos);
+        app.Form->KeyTyped(c.Key);
+        app.Form->KeyReleased();
+        EXPECT_EQ(app.Display().find('7'), std::string::npos) << app.Display();
+        const auto line = std::find_if(app.Simulator().KeyMap.begin(), app.Simulator().KeyMap.end(),
+                                       [&](const std::string& Line) { return Line.ends_with(c.Key); });
+        ASSERT_NE(line, app.Simulator().KeyMap.end());
+        const TQvSkinButton* button = app.Form->Skin().FindButton(line->substr(0, line->find('=')));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->toolTip().contains(QString("[%1]").arg(c.KeyName))) << button->toolTip().toStdString();
+    }
+}
+
 TEST(MainForm, MultiCharacterKeyTextPressesItsKeyOnce)
 {
     TGuiAppFolder folder;
