@@ -145,6 +145,10 @@ TEST_F(TSkinFixture, MissingPhotographGivesZeroScale)
     EXPECT_EQ(Skin.ScaleX(), 0);
     EXPECT_EQ(Skin.ScaleY(), 0);
     EXPECT_NE(Skin.FindButton("1"), nullptr);
+
+    Skin.InternalFilterStretch = true;
+    const QImage face = Skin.grab().toImage();
+    EXPECT_EQ(face.pixelColor(150, 80), Skin.palette().button().color()) << "the face falls back to the key colour";
 }
 
 TEST_F(TSkinFixture, WithoutAutoAlignTheFaceScalesByTheLargerRatio)
