@@ -6,6 +6,7 @@
 #include "shell/gui/QvForm.h"
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
 
 #include <filesystem>
@@ -16,6 +17,10 @@ namespace qv {
 
 class TSimulator;
 class TConfigFile;
+
+// A menu picture as disabled menu items show it: every pixel grey at (red + green + blue)
+// / 6 + 128, its transparency kept.
+QImage DisabledMenuPicture(const QImage& Picture);
 
 // The main window: the face of the current calculator under a menu bar. It loads and saves
 // the settings, chooses what to show at start, rebuilds the face whenever the machine

@@ -22,6 +22,23 @@ QString Q(const std::string& Text)
     return QString::fromStdString(Text);
 }
 
+} // namespace
+
+QImage DisabledMenuPicture(const QImage& Picture)
+{
+    QImage grey = Picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(grey.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const int value = (qRed(row[x]) + qGreen(row[x]) + qBlue(row[x])) / 6 + 128;
+            row[x] = qRgba(value, value, value, qAlpha(row[x]));
+        }
+    }
+    return grey;
+}
+
+namespace {
+
 // The menu pictures, drawn in the program's own style: a rounded tile in the colour of the
 // command's family with a white sign on it.
 QIcon MenuImage(int Index)
@@ -53,7 +70,10 @@ QIcon MenuImage(int Index)
     font.setBold(true);
     painter.setFont(font);
     painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString::fromUtf8(image.Sign));
-    return QIcon(pixmap);
+    painter.end();
+    QIcon icon(pixmap);
+    icon.addPixmap(QPixmap::fromImage(DisabledMenuPicture(pixmap.toImage())), QIcon::Disabled);
+    return icon;
 }
 
 // A dialog filter "description|pattern;pattern|..." in Qt's form "description (pattern pattern);;...".
