@@ -1,5 +1,9 @@
 #include "face/gui/QvSkin.h"
 
+#include "face/gui/ColorLayer.h"
+#include "face/gui/EffectsLayer.h"
+
+#include <QDialog>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -45,6 +49,8 @@ TQvSkinButton::TQvSkinButton(TQvSkin* Skin) : TQvSkinControl(Skin)
     setMouseTracking(true);
 }
 
+TQvSkinButton::~TQvSkinButton() = default;
+
 void TQvSkinButton::SetPushed(bool Value)
 {
     if (Value == FPushed)
@@ -77,8 +83,34 @@ void TQvSkinButton::ReleaseKey()
     Click();
 }
 
+void TQvSkinButton::WindowAction()
+{
+    QWidget* form = window();
+    switch (Action) {
+    case TQvSkinButtonAction::qsbaNone:
+        if (auto* dialog = qobject_cast<QDialog*>(form); dialog && ModalResult != 0)
+            dialog->done(ModalResult);
+        break;
+    case TQvSkinButtonAction::qsbaMinimize: form->showMinimized(); break;
+    case TQvSkinButtonAction::qsbaMaximize:
+        if (form->isMaximized())
+            form->showNormal();
+        else
+            form->showMaximized();
+        break;
+    case TQvSkinButtonAction::qsbaClose: form->close(); break;
+    case TQvSkinButtonAction::qsbaPopup:
+        FMouseHeld = false;
+        FHot = false;
+        if (PopupMenu)
+            PopupMenu->popup(mapToGlobal(rect().bottomLeft()));
+        break;
+    }
+}
+
 void TQvSkinButton::Click()
 {
+    WindowAction();
     if (Style == TQvSkinButtonStyle::qsbsSwitch)
         SetPushed(!FPushed);
     if (OnClick)
@@ -116,32 +148,90 @@ void TQvSkinButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const bool pushed = ((FMouseHeld && FHot) || FKeyHeld) ? !FPushed : FPushed;
+    enum class TPass { None, Highlight, Darkening };
     const std::string* name;
-    if (!isEnabled())
+    TPass pass = TPass::Highlight;
+    if (!isEnabled()) {
         name = pushed ? &DisabledDownBitmapName : &DisabledUpBitmapName;
-    else if (FInside && FHot)
+        pass = TPass::Darkening;
+    } else if (FInside && FHot) {
         name = pushed ? &SelectedDownBitmapName : &SelectedUpBitmapName;
-    else if (FInside)
+    } else if (FInside) {
         name = pushed ? &FocusedDownBitmapName : &FocusedUpBitmapName;
-    else if (FHot)
+    } else if (FHot) {
         name = pushed ? &OverDownBitmapName : &OverUpBitmapName;
-    else
+    } else {
         name = pushed ? &DownBitmapName : &UpBitmapName;
-    if (DrawVariant(painter, *name, false))
-        return;
-    // The state's own photograph is missing: the normal picture of the same variant,
-    // then the other variant inverted, then the button-face colour.
-    if (pushed) {
+        pass = TPass::None;
+    }
+    bool passUsed = false;
+    if (!DrawVariant(painter, *name, false)) {
+        // The state's own photograph is missing: the normal picture, recoloured for the
+        // highlighted and disabled states.
+        if (pass == TPass::None) {
+            DrawNormal(painter, pushed);
+        } else {
+            passUsed = true;
+            DrawNormalThrough(painter, pushed, pass == TPass::Highlight ? HighlightPass() : DarkeningPass());
+        }
+    }
+    if (!passUsed) {
+        FHighlight.reset();
+        FDarkening.reset();
+    }
+}
+
+void TQvSkinButton::DrawNormal(QPainter& Painter, bool Pushed)
+{
+    if (Pushed) {
         if (!FStateDown.isNull()) {
-            painter.drawImage(rect(), FStateDown);
+            Painter.drawImage(rect(), FStateDown);
             return;
         }
-        if (DrawVariant(painter, DownBitmapName, false) || DrawVariant(painter, UpBitmapName, true))
+        if (DrawVariant(Painter, DownBitmapName, false) || DrawVariant(Painter, UpBitmapName, true))
             return;
-    } else if (DrawVariant(painter, UpBitmapName, false) || DrawVariant(painter, DownBitmapName, true)) {
+    } else if (DrawVariant(Painter, UpBitmapName, false) || DrawVariant(Painter, DownBitmapName, true)) {
         return;
     }
-    painter.fillRect(rect(), palette().button());
+    Painter.fillRect(rect(), palette().button());
+}
+
+void TQvSkinButton::DrawNormalThrough(QPainter& Painter, bool Pushed, TEffectsLayer& Pass)
+{
+    TQvBitmap work(width(), height());
+    {
+        QPainter workPainter(&work.Image());
+        DrawNormal(workPainter, Pushed);
+    }
+    Pass.Draw(work, {0, 0, width(), height()});
+    Painter.drawImage(0, 0, work.Image());
+}
+
+TEffectsLayer& TQvSkinButton::HighlightPass()
+{
+    // A copy of the area through a colouring fill that keeps only each pixel's brightness.
+    if (!FHighlight) {
+        FHighlight = std::make_unique<TEffectsLayer>();
+        FHighlight->SetEffectType(TEffectType::etCopy);
+        auto* colour = static_cast<TColorLayer*>(FHighlight->NestedGraphic().AddLayerByClassName("TColorLayer"));
+        colour->SetStyle(TQvFillStyle::fsColorize);
+        colour->SetColor1(0xFFFFFF);
+    }
+    return *FHighlight;
+}
+
+TEffectsLayer& TQvSkinButton::DarkeningPass()
+{
+    // A quarter of black put over the area: every channel scaled to 96/128.
+    if (!FDarkening) {
+        FDarkening = std::make_unique<TEffectsLayer>();
+        FDarkening->SetEffectType(TEffectType::etPut);
+        FDarkening->SetParam1(25);
+        auto* colour = static_cast<TColorLayer*>(FDarkening->NestedGraphic().AddLayerByClassName("TColorLayer"));
+        colour->SetStyle(TQvFillStyle::fsSolid);
+        colour->SetColor1(0x000000);
+    }
+    return *FDarkening;
 }
 
 void TQvSkinButton::mousePressEvent(QMouseEvent* Event)

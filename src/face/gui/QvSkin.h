@@ -4,6 +4,7 @@
 #include "face/gui/QvBitmap.h"
 
 #include <QImage>
+#include <QMenu>
 #include <QTimer>
 #include <QWidget>
 
@@ -56,6 +57,11 @@ private:
 
 enum class TQvSkinButtonStyle { qsbsNormal, qsbsSwitch, qsbsRadio };
 
+// What a click does to the window besides OnClick.
+enum class TQvSkinButtonAction { qsbaNone, qsbaMinimize, qsbaMaximize, qsbaClose, qsbaPopup };
+
+class TEffectsLayer;
+
 // A key. It shows its rectangle of the photograph named for its state: pressed while the
 // mouse holds it down over it or a PC key holds it, highlighted while the mouse is over it.
 // A click (mouse released over the key, or the PC key released) fires OnClick once.
@@ -64,7 +70,15 @@ class TQvSkinButton : public TQvSkinControl {
 public:
     explicit TQvSkinButton(TQvSkin* Skin);
 
+    ~TQvSkinButton() override;
+
     TQvSkinButtonStyle Style = TQvSkinButtonStyle::qsbsNormal;
+    // A click first minimises the window, toggles it between maximised and restored,
+    // closes it or shows PopupMenu under the key; with qsbaNone a dialog parent ends with
+    // ModalResult when that is not 0.
+    TQvSkinButtonAction Action = TQvSkinButtonAction::qsbaNone;
+    int ModalResult = 0;
+    QMenu* PopupMenu = nullptr;
     bool Pushed() const { return FPushed; }
     void SetPushed(bool Value);
     std::string UpBitmapName, DownBitmapName, FocusedUpBitmapName, FocusedDownBitmapName, OverUpBitmapName,
@@ -99,6 +113,13 @@ private:
     void Click();
     // Draws the named photograph's region; false when there is no such photograph.
     bool DrawVariant(QPainter& Painter, const std::string& Name, bool Inverted);
+    // The normal up or down picture with its fallbacks, down to the button-face colour.
+    void DrawNormal(QPainter& Painter, bool Pushed);
+    // The normal picture recoloured by Pass (the highlight or the darkening layer).
+    void DrawNormalThrough(QPainter& Painter, bool Pushed, TEffectsLayer& Pass);
+    TEffectsLayer& HighlightPass();
+    TEffectsLayer& DarkeningPass();
+    void WindowAction();
 
     bool FPushed = false;
     bool FInside = false;
@@ -106,6 +127,8 @@ private:
     bool FMouseHeld = false;
     bool FKeyHeld = false;
     QImage FStateDown;
+    // Made on first use, kept while paints need them.
+    std::unique_ptr<TEffectsLayer> FHighlight, FDarkening;
 };
 
 enum class TQvSkinTrackBarStyle { qstbsHorizontal, qstbsVertical, qstbsSwitch };

@@ -3,6 +3,9 @@
 #include "machine/DeviceModel.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
+#include <QEnterEvent>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -78,6 +81,47 @@ TEST_F(TSkinFixture, ClickCountsOnlyWhenReleasedOverTheKey)
     key->ReleaseKey();
     key->ReleaseKey();
     EXPECT_EQ(Clicks.size(), 2U) << "one click per held key";
+}
+
+TEST_F(TSkinFixture, StatesWithoutTheirPhotographRecolourTheNormalPicture)
+{
+    Load({Entry("BUTTON", "12", 10, 10, 20, 10)});
+    TQvSkinButton* key = Skin.FindButton("12");
+    ASSERT_NE(key, nullptr);
+    key->SelectedUpBitmapName.clear();
+    key->DisabledUpBitmapName.clear();
+    const auto centre = [key] { return key->grab().toImage().pixel(20, 10); };
+    EXPECT_EQ(centre(), qRgb(255, 0, 0));
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(key, &enter);
+    EXPECT_EQ(centre(), qRgb(255, 255, 16)) << "the mouse over the key highlights it by brightness";
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(key, &leave);
+
+    key->setEnabled(false);
+    EXPECT_EQ(centre(), qRgb(191, 0, 0)) << "a disabled key is darkened to 96/128";
+}
+
+TEST_F(TSkinFixture, ClickActsOnTheWindow)
+{
+    Load({Entry("BUTTON", "12", 10, 10, 20, 10)});
+    TQvSkinButton* key = Skin.FindButton("12");
+    ASSERT_NE(key, nullptr);
+    Skin.show();
+    QMenu menu;
+    menu.addAction("Item");
+    key->Action = TQvSkinButtonAction::qsbaPopup;
+    key->PopupMenu = &menu;
+    QTest::mouseClick(key, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(Clicks.size(), 1U) << "the key still reports its click";
+    menu.hide();
+
+    key->Action = TQvSkinButtonAction::qsbaClose;
+    key->PressKey();
+    key->ReleaseKey();
+    EXPECT_FALSE(Skin.isVisible());
 }
 
 TEST_F(TSkinFixture, GridPlacesButtonsInRowMajorOrder)
