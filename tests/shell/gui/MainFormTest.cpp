@@ -4,8 +4,8 @@
 #include "shell/ApplicationCore.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
+#include "support/DistAppFolder.h"
 #include "support/RecordingMessageSink.h"
-#include "support/TempFolder.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -19,23 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An application folder whose data folders are those of the built program and whose "Base"
-// folder is the test's own.
-class TGuiAppFolder {
+// An application folder on the built program's data.
+class TGuiAppFolder : public test::TDistAppFolder {
 public:
-    TGuiAppFolder()
-    {
-        const fs::path dist = QV_TEST_DIST_DIR;
-        for (const char* name : {"Calculators", "Photographs", "Languages"})
-            fs::create_directory_symlink(dist / name, Folder.Path() / name);
-        fs::create_directories(Folder.Path() / "Base");
-        fs::create_directories(Folder.Path() / "Programs");
-        fs::copy_file(dist / "Base" / "Indicator.qct", Folder.Path() / "Base" / "Indicator.qct");
-    }
-    const fs::path& Path() const { return Folder.Path(); }
-
-private:
-    test::TTempFolder Folder;
+    TGuiAppFolder() : TDistAppFolder(QV_TEST_DIST_DIR) {}
 };
 
 // The application core and its main window on a model, with no questions asked.
