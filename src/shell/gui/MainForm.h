@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 
 #include <filesystem>
 #include <string>
@@ -127,6 +128,10 @@ private:
     QAction* FMinimizeItem = nullptr;
     std::vector<QAction*> FFontItems;
     std::vector<QAction*> FRecentActions;
+    // The tool windows' items and separators in the tools menu, and the Windows menu's
+    // items of the visible tool windows.
+    std::vector<QPointer<QAction>> FToolsActions;
+    std::vector<QAction*> FWindowActions;
 };
 
 } // namespace qv
