@@ -2,6 +2,7 @@
 
 #include "shell/ConfigFile.h"
 #include "shell/QvApp.h"
+#include "support/ConfirmationAnswer.h"
 #include "support/RecordingLog.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TempFolder.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -136,18 +136,6 @@ TEST(FormBase, PlacementOfCentredAndBorderlessWindows)
     }
 }
 
-// Answers the next modal confirmation: sets its check box and presses yes or no.
-void AnswerConfirmation(bool ShowNextTime, bool Yes)
-{
-    QTimer::singleShot(0, [ShowNextTime, Yes] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<TFormConfirmation*>(window); dialog && dialog->isVisible()) {
-                dialog->SetShowNextTime(ShowNextTime);
-                dialog->findChild<QPushButton*>(Yes ? "YesButton" : "NoButton")->click();
-            }
-    });
-}
-
 TEST(FormBase, ConfirmationStoresTheCheckBoxWhateverTheAnswer)
 {
     TTestSettings settings;
@@ -156,8 +144,9 @@ TEST(FormBase, ConfirmationStoresTheCheckBoxWhateverTheAnswer)
     } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::Message() << row.ShowNextTime << row.Yes);
-        AnswerConfirmation(row.ShowNextTime, row.Yes);
+        const auto asked = test::AnswerConfirmation(row.ShowNextTime, row.Yes);
         EXPECT_EQ(Confirm("Plain title", "SQuitConfirmation", "AskAgain"), row.Yes);
+        EXPECT_TRUE(*asked);
         EXPECT_EQ(settings.Store.ReadBool("AskAgain", !row.ShowNextTime), row.ShowNextTime);
     }
 }

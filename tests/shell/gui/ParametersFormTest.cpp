@@ -6,6 +6,7 @@
 #include "shell/gui/QvSpinEdit.h"
 #include "support/DistAppFolder.h"
 #include "support/RecordingMessageSink.h"
+#include "support/ScopedFormClass.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,19 +67,7 @@ public:
 
 namespace {
 
-// Registers a tool window class for one test only.
-class TScopedFormClass {
-public:
-    explicit TScopedFormClass(const TFormClass& Class) : Class(Class) { RegisterFormClass(Class); }
-    ~TScopedFormClass()
-    {
-        TFormClasses& classes = FormClasses();
-        classes.erase(std::remove(classes.begin(), classes.end(), &Class), classes.end());
-    }
-
-private:
-    const TFormClass& Class;
-};
+using test::TScopedFormClass;
 
 // The application core on the built program's data, in English.
 class TTestApp {
