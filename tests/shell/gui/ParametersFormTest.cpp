@@ -323,6 +323,26 @@ TEST(ChildForm, LimitsFollowTheCaption)
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
 }
 
+TEST(QvFrame, CaptionAndHintFollowTheLanguageWhileSet)
+{
+    test::TDistAppFolder folder(QV_TEST_DIST_DIR);
+    TTestApp app(folder.Path());
+    TQvFrame frame;
+    frame.SetCaptionString("SButtonYes");
+    frame.SetHintString("SButtonNo");
+    EXPECT_EQ(frame.windowTitle(), "Yes");
+    EXPECT_EQ(frame.toolTip(), "No");
+    LanguageManager()->SetCurrent(LanguageManager()->IndexOfFile("Russian.txt"));
+    EXPECT_EQ(frame.toolTip(), QString::fromUtf8("Нет"));
+
+    frame.SetCaptionString("");
+    frame.SetHintString("");
+    EXPECT_TRUE(frame.toolTip().isEmpty());
+    frame.setToolTip("set by hand");
+    LanguageManager()->SetCurrent(LanguageManager()->IndexOfFile("English.txt"));
+    EXPECT_EQ(frame.toolTip(), "set by hand") << "no keys, no longer told";
+}
+
 TEST(SimulatorForm, PlacementAndVisibilitySurviveARestart)
 {
     test::TDistAppFolder folder(QV_TEST_DIST_DIR);
