@@ -105,7 +105,10 @@ TBorderStyle BorderStyle(const QWidget& Form)
 void SetBorderStyle(QWidget& Form, TBorderStyle Style)
 {
     Form.setProperty(BorderStyleProperty, static_cast<int>(Style));
-    Form.setWindowFlag(Qt::FramelessWindowHint, Style == TBorderStyle::None);
+    // A change of window flags hides the window: only when the frame really changes.
+    const bool frameless = Style == TBorderStyle::None;
+    if (Form.windowFlags().testFlag(Qt::FramelessWindowHint) != frameless)
+        Form.setWindowFlag(Qt::FramelessWindowHint, frameless);
 }
 
 bool IsSizeable(const QWidget& Form)
