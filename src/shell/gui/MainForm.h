@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QImage>
 #include <QMenu>
+#include <QPointer>
 
 #include <filesystem>
 #include <string>
@@ -132,6 +133,10 @@ private:
     QAction* FMinimizeItem = nullptr;
     std::vector<QAction*> FFontItems;
     std::vector<QAction*> FRecentActions;
+    // The tool windows' items and separators in the tools menu, and the Windows menu's
+    // items of the visible tool windows.
+    std::vector<QPointer<QAction>> FToolsActions;
+    std::vector<QAction*> FWindowActions;
 };
 
 } // namespace qv

@@ -6,6 +6,7 @@
 #include "shell/gui/FormBase.h"
 #include "shell/gui/MachinesForm.h"
 #include "shell/gui/MainForm.h"
+#include "shell/gui/SimulatorForm.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -201,7 +202,24 @@ void TMainForm::UpdateTexts()
 
 void TMainForm::RebuildToolsMenu()
 {
-    // The tool windows come with their own menu items; until then the menu stays empty.
+    // The items of the tool windows are made afresh each time; the windows own them.
+    for (const QPointer<QAction>& action : FToolsActions)
+        delete action.data();
+    FToolsActions.clear();
+    const auto separator = [this] { FToolsActions.push_back(FToolsItem->addSeparator()); };
+    for (const auto& connected : FSimulator.Forms()) {
+        auto* form = dynamic_cast<TSimulatorForm*>(connected.get());
+        QAction* item = form ? form->CreateMenuItem() : nullptr;
+        if (!item)
+            continue;
+        const std::string_view name = form->ClassName();
+        if (name == "TProgramEditorForm" || name == "TIndicatorCaptureForm")
+            separator();
+        FToolsItem->addAction(item);
+        FToolsActions.push_back(item);
+        if (name == "TInstructionForm")
+            separator();
+    }
     FToolsItem->menuAction()->setVisible(!FToolsItem->isEmpty());
 }
 
@@ -235,8 +253,26 @@ void TMainForm::AdditionsItemPopup()
 
 void TMainForm::WindowsItemPopup()
 {
-    FWindowsItem->clear();
-    FWindowsItem->addAction(FMinimizeItem);
+    for (QAction* action : FWindowActions)
+        delete action;
+    FWindowActions.clear();
+    const auto& forms = FSimulator.Forms();
+    for (std::size_t p = 0; p < forms.size(); ++p) {
+        auto* form = dynamic_cast<TSimulatorForm*>(forms[p].get());
+        if (!form || !form->isVisible())
+            continue;
+        QAction* action = FWindowsItem->addAction(form->windowTitle());
+        if (QAction* own = form->CreateMenuItem()) {
+            action->setIcon(own->icon());
+            delete own;
+        }
+        connect(action, &QAction::triggered, this, [this, p] {
+            if (p < FSimulator.Forms().size())
+                if (auto* target = dynamic_cast<TSimulatorForm*>(FSimulator.Forms()[p].get()))
+                    target->ToggleVisible();
+        });
+        FWindowActions.push_back(action);
+    }
 }
 
 void TMainForm::MenuLanguagePopup()

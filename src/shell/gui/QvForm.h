@@ -34,9 +34,11 @@ public:
     void RefreshConstraints();
     // Fits the window's rectangle to the constraints.
     void ConstraintsChanged();
-    // Ends the creation: the zoom, the texts and the first constraints. Descendants call it
-    // at the end of their constructor.
-    void DoCreate();
+    // Ends the creation: the zoom, the texts and the first constraints. The most derived
+    // class's constructor calls it at its end (tool windows: their class's Create does);
+    // descendants that must finish their creation with their own virtual operations in
+    // force override it and call the inherited one.
+    virtual void DoCreate();
 
     // The window rectangle (frame included) and the same for a client size.
     TWindowRect WindowRect() const;

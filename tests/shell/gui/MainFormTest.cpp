@@ -4,9 +4,13 @@
 #include "shell/ApplicationCore.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
+#include "shell/gui/ChildForm.h"
+#include "support/ConfirmationAnswer.h"
+#include "support/DistAppFolder.h"
 #include "support/RecordingMessageSink.h"
-#include "support/TempFolder.h"
+#include "support/ScopedFormClass.h"
 
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -15,27 +19,22 @@
 #include <memory>
 
 namespace qv {
+
+// A tool window of the tests' own.
+class TNotesForm : public TChildForm {
+    Q_OBJECT
+public:
+    explicit TNotesForm(TSimulator& Simulator) : TChildForm(Simulator) { setWindowTitle("Notes"); }
+};
+
 namespace {
 
 namespace fs = std::filesystem;
 
-// An application folder whose data folders are those of the built program and whose "Base"
-// folder is the test's own.
-class TGuiAppFolder {
+// An application folder on the built program's data.
+class TGuiAppFolder : public test::TDistAppFolder {
 public:
-    TGuiAppFolder()
-    {
-        const fs::path dist = QV_TEST_DIST_DIR;
-        for (const char* name : {"Calculators", "Photographs", "Languages"})
-            fs::create_directory_symlink(dist / name, Folder.Path() / name);
-        fs::create_directories(Folder.Path() / "Base");
-        fs::create_directories(Folder.Path() / "Programs");
-        fs::copy_file(dist / "Base" / "Indicator.qct", Folder.Path() / "Base" / "Indicator.qct");
-    }
-    const fs::path& Path() const { return Folder.Path(); }
-
-private:
-    test::TTempFolder Folder;
+    TGuiAppFolder() : TDistAppFolder(QV_TEST_DIST_DIR) {}
 };
 
 // The application core and its main window on a model, with no questions asked.
@@ -287,6 +286,64 @@ TEST(MainForm, KeysCarryTheirLegendAndPcKey)
     EXPECT_TRUE(two->toolTip().contains("[2]"));
 }
 
+// The menu of the menu bar whose title is the language text of Key.
+QMenu* MenuTitled(TMainForm& Form, const char* Key)
+{
+    for (QAction* action : Form.menuBar()->actions())
+        if (action->text() == QString::fromStdString(GetText(Key)))
+            return action->menu();
+    return nullptr;
+}
+
+TEST(MainForm, ToolWindowsAppearInTheToolsAndWindowsMenus)
+{
+    TGuiAppFolder folder;
+    test::TScopedFormClass notesClass(SimulatorFormClass<TNotesForm>());
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    QMenu* tools = MenuTitled(*app.Form, "SToolsMenuHint");
+    QMenu* windows = MenuTitled(*app.Form, "SWindowsMenuHint");
+    ASSERT_NE(tools, nullptr);
+    ASSERT_NE(windows, nullptr);
+    ASSERT_EQ(tools->actions().size(), 1);
+    EXPECT_EQ(tools->actions()[0]->text(), "NotesForm");
+    EXPECT_TRUE(tools->menuAction()->isVisible());
+    auto& notes = dynamic_cast<TNotesForm&>(*app.Simulator().Forms().at(0));
+
+    emit windows->aboutToShow();
+    emit windows->aboutToShow();
+    EXPECT_EQ(windows->actions().size(), 1) << "only Minimize while no tool window is shown";
+    tools->actions()[0]->trigger();
+    EXPECT_TRUE(notes.isVisible());
+    emit windows->aboutToShow();
+    ASSERT_EQ(windows->actions().size(), 2);
+    EXPECT_EQ(windows->actions()[1]->text(), "Notes");
+
+    // Another model brings a fresh set of tool windows, and one item each.
+    app.Simulator().SetMachineIndex(app.Simulator().Machines().IndexOf("B3-34.cfg", ""));
+    ASSERT_EQ(tools->actions().size(), 1);
+    EXPECT_EQ(tools->actions()[0]->text(), "NotesForm");
+}
+
+TEST(MainForm, RestartAsksUntilTheUserSaysNotToAskAgain)
+{
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    app.Core.Settings().WriteBool("ResetConfirmation", true);
+    app.Form->KeyTyped("2");
+    app.Form->KeyReleased();
+
+    auto asked = test::AnswerConfirmation(false, false);
+    app.Form->RestartItemClick();
+    EXPECT_TRUE(*asked);
+    EXPECT_TRUE(HasDigit(app.Display(), '2')) << "no: the calculator keeps its state";
+    EXPECT_FALSE(app.Core.Settings().ReadBool("ResetConfirmation", true));
+
+    asked = test::AnswerConfirmation(true, false);
+    app.Form->RestartItemClick();
+    QApplication::processEvents();
+    EXPECT_FALSE(*asked) << "the next request proceeds without asking";
+    EXPECT_FALSE(HasDigit(app.Display(), '2'));
+}
 
 TEST(MainForm, DisabledMenuPicturesAreGreyWithTheirTransparency)
 {
@@ -300,3 +357,5 @@ TEST(MainForm, DisabledMenuPicturesAreGreyWithTheirTransparency)
 
 } // namespace
 } // namespace qv
+
+#include "MainFormTest.moc"
