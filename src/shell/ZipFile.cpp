@@ -2,6 +2,8 @@
 
 #include <unzip.h>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -87,13 +89,17 @@ std::string TZipFile::Extract(std::string_view Name) const
     if (unzOpenCurrentFile(Handle) != UNZ_OK)
         Fail();
     TOpenEntry entry(Handle);
-    std::string bytes(static_cast<std::size_t>(info.uncompressed_size), '\0');
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const int read = unzReadCurrentFile(Handle, bytes.data() + filled, static_cast<unsigned>(bytes.size() - filled));
+    // The text grows with the data the entry yields: a few bytes that record a large size
+    // take no memory for it.
+    const auto size = static_cast<std::size_t>(info.uncompressed_size);
+    std::string bytes;
+    char chunk[16384];
+    while (bytes.size() < size) {
+        const auto wanted = static_cast<unsigned>(std::min(sizeof chunk, size - bytes.size()));
+        const int read = unzReadCurrentFile(Handle, chunk, wanted);
         if (read <= 0)
             Fail();
-        filled += static_cast<std::size_t>(read);
+        bytes.append(chunk, static_cast<std::size_t>(read));
     }
     char extra = 0;
     if (unzReadCurrentFile(Handle, &extra, 1) != 0)

@@ -22,7 +22,8 @@ public:
 class TZipFile {
 public:
     // The largest entry Extract reads; a bigger one is refused before anything is
-    // allocated for it.
+    // allocated for it. Below it, memory grows with the data an entry yields, not with
+    // the size the archive records.
     static constexpr std::uint64_t MaxEntrySize = 16 * 1024 * 1024;
 
     // Opens the archive and reads the names of its entries. Throws EZipFileError with

@@ -7,12 +7,33 @@
 #include <minizip/zip.h>
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer calls these hooks on every allocation and release.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*Malloc)(const volatile void*, std::size_t),
+                                                         void (*Free)(const volatile void*));
+#endif
+
 namespace qv {
 namespace {
+
+// The largest single allocation made while Watching is on.
+std::atomic<bool> Watching{false};
+std::atomic<std::size_t> LargestAllocation{0};
+
+[[maybe_unused]] void RecordAllocation(const volatile void*, std::size_t Size)
+{
+    if (Watching)
+        LargestAllocation = std::max<std::size_t>(LargestAllocation, Size);
+}
+
+[[maybe_unused]] void IgnoreRelease(const volatile void*) {}
 
 struct TEntry {
     std::string Name;
@@ -139,6 +160,34 @@ TEST_F(ZipFileTest, DamagedEntriesAreRefused)
         const TZipFile zip(path);
         EXPECT_EQ(ErrorOf([&] { zip.Extract("entry.txt"); }), "Error in zip-file " + path.string()) << c.Name;
     }
+}
+
+// A few hundred bytes whose headers both record an entry of the largest size read: the
+// entry is refused as damaged, and the reader never asked for memory of the recorded size.
+TEST_F(ZipFileTest, ARecordedSizeTakesNoMemoryBeyondTheEntrysData)
+{
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "allocations are watched through the address sanitizer";
+#else
+    static const bool hooked = __sanitizer_install_malloc_and_free_hooks(RecordAllocation, IgnoreRelease) != 0;
+    ASSERT_TRUE(hooked);
+    const auto path = File("claims.zip");
+    WriteArchive(path, {{"entry.txt", "A short text that claims to be sixteen megabytes long."}});
+    std::string bytes = ReadBytes(path);
+    const std::size_t local = bytes.find("PK\x03\x04") + 22, central = bytes.find("PK\x01\x02") + 24;
+    for (const std::size_t at : {local, central})
+        for (std::size_t i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<char>((TZipFile::MaxEntrySize >> (8 * i)) & 0xFF);
+    test::WriteFile(path, bytes);
+    const TZipFile zip(path);
+
+    LargestAllocation = 0;
+    Watching = true;
+    const std::string error = ErrorOf([&] { zip.Extract("entry.txt"); });
+    Watching = false;
+    EXPECT_EQ(error, "Error in zip-file " + path.string());
+    EXPECT_LT(LargestAllocation, 64u * 1024u);
+#endif
 }
 
 } // namespace
