@@ -1,7 +1,6 @@
 #include "models/B318A.h"
 
 #include <cmath>
-#include <span>
 
 namespace qv {
 
@@ -13,27 +12,14 @@ constexpr int PowerCode = 31;
 
 } // namespace
 
-TB318A::TB318A(TMachine* Machine, std::string Name) : TB318AScheme(Machine, std::move(Name))
+TB318A::TB318A(TMachine* Machine, std::string Name) : TScientificScheme(Machine, std::move(Name))
 {
 }
 
 void TB318A::Reset()
 {
-    TB318AScheme::Reset();
-    ConstantOperation = false;
+    TScientificScheme::Reset();
     LastCode = 0;
-}
-
-void TB318A::SaveModelKeys(TSimulatorWriter& Writer)
-{
-    Writer.WriteBoolean("ConstantOperation", ConstantOperation);
-    Writer.WriteData("Angle", std::span<const std::uint8_t>(&AngleSwitch, 1));
-}
-
-void TB318A::LoadModelKeys(TSimulatorReader& Reader)
-{
-    ConstantOperation = Reader.ReadBoolean("ConstantOperation", ConstantOperation);
-    Reader.ReadData("Angle", std::span<std::uint8_t>(&AngleSwitch, 1));
 }
 
 TPendingKind TB318A::PendingKind(int Code) const

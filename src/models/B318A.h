@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/B318AScheme.h"
+#include "models/ScientificScheme.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +15,7 @@ namespace qv {
 inline constexpr std::uint8_t B318AResultShown = 0;
 inline constexpr std::uint8_t B318ACleared = 1;
 
-class TB318A : public TB318AScheme {
+class TB318A : public TScientificScheme {
 public:
     TB318A(TMachine* Machine, std::string Name);
 
@@ -26,12 +26,7 @@ public:
     // (12) is executed and every other code is ignored.
     void Execute(int Code) override;
 
-    bool ConstantOperation = false;
-
 protected:
-    // "ConstantOperation", then "Angle" (the angle switch, one byte).
-    void SaveModelKeys(TSimulatorWriter& Writer) override;
-    void LoadModelKeys(TSimulatorReader& Reader) override;
     // 13 +, 14 -, 15 ×, 16 ÷, 31 x^y.
     TPendingKind PendingKind(int Code) const override;
 

@@ -1,7 +1,6 @@
 #include "models/B319M.h"
 
 #include <cmath>
-#include <span>
 
 namespace qv {
 
@@ -11,26 +10,8 @@ constexpr int PowerCode = 20;
 
 } // namespace
 
-TB319M::TB319M(TMachine* Machine, std::string Name) : TB318AScheme(Machine, std::move(Name))
+TB319M::TB319M(TMachine* Machine, std::string Name) : TScientificScheme(Machine, std::move(Name))
 {
-}
-
-void TB319M::Reset()
-{
-    TB318AScheme::Reset();
-    ConstantOperation = false;
-}
-
-void TB319M::SaveModelKeys(TSimulatorWriter& Writer)
-{
-    Writer.WriteBoolean("ConstantOperation", ConstantOperation);
-    Writer.WriteData("Angle", std::span<const std::uint8_t>(&AngleSwitch, 1));
-}
-
-void TB319M::LoadModelKeys(TSimulatorReader& Reader)
-{
-    ConstantOperation = Reader.ReadBoolean("ConstantOperation", ConstantOperation);
-    Reader.ReadData("Angle", std::span<std::uint8_t>(&AngleSwitch, 1));
 }
 
 TPendingKind TB319M::PendingKind(int Code) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/B318AScheme.h"
+#include "models/ScientificScheme.h"
 
 #include <cstdint>
 #include <string>
@@ -15,22 +15,15 @@ namespace qv {
 inline constexpr std::uint8_t B319MResultShown = 0;
 inline constexpr std::uint8_t B319MCleared = 1;
 
-class TB319M : public TB318AScheme {
+class TB319M : public TScientificScheme {
 public:
     TB319M(TMachine* Machine, std::string Name);
 
-    // The scheme's reset and no constant operation. The angle unit keeps its value.
-    void Reset() override;
     // Codes 0..34 as the keyboard gives them; in the overflow and error states only C
     // (16) is executed and every other code is ignored.
     void Execute(int Code) override;
 
-    bool ConstantOperation = false;
-
 protected:
-    // "ConstantOperation", then "Angle" (one byte).
-    void SaveModelKeys(TSimulatorWriter& Writer) override;
-    void LoadModelKeys(TSimulatorReader& Reader) override;
     // 12 +, 13 -, 14 ×, 15 ÷, 20 x^y.
     TPendingKind PendingKind(int Code) const override;
 
