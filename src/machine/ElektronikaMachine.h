@@ -110,6 +110,12 @@ public:
     // Asked after every step of a running program; true stops the run at once.
     std::function<bool(TMachine& Sender)> OnBreak;
 
+protected:
+    // Brings the processor's display places up to date after a program step (a number
+    // keyed in later starts from them); the text itself is not needed there. The base
+    // builds the whole display text.
+    virtual void RefreshDisplayPlaces() { BuildIndicator(FStepText); }
+
 private:
     std::unique_ptr<ITimer> FTimer;
     TIndicatorText FStepText;

@@ -33,7 +33,7 @@ void TElektronikaProgrammableMachine::Tick()
            (byTime ? static_cast<std::int64_t>(clock.TickCount() - start) < timeLimit : budget > 0)) {
         const int address = processor.IP;
         processor.Execute(address >= 0 && address < size ? ProgramMemory.GetByte(address) : 0);
-        BuildIndicator(FStepText);
+        RefreshDisplayPlaces();
         if (processor.IP == address) {
             int next = address + 1;
             if (next > size - 1)

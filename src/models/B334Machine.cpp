@@ -65,6 +65,11 @@ void TB334Machine::SetMode(int Mode)
         FProcessor->FinishEntry();
 }
 
+void TB334Machine::RefreshDisplayPlaces()
+{
+    FProcessor->BuildDisplay(Mode());
+}
+
 void TB334Machine::BuildIndicator(TIndicatorText& Text)
 {
     FProcessor->BuildDisplay(Mode());

@@ -53,6 +53,8 @@ public:
     TB334Keyboard& Keyboard() const { return *FKeyboard; }
 
 protected:
+    // The display places only, without the text.
+    void RefreshDisplayPlaces() override;
     virtual int PowerSwitchId() const { return B334PowerSwitch; }
     virtual int AngleSwitchId() const { return B334AngleSwitch; }
     // The angle unit each position of the angle switch selects, position 0 first.
