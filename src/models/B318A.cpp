@@ -149,11 +149,8 @@ void TB318A::OperationKey(int Code)
             return;
     } else if (ConstantOperation) {
         Y = X;
-    } else {
-        const TBDR operand = X;
-        if (!Perform(false))
-            return;
-        Y = operand;
+    } else if (!PerformKeepingOperand()) {
+        return;
     }
     Operation = Code;
     ConstantOperation = false;
@@ -164,10 +161,8 @@ void TB318A::Equals()
 {
     FinishEntry();
     if (!ConstantOperation) {
-        const TBDR operand = X;
-        if (!Perform(false))
+        if (!PerformKeepingOperand())
             return;
-        Y = operand;
         ConstantOperation = true;
     } else if (!Perform(true)) {
         return;

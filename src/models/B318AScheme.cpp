@@ -255,6 +255,15 @@ void TB318AScheme::Correction()
     FinishEntry();
 }
 
+bool TB318AScheme::PerformKeepingOperand()
+{
+    const TBDR operand = X;
+    if (!Perform(false))
+        return false;
+    Y = operand;
+    return true;
+}
+
 bool TB318AScheme::Perform(bool Reversed)
 {
     const long double x = GetX();

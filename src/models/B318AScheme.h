@@ -103,6 +103,9 @@ protected:
     // and X / Y. False after a division by zero or a result the record cannot hold,
     // which show the error.
     bool Perform(bool Reversed);
+    // Perform (not reversed), then Y holds the operand X was, for a constant operation to
+    // repeat; false after the error.
+    bool PerformKeepingOperand();
     // The percent of X by the pending operation; false after the error.
     bool Percent();
 

@@ -110,11 +110,8 @@ void TB319M::OperationKey(int Code)
     FinishEntry();
     if (ConstantOperation) {
         Y = X;
-    } else {
-        const TBDR operand = X;
-        if (!Perform(false))
-            return;
-        Y = operand;
+    } else if (!PerformKeepingOperand()) {
+        return;
     }
     Operation = Code;
     ConstantOperation = false;
@@ -125,10 +122,8 @@ void TB319M::Equals()
 {
     FinishEntry();
     if (!ConstantOperation) {
-        const TBDR operand = X;
-        if (!Perform(false))
+        if (!PerformKeepingOperand())
             return;
-        Y = operand;
         ConstantOperation = true;
     } else if (!Perform(false)) {
         return;

@@ -132,10 +132,8 @@ void TMK33::Equals()
     FinishEntry();
     if (afterOperationKey)
         std::swap(X, Y);
-    const TBDR operand = X;
-    if (!Perform(false))
+    if (!PerformKeepingOperand())
         return;
-    Y = operand;
     Operation = 0;
     State = MK33ResultShown;
 }

@@ -130,10 +130,8 @@ void TMK60::Equals()
             return;
         ConstantOperation = true;
     } else if (!ConstantOperation) {
-        const TBDR operand = X;
-        if (!Perform(false))
+        if (!PerformKeepingOperand())
             return;
-        Y = operand;
         ConstantOperation = true;
     } else if (!Perform(true)) {
         return;
