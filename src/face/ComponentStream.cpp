@@ -314,4 +314,19 @@ void TComponentReader::SkipValue()
     }
 }
 
+void SkipObject(TComponentReader& Reader)
+{
+    const TComponentReader::TNesting nesting(Reader);
+    int flags = 0, position = 0;
+    Reader.ReadPrefix(flags, position);
+    Reader.ReadStr();
+    Reader.ReadStr();
+    while (!Reader.EndOfList()) {
+        Reader.ReadStr();
+        Reader.SkipValue();
+    }
+    while (!Reader.EndOfList())
+        SkipObject(Reader);
+}
+
 } // namespace qv

@@ -138,4 +138,8 @@ private:
     int FDepth = 0;
 };
 
+// Skips one object (prefix, names, properties, children) of a component stream; throws
+// EComponentStreamError for objects nested deeper than MaxComponentDepth.
+void SkipObject(TComponentReader& Reader);
+
 } // namespace qv

@@ -8,26 +8,6 @@
 #include <string>
 #include <string_view>
 
-namespace {
-
-// Skips one object as the container reader does with objects it does not know.
-void SkipObject(qv::TComponentReader& Reader)
-{
-    const qv::TComponentReader::TNesting nesting(Reader);
-    int flags = 0, position = 0;
-    Reader.ReadPrefix(flags, position);
-    Reader.ReadStr();
-    Reader.ReadStr();
-    while (!Reader.EndOfList()) {
-        Reader.ReadStr();
-        Reader.SkipValue();
-    }
-    while (!Reader.EndOfList())
-        SkipObject(Reader);
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(Data), Size);
@@ -45,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     try {
         qv::TComponentReader reader(bytes);
         reader.ReadSignature();
-        SkipObject(reader);
+        qv::SkipObject(reader);
     } catch (const qv::EComponentStreamError&) {
     }
     return 0;

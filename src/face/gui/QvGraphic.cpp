@@ -420,21 +420,6 @@ void TQvGraphic::SetLayersData(std::string_view Data)
     Changed();
 }
 
-void SkipObject(TComponentReader& Reader)
-{
-    const TComponentReader::TNesting nesting(Reader);
-    int flags = 0, position = 0;
-    Reader.ReadPrefix(flags, position);
-    Reader.ReadStr();
-    Reader.ReadStr();
-    while (!Reader.EndOfList()) {
-        Reader.ReadStr();
-        Reader.SkipValue();
-    }
-    while (!Reader.EndOfList())
-        SkipObject(Reader);
-}
-
 std::unique_ptr<TQvLayer> ReadLayer(TComponentReader& Reader)
 {
     Reader.ReadSignature();

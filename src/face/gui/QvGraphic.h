@@ -214,8 +214,5 @@ TQvGlobalContainer& GlobalContainer();
 // Reads one root component of a layer ("TPF0", object) and creates it by class name;
 // unknown properties are skipped. Throws EComponentStreamError.
 std::unique_ptr<TQvLayer> ReadLayer(TComponentReader& Reader);
-// Skips one object (prefix, names, properties, children) of a component stream; throws
-// EComponentStreamError for objects nested deeper than MaxComponentDepth.
-void SkipObject(TComponentReader& Reader);
 
 } // namespace qv
