@@ -1,10 +1,10 @@
 #include "shell/ApplicationCore.h"
 #include "shell/Simulator.h"
-#include "shell/gui/FormBase.h"
-#include "shell/gui/MainForm.h"
-#include "shell/gui/QtMessageSink.h"
-#include "shell/gui/QtTimer.h"
-#include "shell/gui/QvHintWindow.h"
+#include "windows/gui/FormBase.h"
+#include "windows/gui/MainForm.h"
+#include "platform/gui/QtMessageSink.h"
+#include "platform/gui/QtTimer.h"
+#include "windows/gui/QvHintWindow.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -4,8 +4,8 @@
 //
 //   qv-render-display <Indicator.qct> <output folder> [width per place] [height]
 
-#include "face/gui/QvContainer.h"
-#include "face/gui/SimulatorIndicator.h"
+#include "graphics/gui/QvContainer.h"
+#include "graphics/gui/SimulatorIndicator.h"
 #include "machine/DeviceModel.h"
 #include "machine/Devices.h"
 

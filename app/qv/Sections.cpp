@@ -2,7 +2,7 @@
 
 #include "CommandError.h"
 
-#include "files/TextStateStream.h"
+#include "stream/TextStateStream.h"
 #include "machine/DisplayText.h"
 #include "windows/StateRows.h"
 

@@ -2,7 +2,7 @@
 
 #include "CommandError.h"
 
-#include "face/FaceSwitches.h"
+#include "config/FaceSwitches.h"
 #include "files/SimulatorDocument.h"
 #include "machine/DisplayText.h"
 #include "machine/RunControl.h"

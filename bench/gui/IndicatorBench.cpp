@@ -1,9 +1,9 @@
 // The display's full repaint: layer drawing at double size, slant, blur of radius 3 and the
 // nearest-pixel stretch, for a 400 × 60 display of twelve places.
 
-#include "face/gui/IndicatorLayer.h"
-#include "face/gui/QvContainer.h"
-#include "face/gui/SimulatorIndicator.h"
+#include "graphics/gui/IndicatorLayer.h"
+#include "graphics/gui/QvContainer.h"
+#include "graphics/gui/SimulatorIndicator.h"
 
 #include <benchmark/benchmark.h>
 

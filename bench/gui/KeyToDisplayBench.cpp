@@ -7,8 +7,8 @@
 #include "platform/MessageSink.h"
 #include "shell/ApplicationCore.h"
 #include "shell/Simulator.h"
-#include "shell/gui/MainForm.h"
-#include "shell/gui/QtTimer.h"
+#include "windows/gui/MainForm.h"
+#include "platform/gui/QtTimer.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 
 #include "files/LegacyFilers.h"
 #include "files/StateFilers.h"
-#include "shell/Languages.h"
+#include "platform/TextLookup.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "files/SimulatorDocument.h"
 
-#include "files/BinaryStateStream.h"
+#include "stream/BinaryStateStream.h"
 #include "files/StateFilers.h"
 #include "machine/Devices.h"
 #include "machine/MachineRegistry.h"
@@ -10,8 +10,7 @@
 #include "platform/Log.h"
 #include "platform/MessageSink.h"
 #include "platform/Text.h"
-#include "shell/Language.h"
-#include "shell/Languages.h"
+#include "platform/TextLookup.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "face/MachineCatalogue.h"
-#include "face/MachineConfig.h"
+#include "config/MachineCatalogue.h"
+#include "config/MachineConfig.h"
 #include "files/Filers.h"
-#include "files/StateStream.h"
+#include "stream/StateStream.h"
 #include "machine/DeviceModel.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "files/StateFilers.h"
 
-#include "files/BinaryStateStream.h"
+#include "stream/BinaryStateStream.h"
 #include "files/SimulatorDocument.h"
-#include "files/TextStateStream.h"
+#include "stream/TextStateStream.h"
 #include "machine/Devices.h"
 #include "machine/ElektronikaMachine.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/StateStream.h"
+#include "stream/StateStream.h"
 
 #include <functional>
 #include <memory>

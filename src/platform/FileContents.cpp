@@ -97,4 +97,19 @@ bool ReplaceFileContents(const std::filesystem::path& Path, std::string_view Byt
     return true;
 }
 
+bool IsNameInsideFolder(std::string_view Name)
+{
+    if (Name.empty())
+        return true;
+    if (Name.front() == '/' || Name.front() == '\\' || (Name.size() >= 2 && Name[1] == ':'))
+        return false;
+    while (!Name.empty()) {
+        const std::size_t end = Name.find_first_of("/\\");
+        if (Name.substr(0, end) == "..")
+            return false;
+        Name.remove_prefix(end == std::string_view::npos ? Name.size() : end + 1);
+    }
+    return true;
+}
+
 } // namespace qv

@@ -1,7 +1,7 @@
 #include "program/Assembler.h"
 
 #include "platform/Text.h"
-#include "shell/QvMemIniFile.h"
+#include "platform/QvMemIniFile.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "program/DisassemblerB334.h"
 
-#include "shell/Languages.h"
+#include "platform/TextLookup.h"
 
 #include <array>
 #include <string_view>

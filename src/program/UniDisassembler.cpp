@@ -1,7 +1,7 @@
 #include "program/UniDisassembler.h"
 
 #include "platform/Text.h"
-#include "shell/QvMemIniFile.h"
+#include "platform/QvMemIniFile.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "platform/MessageSink.h"
 #include "shell/ConfigFile.h"
 #include "shell/QvApp.h"
-#include "shell/QvLog.h"
+#include "platform/QvLog.h"
 #include "shell/Simulator.h"
 
 #include <filesystem>

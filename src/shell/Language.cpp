@@ -3,7 +3,7 @@
 #include "platform/FileContents.h"
 #include "platform/NumberText.h"
 #include "platform/Text.h"
-#include "shell/QvMemIniFile.h"
+#include "platform/QvMemIniFile.h"
 
 #include <algorithm>
 #include <iterator>
@@ -51,21 +51,6 @@ std::uint8_t CharsetFromIdent(std::string_view Ident)
     const auto found = std::find_if(std::begin(CharsetIdents), std::end(CharsetIdents),
                                     [&](const TCharsetIdent& Item) { return SameName(Item.Ident, Ident); });
     return found == std::end(CharsetIdents) ? 0 : found->Charset;
-}
-
-bool IsNameInsideFolder(std::string_view Name)
-{
-    if (Name.empty())
-        return true;
-    if (Name.front() == '/' || Name.front() == '\\' || (Name.size() >= 2 && Name[1] == ':'))
-        return false;
-    while (!Name.empty()) {
-        const std::size_t end = Name.find_first_of("/\\");
-        if (Name.substr(0, end) == "..")
-            return false;
-        Name.remove_prefix(end == std::string_view::npos ? Name.size() : end + 1);
-    }
-    return true;
 }
 
 TLanguage::TLanguage(const std::filesystem::path& FilePath, ILog& Log)

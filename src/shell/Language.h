@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Log.h"
-#include "shell/BiStringList.h"
+#include "platform/BiStringList.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -51,9 +51,5 @@ public:
 // The Windows character-set number of an identifier such as "RUSSIAN_CHARSET" (ASCII
 // case ignored); 0 for an unknown identifier.
 std::uint8_t CharsetFromIdent(std::string_view Ident);
-
-// True when Name is a relative file name that stays inside its folder: not absolute and
-// without a ".." part ("/" and "\" both separate parts). An empty name is inside.
-bool IsNameInsideFolder(std::string_view Name);
 
 } // namespace qv

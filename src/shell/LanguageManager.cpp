@@ -1,7 +1,7 @@
 #include "shell/LanguageManager.h"
 
 #include "platform/Text.h"
-#include "shell/FileScanner.h"
+#include "platform/FileScanner.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/Log.h"
-#include "shell/BiStringList.h"
+#include "platform/BiStringList.h"
 #include "shell/Language.h"
-#include "shell/MultipleNotify.h"
+#include "platform/MultipleNotify.h"
 #include "shell/QvApp.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "shell/Languages.h"
 
-#include "shell/SystemLocale.h"
+#include "platform/SystemLocale.h"
 
 #include <memory>
 
@@ -20,22 +20,19 @@ TLanguageManager& CreateLanguages(const std::filesystem::path& Folder, std::stri
 {
     Manager() = std::make_unique<TLanguageManager>(App(), Log(), SystemLocaleId());
     Manager()->LoadLanguages(Folder, Mask);
+    SetTextLookup([](std::string_view Key) { return Manager()->GetText(Key); });
     return *Manager();
 }
 
 void FreeLanguages()
 {
+    SetTextLookup(nullptr);
     Manager().reset();
 }
 
 TLanguageManager* LanguageManager()
 {
     return Manager().get();
-}
-
-std::string GetText(std::string_view Key)
-{
-    return Manager() ? Manager()->GetText(Key) : std::string(Key);
 }
 
 void SubscribeLanguage(const TLanguageHandler& Handler)

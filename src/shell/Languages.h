@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TextLookup.h"
 #include "shell/LanguageManager.h"
 
 #include <filesystem>
@@ -11,18 +12,17 @@
 namespace qv {
 
 // Creates the application's language manager (replacing an earlier one) with App(),
-// Log() and the system's locale, and loads the languages of Folder matching Mask.
+// Log() and the system's locale, loads the languages of Folder matching Mask and installs
+// the manager as the text source of GetText.
 TLanguageManager& CreateLanguages(const std::filesystem::path& Folder, std::string_view Mask);
 
-// Frees the application's language manager; nothing happens without one.
+// Frees the application's language manager and removes it as the text source; nothing
+// happens without one.
 void FreeLanguages();
 
 // The application's language manager; nullptr before CreateLanguages and after
 // FreeLanguages.
 TLanguageManager* LanguageManager();
-
-// The current text of Key (TLanguageManager::GetText); Key itself without a manager.
-std::string GetText(std::string_view Key);
 
 // Forward to the manager's Subscribe and Unsubscribe; nothing happens without one.
 void SubscribeLanguage(const TLanguageHandler& Handler);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "face/MachineCatalogue.h"
+#include "config/MachineCatalogue.h"
 #include "files/SimulatorDocument.h"
 #include "machine/MachineHost.h"
 #include "machine/NotifyEvents.h"

@@ -1,7 +1,7 @@
 // The sample documents of the Programs folder: each opens, describes itself, and runs its
 // documented example headless.
 
-#include "files/TextStateStream.h"
+#include "stream/TextStateStream.h"
 #include "models/B334Machine.h"
 #include "models/ModelClasses.h"
 #include "shell/Simulator.h"

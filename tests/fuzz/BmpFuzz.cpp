@@ -1,5 +1,5 @@
 // Any bytes as a Windows bitmap file.
-#include "face/BmpFile.h"
+#include "graphics/BmpFile.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,8 +1,8 @@
 // Any bytes as the binary form of a graphics container file: converted to the text form,
 // and walked value by value as the container reader skips what it does not know. Text
 // that comes out converts back.
-#include "face/ComponentStream.h"
-#include "face/ComponentText.h"
+#include "graphics/ComponentStream.h"
+#include "graphics/ComponentText.h"
 
 #include <cstdint>
 #include <string>

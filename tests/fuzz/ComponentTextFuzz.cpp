@@ -1,8 +1,8 @@
 // Any bytes as the text form of a graphics container file: converted to the binary form,
 // which is converted back to text. That may fail with a clear error: the binary form
 // cannot tell an empty collection item without an index from the collection's end.
-#include "face/ComponentStream.h"
-#include "face/ComponentText.h"
+#include "graphics/ComponentStream.h"
+#include "graphics/ComponentText.h"
 
 #include <cstdint>
 #include <string>

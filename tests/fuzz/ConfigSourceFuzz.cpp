@@ -1,7 +1,7 @@
 // Any bytes as the text source of a machine configuration file, compiled to the binary
 // form, whose result must read back as a state stream.
-#include "face/ConfigSource.h"
-#include "files/BinaryStateStream.h"
+#include "config/ConfigSource.h"
+#include "stream/BinaryStateStream.h"
 
 #include <cstdint>
 #include <cstdlib>

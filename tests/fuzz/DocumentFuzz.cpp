@@ -5,7 +5,7 @@
 // and runs a few hundred program steps.
 #include "FuzzApplication.h"
 
-#include "face/ConfigSource.h"
+#include "config/ConfigSource.h"
 #include "files/Filers.h"
 #include "platform/Abort.h"
 

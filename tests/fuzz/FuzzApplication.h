@@ -8,8 +8,8 @@
 
 #include "FuzzFiles.h"
 
-#include "face/FaceSwitches.h"
-#include "face/MachineCatalogue.h"
+#include "config/FaceSwitches.h"
+#include "config/MachineCatalogue.h"
 #include "files/SimulatorDocument.h"
 #include "machine/DeviceModel.h"
 #include "machine/ElektronikaMachine.h"

@@ -2,7 +2,7 @@
 // and Boolean, and one key is written and removed again.
 #include "FuzzFiles.h"
 
-#include "shell/QvMemIniFile.h"
+#include "platform/QvMemIniFile.h"
 
 #include <cstdint>
 #include <string>

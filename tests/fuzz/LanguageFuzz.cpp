@@ -2,8 +2,9 @@
 // texts, looked up by every key they hold.
 #include "FuzzFiles.h"
 
+#include "platform/FileContents.h"
 #include "platform/Log.h"
-#include "shell/BiStringList.h"
+#include "platform/BiStringList.h"
 #include "shell/Language.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Any bytes as a machine configuration file, read as the catalogue scan and the document
 // read it: the catalogue keys, the key map, display and face, and every grid's control
 // indexes. Both forms of the state stream are tried.
-#include "face/MachineConfig.h"
-#include "files/BinaryStateStream.h"
-#include "files/TextStateStream.h"
+#include "config/MachineConfig.h"
+#include "stream/BinaryStateStream.h"
+#include "stream/TextStateStream.h"
 
 #include <cstdint>
 #include <sstream>

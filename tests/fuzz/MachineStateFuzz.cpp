@@ -1,8 +1,8 @@
 // Any bytes as the saved state of a machine: the first byte chooses one of the twelve
 // machine classes, the rest goes through the text and the binary state stream readers
 // into LoadState of a fresh machine, which then takes a few keys and runs a few steps.
-#include "files/BinaryStateStream.h"
-#include "files/TextStateStream.h"
+#include "stream/BinaryStateStream.h"
+#include "stream/TextStateStream.h"
 #include "machine/ElektronikaMachine.h"
 #include "machine/MachineRegistry.h"
 #include "models/ModelClasses.h"

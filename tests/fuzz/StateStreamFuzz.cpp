@@ -1,6 +1,6 @@
 // Any bytes through both state stream readers, then every kind of read on what they built.
-#include "files/BinaryStateStream.h"
-#include "files/TextStateStream.h"
+#include "stream/BinaryStateStream.h"
+#include "stream/TextStateStream.h"
 
 #include <cstdint>
 #include <sstream>

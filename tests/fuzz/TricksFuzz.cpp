@@ -1,7 +1,7 @@
 // Any bytes as a tricks archive: opened, its entries listed, and every entry read.
 #include "FuzzFiles.h"
 
-#include "shell/ZipFile.h"
+#include "platform/ZipFile.h"
 
 #include <cstdint>
 

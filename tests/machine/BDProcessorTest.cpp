@@ -1,4 +1,4 @@
-#include "files/TextStateStream.h"
+#include "stream/TextStateStream.h"
 #include "machine/BDProcessor.h"
 #include "machine/DecimalDigits.h"
 

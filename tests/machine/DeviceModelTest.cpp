@@ -1,5 +1,5 @@
-#include "files/BinaryStateStream.h"
-#include "files/TextStateStream.h"
+#include "stream/BinaryStateStream.h"
+#include "stream/TextStateStream.h"
 #include "machine/Devices.h"
 #include "machine/MachineRegistry.h"
 #include "support/RecordingLog.h"

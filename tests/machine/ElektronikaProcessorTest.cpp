@@ -1,6 +1,6 @@
 #include "machine/ElektronikaProcessor.h"
 
-#include "files/TextStateStream.h"
+#include "stream/TextStateStream.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Every machine loads a state stream whose every value is out of range, then takes every
 // key and runs a program: nothing may index outside an array or loop without end (the
 // sanitizers watch), and the values with a known range come back inside it.
-#include "files/BinaryStateStream.h"
+#include "stream/BinaryStateStream.h"
 #include "machine/ElektronikaMachine.h"
 #include "machine/MachineRegistry.h"
 #include "machine/RunControl.h"

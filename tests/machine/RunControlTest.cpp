@@ -1,6 +1,6 @@
 #include "machine/RunControl.h"
 
-#include "files/TextStateStream.h"
+#include "stream/TextStateStream.h"
 #include "machine/MachineRegistry.h"
 #include "models/B334Machine.h"
 #include "support/KeySequence.h"

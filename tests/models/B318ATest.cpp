@@ -1,6 +1,6 @@
 #include "models/B318AMachine.h"
 
-#include "files/TextStateStream.h"
+#include "stream/TextStateStream.h"
 #include "machine/MachineRegistry.h"
 #include "models/ModelClasses.h"
 #include "models/B318AKeys.h"

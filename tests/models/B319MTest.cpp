@@ -1,6 +1,6 @@
 #include "models/B319MMachine.h"
 
-#include "files/TextStateStream.h"
+#include "stream/TextStateStream.h"
 #include "machine/MachineRegistry.h"
 #include "models/B319MKeys.h"
 #include "support/KeySequence.h"

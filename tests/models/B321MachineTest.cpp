@@ -1,6 +1,6 @@
 #include "models/B321Machine.h"
 
-#include "files/TextStateStream.h"
+#include "stream/TextStateStream.h"
 #include "machine/MachineRegistry.h"
 #include "models/ModelClasses.h"
 #include "support/B321KeySequence.h"

@@ -1,6 +1,6 @@
 #include "models/MK33Machine.h"
 
-#include "files/TextStateStream.h"
+#include "stream/TextStateStream.h"
 #include "machine/MachineRegistry.h"
 #include "models/MK33Keys.h"
 #include "models/S333Machine.h"

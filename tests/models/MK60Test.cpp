@@ -1,6 +1,6 @@
 #include "models/MK60Machine.h"
 
-#include "files/TextStateStream.h"
+#include "stream/TextStateStream.h"
 #include "machine/MachineRegistry.h"
 #include "models/MK60Keys.h"
 #include "support/KeySequence.h"

@@ -1,6 +1,6 @@
 #include "models/MK61Machine.h"
 
-#include "files/TextStateStream.h"
+#include "stream/TextStateStream.h"
 #include "machine/MachineHost.h"
 #include "machine/MachineRegistry.h"
 #include "models/ModelClasses.h"

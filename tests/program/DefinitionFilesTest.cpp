@@ -1,8 +1,8 @@
 // The assembler and disassembler definition files of the programmable models, as the build
 // leaves them beside the configurations in the runnable tree.
 
-#include "face/MachineConfig.h"
-#include "files/BinaryStateStream.h"
+#include "config/MachineConfig.h"
+#include "stream/BinaryStateStream.h"
 #include "models/B334.h"
 #include "program/Assembler.h"
 #include "program/AssemblerClasses.h"

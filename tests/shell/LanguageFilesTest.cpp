@@ -1,10 +1,10 @@
 // The shipped languages: their files, the texts of every key the system uses, the tips,
 // the tricks archives, the history, thanks and flag pictures.
 
-#include "face/BmpFile.h"
+#include "graphics/BmpFile.h"
 #include "platform/FileContents.h"
 #include "shell/LanguageManager.h"
-#include "shell/ZipFile.h"
+#include "platform/ZipFile.h"
 #include "support/RecordingLog.h"
 
 #include <gtest/gtest.h>

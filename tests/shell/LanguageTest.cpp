@@ -1,3 +1,4 @@
+#include "platform/FileContents.h"
 #include "shell/Language.h"
 
 #include "support/FileWriting.h"

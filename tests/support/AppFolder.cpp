@@ -1,6 +1,6 @@
 #include "support/AppFolder.h"
 
-#include "files/BinaryStateStream.h"
+#include "stream/BinaryStateStream.h"
 #include "machine/MachineRegistry.h"
 #include "models/ModelClasses.h"
 #include "support/FileWriting.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/gui/FormBase.h"
+#include "windows/gui/FormBase.h"
 
 #include <QApplication>
 #include <QPushButton>

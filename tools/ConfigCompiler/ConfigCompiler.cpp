@@ -1,7 +1,7 @@
 // Compiles the readable source of a machine configuration file into the binary file the
 // simulator reads: ConfigCompiler SOURCE.txt TARGET.cfg
 
-#include "face/ConfigSource.h"
+#include "config/ConfigSource.h"
 
 #include <exception>
 #include <fstream>

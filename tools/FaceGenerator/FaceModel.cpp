@@ -1,6 +1,6 @@
 #include "FaceModel.h"
 
-#include "files/BinaryStateStream.h"
+#include "stream/BinaryStateStream.h"
 
 #include <fstream>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "face/FaceLayout.h"
-#include "face/MachineConfig.h"
+#include "graphics/FaceLayout.h"
+#include "config/MachineConfig.h"
 
 #include <filesystem>
 #include <string>

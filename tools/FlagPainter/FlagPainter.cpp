@@ -2,7 +2,7 @@
 // Windows bitmaps, 24 x 16 pixels with a grey border: English.bmp (a red cross on white)
 // and Russian.bmp (white, blue and red stripes).
 
-#include "face/BmpFile.h"
+#include "graphics/BmpFile.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,0 +1,40 @@
+#include "platform/gui/QtTimer.h"
+
+namespace qv {
+
+TQtTimer::TQtTimer()
+{
+    QObject::connect(&FTimer, &QTimer::timeout, [this] {
+        if (OnTimer)
+            OnTimer();
+    });
+    FTimer.setTimerType(Qt::PreciseTimer);
+}
+
+void TQtTimer::SetEnabled(bool Value)
+{
+    FEnabled = Value;
+    Restart();
+}
+
+void TQtTimer::SetInterval(int Milliseconds)
+{
+    FInterval = Milliseconds;
+    Restart();
+}
+
+void TQtTimer::Restart()
+{
+    FTimer.stop();
+    if (FEnabled && FInterval > 0) {
+        FTimer.setInterval(FInterval);
+        FTimer.start();
+    }
+}
+
+void InstallQtTimers()
+{
+    SetTimerFactory([]() -> std::unique_ptr<ITimer> { return std::make_unique<TQtTimer>(); });
+}
+
+} // namespace qv

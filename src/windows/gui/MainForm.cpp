@@ -1,0 +1,402 @@
+#include "windows/gui/MainForm.h"
+
+#include "graphics/gui/SimulatorIndicator.h"
+#include "platform/Abort.h"
+#include "platform/Log.h"
+#include "platform/MessageSink.h"
+#include "shell/ConfigFile.h"
+#include "shell/Languages.h"
+#include "shell/Simulator.h"
+#include "windows/gui/FormBase.h"
+#include "windows/gui/MachinesForm.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+#include <exception>
+
+namespace qv {
+
+namespace {
+
+bool FileExists(const std::filesystem::path& Path)
+{
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(Path, ignored);
+}
+
+// The recent files as one text: paths separated by commas, a path holding a blank, a comma
+// or a double quote in double quotes with inner double quotes doubled.
+std::string CommaText(const std::vector<std::string>& Items)
+{
+    std::string text;
+    for (const std::string& item : Items) {
+        if (!text.empty())
+            text += ',';
+        if (item.find_first_of(" ,\"") == std::string::npos) {
+            text += item;
+            continue;
+        }
+        text += '"';
+        for (char c : item) {
+            if (c == '"')
+                text += '"';
+            text += c;
+        }
+        text += '"';
+    }
+    return text;
+}
+
+std::vector<std::string> SplitCommaText(const std::string& Text)
+{
+    std::vector<std::string> items;
+    std::size_t i = 0;
+    while (i < Text.size()) {
+        std::string item;
+        if (Text[i] == '"') {
+            ++i;
+            while (i < Text.size()) {
+                if (Text[i] == '"') {
+                    if (i + 1 < Text.size() && Text[i + 1] == '"') {
+                        item += '"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                item += Text[i++];
+            }
+            while (i < Text.size() && Text[i] != ',')
+                ++i;
+        } else {
+            while (i < Text.size() && Text[i] != ',')
+                item += Text[i++];
+        }
+        ++i;
+        if (!item.empty())
+            items.push_back(item);
+    }
+    return items;
+}
+
+} // namespace
+
+TMainForm::TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::string& CommandLine)
+    : FSimulator(Simulator), FSettings(Settings)
+{
+    TLogStep step("TMainForm.Create");
+    setObjectName("MainForm");
+    FSimulator.OnCreateMachine = [this](int Index) { CreateMachine(Index); };
+    FSimulator.OnUpdateMenuItems = [this] { RebuildToolsMenu(); };
+    FSimulator.OnChange = [this] { SyncSwitches(); };
+    FSimulator.OnSaveAs = [this](TSimulator&) { SaveAsItemClick(); };
+    FSimulator.OnDisconnectForms = [this] { FSkin->Clear(); };
+
+    const std::string graphics = (FSimulator.ApplicationFolder() / "Base" / "Indicator.qct").string();
+    try {
+        FGraphics.SetFileName(graphics);
+    } catch (const std::exception& e) {
+        Log().Write(graphics + ": " + e.what());
+    }
+
+    FSkin = new TQvSkin(this);
+    FSkin->InternalFilterStretch = true;
+    FSkin->SmoothBulbs = true;
+    FSkin->OnButtonNotify = [this](const std::string& Name) { SkinButtonNotify(Name); };
+    FSkin->OnTrackBarNotify = [this](const std::string& Name) { SkinTrackBarNotify(Name); };
+    setCentralWidget(FSkin);
+    setFocusPolicy(Qt::StrongFocus);
+    CreateMenus();
+
+    {
+        TLogStep create("TMainForm.DoCreate");
+        Load(CommandLine);
+        FSimulator.StartupForms();
+        DoCreate();
+    }
+    LoadMenuImages();
+    FSimulator.NotifyEvents.Subscribe(TNotifyMethod::Of<&TMainForm::RefreshTick>(*this));
+    FSkin->SetFilterStretch(FSimulator.BilinearFiltering);
+    FSkin->SmoothBulbs = FSimulator.SmoothSegments;
+}
+
+TMainForm::~TMainForm()
+{
+    FSimulator.NotifyEvents.Unsubscribe(TNotifyMethod::Of<&TMainForm::RefreshTick>(*this));
+    if (FSimulator.Machine()) {
+        try {
+            FSimulator.Document().SaveToFile(AutoSaveFile(), 0);
+        } catch (const std::exception& e) {
+            Log().Write(AutoSaveFile().string() + ": " + e.what());
+        }
+    }
+    FSimulator.DisconnectForms();
+    FSimulator.OnDisconnectForms = nullptr;
+    FSimulator.OnCreateMachine = nullptr;
+    FSimulator.OnUpdateMenuItems = nullptr;
+    FSimulator.OnChange = nullptr;
+    FSimulator.OnSaveAs = nullptr;
+    if (TMachine* machine = FSimulator.Machine())
+        machine->OnActiveChanged = nullptr;
+}
+
+std::filesystem::path TMainForm::AutoSaveFile() const
+{
+    return FSimulator.ApplicationFolder() / "Base" / "Quorvantinumerix.autosave";
+}
+
+void TMainForm::Load(const std::string& CommandLine)
+{
+    TLogStep step("TMainForm.Load");
+    int languageIndex = -1;
+    int machineIndex = -1;
+    {
+        TLogStep ini("LoadIniFile");
+        TSimulator& s = FSimulator;
+        const std::string language = FSettings.ReadString("Language", "");
+        const std::string machine = FSettings.ReadString("Machine", "");
+        s.BilinearFiltering = FSettings.ReadBool("BilinearFiltering", s.BilinearFiltering);
+        s.SmoothSegments = FSettings.ReadBool("SmoothSegments", s.SmoothSegments);
+        s.ShowTricksAtStartup = FSettings.ReadBool("ShowTricksAtStartup", s.ShowTricksAtStartup);
+        s.LastTrick = FSettings.ReadInteger("LastTrick", s.LastTrick);
+        s.SetMakeBackupCopy(FSettings.ReadBool("MakeBackupCopy", s.MakeBackupCopy()));
+        s.ShowTrueAddressesB321 = FSettings.ReadBool("ShowTrueAddressesB321", s.ShowTrueAddressesB321);
+        s.SetImprovedRandomMK61Ident(FSettings.ReadBool("ImprovedRandomMK61Ident", s.ImprovedRandomMK61Ident()));
+        s.DefaultProgramsDirectory = FSettings.ReadBool("DefaultProgramsDirectory", s.DefaultProgramsDirectory);
+        s.SetProgramsDirectory(FSettings.ReadString("ProgramsDirectory", s.ProgramsDirectory.string()));
+        s.SetDefaultDocumentAuthor(FSettings.ReadString("DefaultDocumentAuthor", s.DefaultDocumentAuthor()));
+        s.RecentFiles.SetMaxCount(FSettings.ReadInteger("MRUMaxCount", s.RecentFiles.MaxCount()));
+        s.RecentFiles.Clear();
+        const std::vector<std::string> recent = SplitCommaText(FSettings.ReadString("MRU", ""));
+        for (auto it = recent.rbegin(); it != recent.rend(); ++it)
+            s.RecentFiles.Add(*it);
+        if (LanguageManager())
+            languageIndex = LanguageManager()->IndexOfFile(language);
+        machineIndex = s.Machines().IndexOf(machine, "");
+    }
+    {
+        TLogStep check("CheckLanguage");
+        if (LanguageManager())
+            LanguageManager()->SetCurrent(languageIndex);
+    }
+    {
+        TLogStep check("CheckMachine");
+        bool shown = false;
+        if (!CommandLine.empty() && FileExists(CommandLine)) {
+            try {
+                FSimulator.Open(CommandLine, -1);
+                shown = FSimulator.Machine() != nullptr;
+            } catch (const std::exception&) {
+            }
+        }
+        if (!shown && FileExists(AutoSaveFile())) {
+            try {
+                FSimulator.Document().LoadFromFile(AutoSaveFile(), 0);
+                FSimulator.UpdateAll();
+                shown = FSimulator.Machine() != nullptr;
+            } catch (const std::exception&) {
+                machineIndex = -1;
+            }
+        }
+        if (!shown && machineIndex >= 0 &&
+            FileExists(FSimulator.ApplicationFolder() / "Calculators" / FSimulator.Machines().Items(machineIndex).MachineFile)) {
+            FSimulator.SetMachineIndex(machineIndex);
+            shown = true;
+        }
+        if (!shown) {
+            RunMachinesForm(FSimulator, this);
+            if (FSimulator.MachineIndex == -1 || !FSimulator.Machine())
+                FSimulator.SetMachineIndex(0);
+        }
+    }
+    UpdateTexts();
+    LoadPlacement(*this, FSettings, false);
+}
+
+void TMainForm::CreateMachine(int Index)
+{
+    TLogStep step("TMainForm.CreateMachine");
+    FBuildingFace = true;
+    TSimulatorDocument& document = FSimulator.Document();
+    const TMachineInfo& info = FSimulator.Machines().Items(Index);
+    const std::filesystem::path configFile = FSimulator.ApplicationFolder() / "Calculators" / info.MachineFile;
+    const std::filesystem::path folder = configFile.parent_path();
+    const TMachineConfig& config = document.Config;
+    try {
+        if (!config.Disassembler.empty())
+            FSimulator.UniDisassembler.LoadDefinition((folder / config.Disassembler).string());
+        if (!config.Assembler.empty())
+            FSimulator.UniAssembler.LoadDefinition((folder / config.Assembler).string());
+    } catch (const std::exception& e) {
+        Log().Write(std::string("LoadDefinition: ") + e.what());
+    }
+    Log().Write("Simulator.MachineIndex = " + std::to_string(Index));
+    Log().Write("TControlPanelForm.LoadFromIniFile(" + configFile.string() + ")");
+
+    FSkin->hide();
+    const std::filesystem::path photographs = FSimulator.ApplicationFolder() / "Photographs";
+    const auto photograph = [&](const std::string& Name) {
+        return (photographs / std::filesystem::path(Name).filename()).string();
+    };
+    try {
+        FSkin->LoadSkin(folder.string() + "/", photograph(config.UpBitmap), photograph(config.DownBitmap),
+                        photograph(config.SelectedBitmap), config.UpBitmapWidth, config.UpBitmapHeight,
+                        config.Controls, DisplayOthers(config), config.Grids, *document.Machine);
+    } catch (const std::exception&) {
+        Log().Fatal("Incorrect configuration file " + configFile.string() + "\rPlease download all files again");
+    }
+    if (QWidget* indicator = FSkin->findChild<QWidget*>("INDICATOR"))
+        if (auto* display = qobject_cast<TSimulatorIndicator*>(indicator))
+            display->UpdateGraphic();
+    ApplyKeyHints();
+
+    document.Machine->OnActiveChanged = [this](bool) { UpdateCaption(); };
+    FSimulator.UpdateAll();
+    RebuildToolsMenu();
+    document.Machine->SetActive(true);
+    UpdateCaption();
+    FKeyBuffer.clear();
+    FBuildingFace = false;
+    FSkin->show();
+    RefreshConstraints();
+}
+
+namespace {
+
+// The name a tool tip shows for a PC key text.
+std::string PcKeyName(const std::string& KeyText)
+{
+    if (KeyText == "\b")
+        return "Backspace";
+    if (KeyText == "\x1b")
+        return "Esc";
+    return KeyText;
+}
+
+} // namespace
+
+void TMainForm::ApplyKeyHints()
+{
+    // Each key names its PC key in its tool tip.
+    for (TQvSkinButton* button : FSkin->Buttons()) {
+        std::string keys;
+        for (const std::string& line : FSimulator.KeyMap) {
+            const std::size_t eq = line.find('=');
+            if (eq == std::string::npos || line.substr(0, eq) != button->SkinName)
+                continue;
+            if (!keys.empty())
+                keys += "  ";
+            keys += PcKeyName(line.substr(eq + 1));
+        }
+        const QString legend = button->accessibleName();
+        QString tip = legend;
+        if (!keys.empty())
+            tip += (tip.isEmpty() ? "" : "  ") + QString("[%1]").arg(QString::fromStdString(keys));
+        button->setToolTip(tip);
+        if (legend.isEmpty())
+            button->setAccessibleName(QString::fromStdString(keys.empty() ? button->SkinName : keys));
+    }
+}
+
+void TMainForm::UpdateConstraints()
+{
+    TQvSizeConstraints& c = SizeConstraints();
+    c.SetMinWidth(0);
+    c.SetMinHeight(0);
+    c.SetMaxWidth(0);
+    c.SetMaxHeight(0);
+    c.SetPropWidth(0);
+    c.SetPropHeight(0);
+    c.SetPropClient(true);
+    const QImage& up = FSkin->UpBitmap();
+    if (FBuildingFace || up.width() <= 0 || up.height() <= 0)
+        return;
+    c.SetPropWidth(up.width());
+    c.SetPropHeight(up.height());
+    const QScreen* s = screen();
+    const double screenW = s ? s->geometry().width() : 1024, screenH = s ? s->geometry().height() : 768;
+    if (up.width() / screenW <= up.height() / screenH) {
+        c.SetMinWidth(0);
+        c.SetMinHeight(400);
+    } else {
+        c.SetMinWidth(350);
+        c.SetMinHeight(0);
+    }
+}
+
+void TMainForm::UpdateCaption()
+{
+    if (FSimulator.MachineIndex < 0 || FSimulator.MachineIndex >= FSimulator.Machines().Count())
+        return;
+    std::string caption = GetText(FSimulator.Machines().Items(FSimulator.MachineIndex).Name);
+    const TMachine* machine = FSimulator.Machine();
+    if (machine && !machine->Active())
+        caption += GetText("SPaused");
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+void TMainForm::RefreshTick(TSimulatorNotifyEvents&)
+{
+    if (isVisible())
+        if (TMachine* machine = FSimulator.Machine())
+            machine->UpdateIndicator();
+}
+
+bool TMainForm::CloseQuery()
+{
+    if (!FSettings.ReadBool("ExitConfirmation", true))
+        return true;
+    try {
+        return Confirm(GetText("SApplicationTitle"), "SQuitConfirmation", "ExitConfirmation");
+    } catch (const EAbort&) {
+        return false;
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* Event)
+{
+    if (!CloseQuery()) {
+        Event->ignore();
+        return;
+    }
+    SaveSettings();
+    Event->accept();
+}
+
+void TMainForm::SaveSettings()
+{
+    TSimulator& s = FSimulator;
+    if (LanguageManager() && LanguageManager()->Current())
+        FSettings.WriteString("Language", LanguageManager()->Current()->FileName);
+    if (s.MachineIndex >= 0 && s.MachineIndex < s.Machines().Count())
+        FSettings.WriteString("Machine", s.Machines().Items(s.MachineIndex).MachineFile);
+    FSettings.WriteBool("BilinearFiltering", s.BilinearFiltering);
+    FSettings.WriteBool("SmoothSegments", s.SmoothSegments);
+    FSettings.WriteBool("ShowTricksAtStartup", s.ShowTricksAtStartup);
+    FSettings.WriteInteger("LastTrick", s.LastTrick);
+    FSettings.WriteBool("MakeBackupCopy", s.MakeBackupCopy());
+    FSettings.WriteBool("ShowTrueAddressesB321", s.ShowTrueAddressesB321);
+    FSettings.WriteBool("ImprovedRandomMK61Ident", s.ImprovedRandomMK61Ident());
+    FSettings.WriteBool("DefaultProgramsDirectory", s.DefaultProgramsDirectory);
+    FSettings.WriteString("ProgramsDirectory", s.ProgramsDirectory.string());
+    FSettings.WriteString("DefaultDocumentAuthor", s.DefaultDocumentAuthor());
+    FSettings.WriteInteger("MRUMaxCount", s.RecentFiles.MaxCount());
+    FSettings.WriteString("MRU", CommaText(s.RecentFiles.Items()));
+    SavePlacement(*this, FSettings, false);
+    for (const auto& form : s.Forms())
+        form->WriteToConfig();
+}
+
+void TMainForm::Guarded(const std::function<void()>& Command)
+{
+    try {
+        Command();
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        MessageSink().ShowError(GetText("SError"), e.what());
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "graphics/gui/QvContainer.h"
+#include "graphics/gui/QvSkin.h"
+#include "machine/NotifyEvents.h"
+#include "windows/gui/QvForm.h"
+
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QPointer>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class TSimulator;
+class TConfigFile;
+
+// A menu picture as disabled menu items show it: every pixel grey at (red + green + blue)
+// / 6 + 128, its transparency kept.
+QImage DisabledMenuPicture(const QImage& Picture);
+
+// The main window: the face of the current calculator under a menu bar. It loads and saves
+// the settings, chooses what to show at start, rebuilds the face whenever the machine
+// changes, turns mouse clicks, switch moves and PC keys into input for the machine, and
+// carries the file, tools, additions, windows and help menus. The application object and
+// the settings store must outlive it.
+class TMainForm : public TQvForm {
+    Q_OBJECT
+public:
+    // Connects to the application's events, loads the settings and builds the first face
+    // (Load): the command-line document, the automatic state file, the last model or the
+    // catalogue window, in this order. CommandLine is the program's first parameter.
+    TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::string& CommandLine = {});
+    // Saves the document to the automatic state file and disconnects the tool windows.
+    ~TMainForm() override;
+
+    TQvSkin& Skin() { return *FSkin; }
+    // The window's graphics: the shared "Indicator" graphic of the display.
+    TQvContainerComponent& Graphics() { return FGraphics; }
+
+    // Builds the face of the machine just created (the application's OnCreateMachine).
+    // A face that cannot be built is a fatal error "Incorrect configuration file ".
+    void CreateMachine(int Index);
+    void UpdateCaption();
+    void UpdateConstraints() override;
+    void UpdateTexts() override;
+    // Writes the settings this window owns and every tool window's placement.
+    void SaveSettings();
+    // Moves the face's switches to the machine's positions (the application's OnChange).
+    void SyncSwitches();
+    void RebuildToolsMenu();
+    // The file of the automatic state: "Base/Quorvantinumerix.autosave".
+    std::filesystem::path AutoSaveFile() const;
+
+    // The PC keyboard, as the window receives it: a typed character (FormKeyPress), any
+    // key released (FormKeyUp) and the Pause key (FormKeyDown).
+    void KeyTyped(const std::string& Character);
+    void KeyReleased();
+    const std::string& KeyBuffer() const { return FKeyBuffer; }
+
+    // The skin's reports: a clicked key and a moved switch.
+    void SkinButtonNotify(const std::string& Name);
+    void SkinTrackBarNotify(const std::string& Name);
+
+    // Commands.
+    void NewItemClick();
+    void OpenStateItemClick();
+    void SaveStateItemClick();
+    void SaveAsItemClick();
+    void MRUListClick(const std::string& FileName);
+    void FreezeUnfreezeItemClick();
+    void RestartItemClick();
+    void ItemOtherCalculatorsClick();
+    void ItemSimilarCalculatorsClick();
+    // Sets both application fonts to 10, 12 or 14 points (Size 0, 1, 2), rescales the
+    // windows and remembers the choice as "LastFont".
+    void SetFontSize(int Size);
+
+    QMenu& FileMenu() { return *FFileItem; }
+    QAction& FreezeUnfreezeItem() { return *FFreezeUnfreezeItem; }
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override;
+    void keyReleaseEvent(QKeyEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    void Load(const std::string& CommandLine);
+    void CreateMenus();
+    void LoadMenuImages();
+    void FileItemPopup();
+    void AdditionsItemPopup();
+    void WindowsItemPopup();
+    void MenuLanguagePopup();
+    void MenuFontSizePopup();
+    void RefreshTick(TSimulatorNotifyEvents& Sender);
+    bool CloseQuery();
+    void ApplyKeyHints();
+    // Runs a command; an exception goes to the message box, the window stays usable.
+    void Guarded(const std::function<void()>& Command);
+
+    TSimulator& FSimulator;
+    TConfigFile& FSettings;
+    TQvContainerComponent FGraphics;
+    TQvSkin* FSkin = nullptr;
+    std::string FKeyBuffer;
+    bool FBuildingFace = true;
+    bool FAutoSaved = false;
+
+    QMenu* FFileItem = nullptr;
+    QMenu* FToolsItem = nullptr;
+    QMenu* FAdditionsItem = nullptr;
+    QMenu* FWindowsItem = nullptr;
+    QMenu* FMenuHelp = nullptr;
+    QMenu* FRecentFilesItem = nullptr;
+    QMenu* FMenuLanguage = nullptr;
+    QMenu* FMenuFontSize = nullptr;
+    QAction* FNewItem = nullptr;
+    QAction* FOpenStateItem = nullptr;
+    QAction* FSaveStateItem = nullptr;
+    QAction* FSaveAsItem = nullptr;
+    QAction* FItemClearMRU = nullptr;
+    QAction* FItemRemoveObsolete = nullptr;
+    QAction* FItemExit = nullptr;
+    QAction* FItemOtherCalculators = nullptr;
+    QAction* FItemSimilarCalculators = nullptr;
+    QAction* FFreezeUnfreezeItem = nullptr;
+    QAction* FRestartItem = nullptr;
+    QAction* FMinimizeItem = nullptr;
+    std::vector<QAction*> FFontItems;
+    std::vector<QAction*> FRecentActions;
+    // The tool windows' items and separators in the tools menu, and the Windows menu's
+    // items of the visible tool windows.
+    std::vector<QPointer<QAction>> FToolsActions;
+    std::vector<QAction*> FWindowActions;
+};
+
+} // namespace qv

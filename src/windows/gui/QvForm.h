@@ -1,0 +1,79 @@
+#pragma once
+
+#include "windows/SizeConstraints.h"
+#include "shell/LanguageManager.h"
+
+#include <QMainWindow>
+
+#include <string>
+
+// The base of the application's windows: size constraints applied whenever the user moves
+// or resizes the window, dragging by the bare background, the application's zoom at
+// creation and the texts re-applied when the language changes.
+
+namespace qv {
+
+class TQvForm : public QMainWindow, public ISizeConstraintsHost {
+    Q_OBJECT
+public:
+    explicit TQvForm(QWidget* Parent = nullptr);
+    ~TQvForm() override;
+
+    TQvSizeConstraints& SizeConstraints() { return FSizeConstraints; }
+    // Applied only while on and while the constraint lock is free.
+    bool ConstraintsEnabled = true;
+    // A left press on the bare window moves it.
+    bool FormDragging = true;
+
+    // Sets the limits on SizeConstraints; runs inside the constraint lock. The base sets
+    // nothing.
+    virtual void UpdateConstraints() {}
+    // Re-applies the window's texts; the base takes the application font.
+    virtual void UpdateTexts();
+    // UpdateConstraints inside the constraint lock; the window is fitted once afterwards.
+    void RefreshConstraints();
+    // Fits the window's rectangle to the constraints.
+    void ConstraintsChanged();
+    // Ends the creation: the zoom, the texts and the first constraints. The most derived
+    // class's constructor calls it at its end (tool windows: their class's Create does);
+    // descendants that must finish their creation with their own virtual operations in
+    // force override it and call the inherited one.
+    virtual void DoCreate();
+
+    // The window rectangle (frame included) and the same for a client size.
+    TWindowRect WindowRect() const;
+    void SetWindowRect(const TWindowRect& Rect);
+
+    // ISizeConstraintsHost: the client area is the central widget.
+    int NonClientWidth() const override;
+    int NonClientHeight() const override;
+    int MinTrackWidth() const override { return 120; }
+    int MinTrackHeight() const override { return 40; }
+    int MaximizedWidth() const override;
+    int MaximizedHeight() const override;
+    bool HasParent() const override { return parentWidget() != nullptr && !isWindow(); }
+    TWindowRect ParentClientRect() const override;
+    bool StayOnTop() const override;
+    TWindowRect ScreenRect() const override;
+    TWindowRect WorkArea() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
+    void moveEvent(QMoveEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+
+private:
+    bool Active() const { return ConstraintsEnabled && FSizeConstraints.UpdateCount() == 0; }
+    // Frame size outside the window's own area (the window manager's decoration).
+    int NonClientWidthOuter() const;
+    int NonClientHeightOuter() const;
+    void LanguageChanged(TLanguageManager&) { UpdateTexts(); }
+
+    TQvSizeConstraints FSizeConstraints;
+    bool FFitting = false;
+};
+
+// Scales a window's size and fonts by M / D.
+void ScaleForm(QWidget& Form, int M, int D);
+
+} // namespace qv

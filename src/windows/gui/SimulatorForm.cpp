@@ -1,0 +1,68 @@
+#include "windows/gui/SimulatorForm.h"
+
+#include "shell/ConfigFile.h"
+#include "windows/gui/FormBase.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace qv {
+
+std::string_view FormClassName(const QMetaObject& Class)
+{
+    std::string_view name = Class.className();
+    if (const std::size_t colons = name.rfind("::"); colons != std::string_view::npos)
+        name.remove_prefix(colons + 2);
+    return name;
+}
+
+TSimulatorForm::TSimulatorForm(TSimulator& Simulator) : FSimulator(Simulator) {}
+
+void TSimulatorForm::ReadFromConfig()
+{
+    TConfigFile* settings = Settings();
+    if (!settings)
+        return;
+    SizeConstraints().BeginUpdate();
+    try {
+        LoadPlacement(*this, *settings, true);
+    } catch (...) {
+        SizeConstraints().EndUpdate();
+        throw;
+    }
+    SizeConstraints().EndUpdate();
+}
+
+void TSimulatorForm::WriteToConfig()
+{
+    if (TConfigFile* settings = Settings())
+        SavePlacement(*this, *settings, true);
+}
+
+void TSimulatorForm::GetDefaultSize(int& Width, int& Height) const
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    Width = (s ? s->geometry().width() : 1024) * 75 / 100;
+    Height = Width * 75 / 100;
+}
+
+void TSimulatorForm::ToggleVisible()
+{
+    if (!isVisible()) {
+        show();
+    } else if (isActiveWindow()) {
+        hide();
+    } else {
+        raise();
+        activateWindow();
+    }
+}
+
+QAction* TSimulatorForm::CreateMenuItem()
+{
+    auto* item = new QAction(objectName(), this);
+    connect(item, &QAction::triggered, this, [this] { ToggleVisible(); });
+    return item;
+}
+
+} // namespace qv

@@ -1,0 +1,361 @@
+#include "windows/gui/MainForm.h"
+
+#include "machine/Devices.h"
+#include "shell/ApplicationCore.h"
+#include "shell/Languages.h"
+#include "shell/Simulator.h"
+#include "windows/gui/ChildForm.h"
+#include "support/ConfirmationAnswer.h"
+#include "support/DistAppFolder.h"
+#include "support/RecordingMessageSink.h"
+#include "support/ScopedFormClass.h"
+
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace qv {
+
+// A tool window of the tests' own.
+class TNotesForm : public TChildForm {
+    Q_OBJECT
+public:
+    explicit TNotesForm(TSimulator& Simulator) : TChildForm(Simulator) { setWindowTitle("Notes"); }
+};
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An application folder on the built program's data.
+class TGuiAppFolder : public test::TDistAppFolder {
+public:
+    TGuiAppFolder() : TDistAppFolder(QV_TEST_DIST_DIR) {}
+};
+
+// The application core and its main window on a model, with no questions asked.
+class TRunningApp {
+public:
+    TRunningApp(const fs::path& Folder, const std::string& Machine)
+        : Core(Folder, Messages, [](int) {})
+    {
+        if (!Machine.empty())
+            Core.Settings().WriteString("Machine", Machine);
+        Core.Settings().WriteBool("ExitConfirmation", false);
+        Core.Settings().WriteBool("ResetConfirmation", false);
+        Form = std::make_unique<TMainForm>(Core.Simulator(), Core.Settings());
+    }
+    ~TRunningApp() { Close(); }
+
+    // Closes the window as the user would (settings saved, automatic state written).
+    void Close()
+    {
+        if (!Form)
+            return;
+        Form->close();
+        Form.reset();
+    }
+
+    TSimulator& Simulator() { return Core.Simulator(); }
+    std::string Display()
+    {
+        Simulator().Machine()->UpdateIndicator();
+        return Simulator().Machine()->FindDevice<TIndicator>()->Value();
+    }
+    // Counts the keys the face reports while still passing them to the window.
+    void CountKeys()
+    {
+        Form->Skin().OnButtonNotify = [this](const std::string& Name) {
+            ++Clicks[Name];
+            Form->SkinButtonNotify(Name);
+        };
+    }
+
+    test::TRecordingMessageSink Messages;
+    TApplicationCore Core;
+    std::unique_ptr<TMainForm> Form;
+    std::map<std::string, int> Clicks;
+};
+
+bool HasDigit(const std::string& Text, char Digit)
+{
+    return Text.find(Digit) != std::string::npos;
+}
+
+TEST(MainForm, MouseKeyActsOnReleaseOverTheKeyOnly)
+{
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    app.CountKeys();
+    TQvSkinButton* two = app.Form->Skin().FindButton("21"); // digit 2
+    ASSERT_NE(two, nullptr);
+    const QPoint centre = two->rect().center();
+
+    QTest::mousePress(two, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(app.Clicks["21"], 0) << "the key acts on release";
+    QTest::mouseRelease(two, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(app.Clicks["21"], 1);
+    EXPECT_TRUE(HasDigit(app.Display(), '2'));
+
+    QTest::mousePress(two, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(two, Qt::LeftButton, {}, QPoint(-5, two->height() + 5));
+    EXPECT_EQ(app.Clicks["21"], 1) << "a release outside the key sends nothing";
+}
+
+TEST(MainForm, PcKeysPressOnceAndActOnRelease)
+{
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    app.CountKeys();
+    app.Form->KeyTyped("2");
+    app.Form->KeyTyped("2"); // auto-repeat while held
+    EXPECT_EQ(app.Clicks["21"], 0);
+    app.Form->KeyReleased();
+    EXPECT_EQ(app.Clicks["21"], 1);
+    app.Form->KeyTyped("3");
+    app.Form->KeyReleased();
+    EXPECT_EQ(app.Clicks["22"], 1) << "the next key works after the release";
+
+    app.Form->KeyTyped("\r"); // Enter types "="
+    app.Form->KeyReleased();
+    const auto enter = std::find_if(app.Simulator().KeyMap.begin(), app.Simulator().KeyMap.end(),
+                                    [](const std::string& Line) { return Line.ends_with("=="); });
+    ASSERT_NE(enter, app.Simulator().KeyMap.end());
+    EXPECT_EQ(app.Clicks[enter->substr(0, enter->size() - 2)], 1);
+}
+
+// Control keys reach the keys their model maps them to (the key maps write them as
+// "#08" and "#27").
+TEST(MainForm, BackspaceAndEscapeClearTheDisplay)
+{
+    struct TCase {
+        const char* Machine;
+        const char* Key;
+        const char* KeyName; // in the key's tool tip
+    };
+    for (const TCase& c : {TCase{"MK-61.cfg", "\b", "Backspace"}, TCase{"MK-60.cfg", "\x1b", "Esc"}}) {
+        SCOPED_TRACE(c.Machine);
+        TGuiAppFolder folder;
+        TRunningApp app(folder.Path(), c.Machine);
+        app.Form->KeyTyped("7");
+        app.Form->KeyReleased();
+        ASSERT_NE(app.Display().find('7'), std::string::npos);
+        app.Form->KeyTyped(c.Key);
+        app.Form->KeyReleased();
+        EXPECT_EQ(app.Display().find('7'), std::string::npos) << app.Display();
+        const auto line = std::find_if(app.Simulator().KeyMap.begin(), app.Simulator().KeyMap.end(),
+                                       [&](const std::string& Line) { return Line.ends_with(c.Key); });
+        ASSERT_NE(line, app.Simulator().KeyMap.end());
+        const TQvSkinButton* button = app.Form->Skin().FindButton(line->substr(0, line->find('=')));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->toolTip().contains(QString("[%1]").arg(c.KeyName))) << button->toolTip().toStdString();
+    }
+}
+
+TEST(MainForm, MultiCharacterKeyTextPressesItsKeyOnce)
+{
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "MK-60.cfg");
+    app.CountKeys();
+    const auto line = std::find_if(app.Simulator().KeyMap.begin(), app.Simulator().KeyMap.end(),
+                                   [](const std::string& Line) { return Line.ends_with("=M+"); });
+    ASSERT_NE(line, app.Simulator().KeyMap.end());
+    const std::string key = line->substr(0, line->size() - 3);
+
+    app.Form->KeyTyped("m");
+    EXPECT_EQ(app.Form->KeyBuffer(), "M");
+    app.Form->KeyReleased();
+    app.Form->KeyTyped("+");
+    app.Form->KeyReleased();
+    EXPECT_EQ(app.Clicks[key], 1);
+    EXPECT_TRUE(app.Form->KeyBuffer().empty());
+
+    app.Form->KeyTyped("M");
+    app.Form->KeyTyped("Q"); // continues no key text
+    EXPECT_TRUE(app.Form->KeyBuffer().empty());
+}
+
+TEST(MainForm, SwitchesReachTheMachineAndResetComesBack)
+{
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    TMachine& machine = *app.Simulator().Machine();
+    ASSERT_GT(machine.SwitchCount(), 0);
+    int id = -1, position = -1;
+    machine.GetSwitch(machine.SwitchCount() - 1, id, position);
+    TQvSkinTrackBar* bar = app.Form->Skin().FindControl(std::to_string(id));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_LT(bar->Min(), bar->Max());
+
+    const int moved = position == bar->Min() ? bar->Max() : bar->Min();
+    bar->SetPosition(moved);
+    int newId = -1, newPosition = -1;
+    machine.GetSwitch(machine.SwitchCount() - 1, newId, newPosition);
+    EXPECT_EQ(newPosition, moved);
+
+    // The face shows the machine's position again after the machine is refreshed.
+    bar->SetQuickPosition(position);
+    app.Simulator().UpdateAll();
+    EXPECT_EQ(bar->Position(), moved);
+}
+
+TEST(MainForm, PauseShowsInTheCaption)
+{
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    const QString paused = QString::fromStdString(GetText("SPaused"));
+    EXPECT_FALSE(app.Form->windowTitle().contains(paused));
+    QTest::keyClick(app.Form.get(), Qt::Key_Pause);
+    EXPECT_FALSE(app.Simulator().Machine()->Active());
+    EXPECT_TRUE(app.Form->windowTitle().contains(paused));
+    app.Form->FreezeUnfreezeItemClick();
+    EXPECT_FALSE(app.Form->windowTitle().contains(paused));
+}
+
+TEST(MainForm, WindowKeepsTheFaceProportions)
+{
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "B3-34.cfg");
+    const QImage& up = app.Form->Skin().UpBitmap();
+    ASSERT_FALSE(up.isNull());
+    TQvSizeConstraints& c = app.Form->SizeConstraints();
+    EXPECT_EQ(c.PropWidth(), up.width());
+    EXPECT_EQ(c.PropHeight(), up.height());
+    EXPECT_TRUE(c.PropClient());
+    app.Form->show();
+    app.Form->resize(700, 300);
+    app.Form->ConstraintsChanged();
+    QCoreApplication::processEvents();
+    const QSize face = app.Form->Skin().size();
+    EXPECT_NEAR(double(face.width()) / face.height(), double(up.width()) / up.height(), 0.02);
+}
+
+TEST(MainForm, SavedDocumentReopensWithModelStateAndProperties)
+{
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    app.Form->KeyTyped("7");
+    app.Form->KeyReleased();
+    app.Simulator().Document().SetTitle("Seven");
+    const fs::path file = folder.Path() / "Programs" / "seven.qv";
+    app.Simulator().SaveAs(file, 0);
+
+    app.Simulator().SetMachineIndex(app.Simulator().Machines().IndexOf("B3-34.cfg", ""));
+    EXPECT_EQ(app.Simulator().Document().MachineFile, "B3-34.cfg");
+    EXPECT_FALSE(HasDigit(app.Display(), '7'));
+
+    app.Form->MRUListClick(file.string());
+    EXPECT_EQ(app.Simulator().Document().MachineFile, "MK-61.cfg");
+    EXPECT_EQ(app.Simulator().Document().Title, "Seven");
+    EXPECT_TRUE(HasDigit(app.Display(), '7'));
+    EXPECT_NE(app.Form->Skin().FindButton("21"), nullptr) << "the face was rebuilt";
+}
+
+TEST(MainForm, SettingsAndAutomaticStateSurviveARestart)
+{
+    TGuiAppFolder folder;
+    {
+        TRunningApp app(folder.Path(), "MK-54.cfg");
+        app.Form->KeyTyped("4");
+        app.Form->KeyReleased();
+        app.Form->KeyTyped("2");
+        app.Form->KeyReleased();
+        app.Simulator().Document().SetAuthor("Tester");
+        app.Simulator().RecentFiles.Add("/no/such, file.qv");
+    }
+    EXPECT_TRUE(fs::exists(folder.Path() / "Base" / "Quorvantinumerix.autosave"));
+    TRunningApp again(folder.Path(), "");
+    EXPECT_EQ(again.Simulator().Document().MachineFile, "MK-54.cfg");
+    EXPECT_EQ(again.Simulator().Document().Author, "Tester");
+    EXPECT_NE(again.Display().find("42"), std::string::npos);
+    ASSERT_EQ(again.Simulator().RecentFiles.Items().size(), 1U);
+    EXPECT_EQ(again.Simulator().RecentFiles.Items()[0], "/no/such, file.qv");
+}
+
+TEST(MainForm, KeysCarryTheirLegendAndPcKey)
+{
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    TQvSkinButton* two = app.Form->Skin().FindButton("21");
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->accessibleName(), "2");
+    EXPECT_TRUE(two->toolTip().contains("[2]"));
+}
+
+// The menu of the menu bar whose title is the language text of Key.
+QMenu* MenuTitled(TMainForm& Form, const char* Key)
+{
+    for (QAction* action : Form.menuBar()->actions())
+        if (action->text() == QString::fromStdString(GetText(Key)))
+            return action->menu();
+    return nullptr;
+}
+
+TEST(MainForm, ToolWindowsAppearInTheToolsAndWindowsMenus)
+{
+    TGuiAppFolder folder;
+    test::TScopedFormClass notesClass(SimulatorFormClass<TNotesForm>());
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    QMenu* tools = MenuTitled(*app.Form, "SToolsMenuHint");
+    QMenu* windows = MenuTitled(*app.Form, "SWindowsMenuHint");
+    ASSERT_NE(tools, nullptr);
+    ASSERT_NE(windows, nullptr);
+    ASSERT_EQ(tools->actions().size(), 1);
+    EXPECT_EQ(tools->actions()[0]->text(), "NotesForm");
+    EXPECT_TRUE(tools->menuAction()->isVisible());
+    auto& notes = dynamic_cast<TNotesForm&>(*app.Simulator().Forms().at(0));
+
+    emit windows->aboutToShow();
+    emit windows->aboutToShow();
+    EXPECT_EQ(windows->actions().size(), 1) << "only Minimize while no tool window is shown";
+    tools->actions()[0]->trigger();
+    EXPECT_TRUE(notes.isVisible());
+    emit windows->aboutToShow();
+    ASSERT_EQ(windows->actions().size(), 2);
+    EXPECT_EQ(windows->actions()[1]->text(), "Notes");
+
+    // Another model brings a fresh set of tool windows, and one item each.
+    app.Simulator().SetMachineIndex(app.Simulator().Machines().IndexOf("B3-34.cfg", ""));
+    ASSERT_EQ(tools->actions().size(), 1);
+    EXPECT_EQ(tools->actions()[0]->text(), "NotesForm");
+}
+
+TEST(MainForm, RestartAsksUntilTheUserSaysNotToAskAgain)
+{
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    app.Core.Settings().WriteBool("ResetConfirmation", true);
+    app.Form->KeyTyped("2");
+    app.Form->KeyReleased();
+
+    auto asked = test::AnswerConfirmation(false, false);
+    app.Form->RestartItemClick();
+    EXPECT_TRUE(*asked);
+    EXPECT_TRUE(HasDigit(app.Display(), '2')) << "no: the calculator keeps its state";
+    EXPECT_FALSE(app.Core.Settings().ReadBool("ResetConfirmation", true));
+
+    asked = test::AnswerConfirmation(true, false);
+    app.Form->RestartItemClick();
+    QApplication::processEvents();
+    EXPECT_FALSE(*asked) << "the next request proceeds without asking";
+    EXPECT_FALSE(HasDigit(app.Display(), '2'));
+}
+
+TEST(MainForm, DisabledMenuPicturesAreGreyWithTheirTransparency)
+{
+    QImage picture(2, 1, QImage::Format_ARGB32);
+    picture.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    picture.setPixel(1, 0, qRgba(30, 60, 90, 128));
+    const QImage grey = DisabledMenuPicture(picture);
+    EXPECT_EQ(grey.pixel(0, 0), qRgba(170, 170, 170, 255));
+    EXPECT_EQ(grey.pixel(1, 0), qRgba(158, 158, 158, 128));
+}
+
+} // namespace
+} // namespace qv
+
+#include "MainFormTest.moc"
