@@ -29,10 +29,11 @@ int TagOf(const QWidget& Control)
     return Control.property(TagProperty).toInt();
 }
 
-// The height a control asks for; a plain windowed control asks for none.
+// The height a control asks for, and at least the height it cannot go below (the spin
+// edit keeps a minimum from its font); a plain windowed control asks for none.
 int NaturalHeight(const QWidget& Control)
 {
-    return std::max(Control.sizeHint().height(), 0);
+    return std::max({Control.sizeHint().height(), Control.minimumHeight(), 0});
 }
 
 } // namespace

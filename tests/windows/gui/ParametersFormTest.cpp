@@ -144,7 +144,7 @@ TEST_F(ParametersForm, LayoutPlacesRowsBesideALabelColumn)
     for (int i = 0; i < 5; ++i)
         labelWidth = std::max(labelWidth, Frame().FindControl(QString("Label%1").arg(i))->sizeHint().width());
     for (QWidget* control : Frame().Contents().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        rowHeight = std::max(rowHeight, control->sizeHint().height());
+        rowHeight = std::max({rowHeight, control->sizeHint().height(), control->minimumHeight()});
     EXPECT_EQ(labelWidth, QFontMetrics(Frame().Contents().font()).horizontalAdvance("A longer caption"));
 
     const char* editors[] = {"WinControl0", "Edit1", "SpinEdit2", "CheckBox3", "Combo4"};
