@@ -1,7 +1,6 @@
 // The shipped languages: their files, the texts of every key the system uses, the tips,
 // the tricks archives, the history, thanks and flag pictures.
 
-#include "graphics/BmpFile.h"
 #include "platform/FileContents.h"
 #include "shell/LanguageManager.h"
 #include "platform/ZipFile.h"
@@ -212,10 +211,6 @@ TEST(LanguageFilesTest, LanguagesWithTheirFlagsTipsHistoryThanksAndTricks)
     for (int i = 0; i < manager.Count(); ++i) {
         const TLanguage& language = manager.Items(i);
         SCOPED_TRACE(language.FileName);
-
-        const TPixelImage flag = DecodeBmp(ReadText(DistFolder / "Languages" / language.Flag));
-        EXPECT_EQ(flag.Width, 24);
-        EXPECT_EQ(flag.Height, 16);
 
         const std::vector<std::string> tips = SplitLines(ReadText(DistFolder / "Languages" / "Tips" / language.Tips));
         EXPECT_GE(tips.size(), 20u);

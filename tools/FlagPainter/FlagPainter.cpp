@@ -2,14 +2,12 @@
 // Windows bitmaps, 24 x 16 pixels with a grey border: English.bmp (a red cross on white)
 // and Russian.bmp (white, blue and red stripes).
 
-#include "graphics/BmpFile.h"
+#include <QImage>
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <string>
 
 namespace {
 
@@ -25,19 +23,13 @@ using TFlagColor = std::function<std::uint32_t(int X, int Y)>;
 
 bool PaintFlag(const std::filesystem::path& File, const TFlagColor& Color)
 {
-    qv::TPixelImage image;
-    image.Width = Width;
-    image.Height = Height;
-    image.Bits.resize(Width * Height);
+    QImage image(Width, Height, QImage::Format_RGB32);
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < Width; ++x) {
             const bool edge = x == 0 || y == 0 || x == Width - 1 || y == Height - 1;
-            image.Bits[y * Width + x] = edge ? Border : Color(x, y);
+            image.setPixel(x, y, edge ? Border : Color(x, y));
         }
-    const std::string bytes = qv::EncodeBmp(image.View());
-    std::ofstream output(File, std::ios::binary);
-    output.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!output) {
+    if (!image.save(QString::fromStdString(File.string()), "BMP")) {
         std::fprintf(stderr, "qv_flag_painter: cannot write %s\n", File.string().c_str());
         return false;
     }

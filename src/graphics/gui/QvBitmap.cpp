@@ -1,10 +1,5 @@
 #include "graphics/gui/QvBitmap.h"
 
-#include "graphics/BmpFile.h"
-
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <stdexcept>
 
 namespace qv {
@@ -69,23 +64,15 @@ void TQvBitmap::MapBilinear(TQvBitmap& Dest, double A, double B, double C, doubl
 
 void TQvBitmap::LoadFromFile(const std::string& FileName)
 {
-    std::ifstream file(FileName, std::ios::binary);
-    if (!file)
-        throw std::runtime_error("Cannot open file \"" + FileName + "\"");
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    TPixelImage image = DecodeBmp(bytes);
-    SetSize(image.Width, image.Height);
-    const TPixels to = Pixels();
-    for (int y = 0; y < image.Height; ++y)
-        for (int x = 0; x < image.Width; ++x)
-            to.At(x, y) = 0xFF000000u | image.Bits[static_cast<std::size_t>(y) * image.Width + x];
+    QImage image;
+    if (!image.load(QString::fromStdString(FileName), "BMP"))
+        throw std::runtime_error("Cannot read the bitmap file \"" + FileName + "\"");
+    FImage = image.convertToFormat(QImage::Format_RGB32);
 }
 
 void TQvBitmap::SaveToFile(const std::string& FileName)
 {
-    const std::string bytes = EncodeBmp(Pixels());
-    std::ofstream file(FileName, std::ios::binary | std::ios::trunc);
-    if (!file || !file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+    if (!FImage.save(QString::fromStdString(FileName), "BMP"))
         throw std::runtime_error("Cannot write file \"" + FileName + "\"");
 }
 

@@ -48,10 +48,10 @@ public:
     void MapNearest(TQvBitmap& Dest, double A, double B, double C, double D);
     void MapBilinear(TQvBitmap& Dest, double A, double B, double C, double D);
 
-    // Reads a Windows bitmap file; throws EBitmapError (BmpFile.h) or, when the file cannot
-    // be opened, std::runtime_error naming the file. The bitmap is unchanged on failure.
+    // Reads a Windows bitmap file; throws std::runtime_error naming the file when it cannot
+    // be opened or read as a bitmap. The bitmap is unchanged on failure.
     void LoadFromFile(const std::string& FileName);
-    // Writes a 32-bit Windows bitmap file; throws std::runtime_error when it cannot.
+    // Writes a Windows bitmap file; throws std::runtime_error when it cannot.
     void SaveToFile(const std::string& FileName);
 
 private:
