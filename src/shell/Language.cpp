@@ -71,7 +71,9 @@ TLanguage::TLanguage(const std::filesystem::path& FilePath, ILog& Log)
             Log.Write("Language " + FileName + ": " + key + " \"" + value + "\" refused, it leaves its folder");
     }
     std::int32_t locale = 9;
-    Locale = TryTextToInt32("$" + ini.ReadString("COMMON", "LOCALE", "9"), locale) ? locale : 9;
+    std::string localeText = "$";
+    localeText += ini.ReadString("COMMON", "LOCALE", "9");
+    Locale = TryTextToInt32(localeText, locale) ? locale : 9;
     Index = ini.ReadInteger("COMMON", "INDEX", 255);
 }
 

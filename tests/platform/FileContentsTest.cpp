@@ -79,5 +79,19 @@ TEST(FileContents, ReplacedFilesKeepTheirPermissionsAndNewOnesFollowTheUmask)
     ::umask(mask);
 }
 
+TEST(FileNames, InsideTheirFolder)
+{
+    const struct {
+        const char* Name;
+        bool Inside;
+    } cases[] = {
+        {"", true},          {"English.bmp", true}, {"Tips/English.txt", true}, {"..English.txt", true},
+        {"a..b/c", true},    {"..", false},         {"../x", false},           {"x/../../y", false},
+        {"x\\..\\y", false}, {"/abs", false},       {"\\abs", false},          {"C:\\Windows", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsNameInsideFolder(c.Name), c.Inside) << c.Name;
+}
+
 } // namespace
 } // namespace qv

@@ -1,4 +1,3 @@
-#include "platform/FileContents.h"
 #include "shell/Language.h"
 
 #include "support/FileWriting.h"
@@ -92,20 +91,6 @@ TEST_F(LanguageTest, FileNamesThatLeaveTheirFolderAreRefusedAndLogged)
     ASSERT_EQ(Log.Lines.size(), 4u);
     EXPECT_EQ(Log.Lines[0], "Language Evil.txt: FLAG \"../../etc/passwd\" refused, it leaves its folder");
     EXPECT_EQ(Log.Lines[1], "Language Evil.txt: TIPS \"/etc/shadow\" refused, it leaves its folder");
-}
-
-TEST(LanguageFileNames, InsideTheirFolder)
-{
-    const struct {
-        const char* Name;
-        bool Inside;
-    } cases[] = {
-        {"", true},          {"English.bmp", true}, {"Tips/English.txt", true}, {"..English.txt", true},
-        {"a..b/c", true},    {"..", false},         {"../x", false},           {"x/../../y", false},
-        {"x\\..\\y", false}, {"/abs", false},       {"\\abs", false},          {"C:\\Windows", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(IsNameInsideFolder(c.Name), c.Inside) << c.Name;
 }
 
 TEST_F(LanguageTest, StringsFollowTheStringsLine)
