@@ -41,7 +41,7 @@ void TSimulatorNotifyEvents::Restart()
 
 void TSimulatorNotifyEvents::Subscribe(const TNotifyMethod& Method)
 {
-    if (!Method.HasCode())
+    if (!Method)
         return;
     if (std::find(FSubscribers.begin(), FSubscribers.end(), Method) != FSubscribers.end())
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Delegate.h"
 #include "platform/Timer.h"
 
 #include <exception>
@@ -18,30 +19,7 @@ class TSimulatorNotifyEvents;
 // A subscriber: an object and one of its methods taking the notifier as sender. Two
 // subscribers are equal when both the object and the method are the same, so a window can
 // subscribe and unsubscribe by naming itself and its handler.
-class TNotifyMethod {
-public:
-    // No object and no method; subscribing it does nothing.
-    TNotifyMethod() = default;
-
-    template <auto Method, typename TObject>
-    static TNotifyMethod Of(TObject& Object)
-    {
-        return TNotifyMethod(&Object, [](void* Target, TSimulatorNotifyEvents& Sender) {
-            (static_cast<TObject*>(Target)->*Method)(Sender);
-        });
-    }
-
-    bool HasCode() const { return FCode != nullptr; }
-    void operator()(TSimulatorNotifyEvents& Sender) const { FCode(FObject, Sender); }
-    bool operator==(const TNotifyMethod&) const = default;
-
-private:
-    using TCode = void (*)(void*, TSimulatorNotifyEvents&);
-    TNotifyMethod(void* Object, TCode Code) : FObject(Object), FCode(Code) {}
-
-    void* FObject = nullptr;
-    TCode FCode = nullptr;
-};
+using TNotifyMethod = TDelegate<TSimulatorNotifyEvents&>;
 
 class TSimulatorNotifyEvents {
 public:

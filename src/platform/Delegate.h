@@ -1,46 +1,37 @@
 #pragma once
 
-#include <array>
-#include <cstring>
+// A member function bound to its object, comparable as the pair of both, so that a
+// subscriber can be removed again by naming the same object and method. Each method gets
+// a small calling function of its own, so equal methods give equal delegates and nothing
+// about the member-function pointer itself is stored. An empty delegate
+// (default-constructed) is false and must not be called. The object must outlive every
+// call.
 
 namespace qv {
 
-// A member function bound to its object, comparable as the pair of both, so that a
-// subscriber can be removed again by naming the same object and method. An empty
-// delegate (default-constructed) is false and must not be called. The object must
-// outlive every call.
 template <typename... TArgs>
 class TDelegate {
 public:
     TDelegate() = default;
 
-    template <typename TObject>
-    TDelegate(TObject& Object, void (TObject::*Method)(TArgs...)) : Object(&Object), Invoker(&Invoke<TObject>)
+    template <auto Method, typename TObject>
+    static TDelegate Of(TObject& Object)
     {
-        static_assert(sizeof(Method) <= sizeof(TMethodBytes), "member function pointer too wide");
-        std::memcpy(MethodBytes.data(), &Method, sizeof(Method));
+        return TDelegate(&Object, [](void* Target, TArgs... Args) {
+            (static_cast<TObject*>(Target)->*Method)(Args...);
+        });
     }
 
-    explicit operator bool() const { return Invoker != nullptr; }
-
-    void operator()(TArgs... Args) const { Invoker(Object, MethodBytes, Args...); }
-
-    friend bool operator==(const TDelegate&, const TDelegate&) = default;
+    explicit operator bool() const { return FCode != nullptr; }
+    void operator()(TArgs... Args) const { FCode(FObject, Args...); }
+    bool operator==(const TDelegate&) const = default;
 
 private:
-    using TMethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+    using TCode = void (*)(void*, TArgs...);
+    TDelegate(void* Object, TCode Code) : FObject(Object), FCode(Code) {}
 
-    template <typename TObject>
-    static void Invoke(void* Object, const TMethodBytes& Bytes, TArgs... Args)
-    {
-        void (TObject::*method)(TArgs...) = nullptr;
-        std::memcpy(&method, Bytes.data(), sizeof(method));
-        (static_cast<TObject*>(Object)->*method)(Args...);
-    }
-
-    void* Object = nullptr;
-    void (*Invoker)(void*, const TMethodBytes&, TArgs...) = nullptr;
-    TMethodBytes MethodBytes{};
+    void* FObject = nullptr;
+    TCode FCode = nullptr;
 };
 
 } // namespace qv

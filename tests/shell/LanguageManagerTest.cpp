@@ -171,10 +171,10 @@ TEST_F(LanguageManagerTest, SubscribersHearEachChangeOnceWithoutRecursion)
     Strings calls;
     TListener first("first", calls);
     TListener second("second", calls);
-    manager.Subscribe({first, &TListener::LanguageChanged});
-    manager.Subscribe({second, &TListener::LanguageChanged});
-    manager.Subscribe({first, &TListener::LanguageChanged});  // the same pair again is ignored
-    manager.Subscribe({});                                    // an empty handler is ignored
+    manager.Subscribe(TLanguageHandler::Of<&TListener::LanguageChanged>(first));
+    manager.Subscribe(TLanguageHandler::Of<&TListener::LanguageChanged>(second));
+    manager.Subscribe(TLanguageHandler::Of<&TListener::LanguageChanged>(first));  // the same pair again is ignored
+    manager.Subscribe({});  // an empty handler is ignored
 
     manager.SetCurrent(0);
     EXPECT_EQ(calls, (Strings{"first Russian.txt", "second Russian.txt"}));
@@ -190,7 +190,7 @@ TEST_F(LanguageManagerTest, SubscribersHearEachChangeOnceWithoutRecursion)
 
     calls.clear();
     first.Action = {};
-    manager.Unsubscribe({first, &TListener::LanguageChanged});
+    manager.Unsubscribe(TLanguageHandler::Of<&TListener::LanguageChanged>(first));
     manager.SetCurrent(0);
     EXPECT_EQ(calls, (Strings{"second Russian.txt"}));
 }
@@ -202,10 +202,10 @@ TEST_F(LanguageManagerTest, HandlerThatUnsubscribesWhileNotifiedLeavesTheOthersC
     TListener first("first", calls);
     TListener second("second", calls);
     TListener third("third", calls);
-    first.Action = [&](TLanguageManager& Manager) { Manager.Unsubscribe({first, &TListener::LanguageChanged}); };
-    second.Action = [&](TLanguageManager& Manager) { Manager.Unsubscribe({third, &TListener::LanguageChanged}); };
+    first.Action = [&](TLanguageManager& Manager) { Manager.Unsubscribe(TLanguageHandler::Of<&TListener::LanguageChanged>(first)); };
+    second.Action = [&](TLanguageManager& Manager) { Manager.Unsubscribe(TLanguageHandler::Of<&TListener::LanguageChanged>(third)); };
     for (TListener* listener : {&first, &second, &third})
-        manager.Subscribe({*listener, &TListener::LanguageChanged});
+        manager.Subscribe(TLanguageHandler::Of<&TListener::LanguageChanged>(*listener));
     manager.SetCurrent(1);
     EXPECT_EQ(calls, (Strings{"first English.txt", "second English.txt"}));
 }
@@ -233,23 +233,23 @@ TEST_F(LanguageManagerTest, ApplicationWideLookUp)
     EXPECT_EQ(GetText("SRun"), "SRun");
     Strings calls;
     TListener listener("window", calls);
-    SubscribeLanguage({listener, &TListener::LanguageChanged});  // without a manager: nothing
+    SubscribeLanguage(TLanguageHandler::Of<&TListener::LanguageChanged>(listener));  // without a manager: nothing
 
     TLanguageManager& manager = CreateLanguages(Folder.Path(), "*.txt");
     EXPECT_EQ(LanguageManager(), &manager);
     EXPECT_EQ(manager.Count(), 3);
-    SubscribeLanguage({listener, &TListener::LanguageChanged});
+    SubscribeLanguage(TLanguageHandler::Of<&TListener::LanguageChanged>(listener));
     manager.SetCurrent(manager.IndexOfFile("russian.txt"));
     EXPECT_EQ(GetText("SStop"), "Стоп");
     EXPECT_EQ(calls, (Strings{"window Russian.txt"}));
-    UnsubscribeLanguage({listener, &TListener::LanguageChanged});
+    UnsubscribeLanguage(TLanguageHandler::Of<&TListener::LanguageChanged>(listener));
     manager.SetCurrent(1);
     EXPECT_EQ(calls.size(), 1u);
 
     FreeLanguages();
     EXPECT_EQ(LanguageManager(), nullptr);
     EXPECT_EQ(GetText("SStop"), "SStop");
-    UnsubscribeLanguage({listener, &TListener::LanguageChanged});
+    UnsubscribeLanguage(TLanguageHandler::Of<&TListener::LanguageChanged>(listener));
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TQvFrame::TQvFrame(QWidget* Parent) : QScrollArea(Parent)
 
 TQvFrame::~TQvFrame()
 {
-    UnsubscribeLanguage(TLanguageHandler(*this, &TQvFrame::LanguageChanged));
+    UnsubscribeLanguage(TLanguageHandler::Of<&TQvFrame::LanguageChanged>(*this));
 }
 
 void TQvFrame::SetCaptionString(const std::string& Key)
@@ -68,9 +68,9 @@ void TQvFrame::KeysChanged()
 {
     UpdateTexts();
     if (FCaptionString.empty() && FHintString.empty())
-        UnsubscribeLanguage(TLanguageHandler(*this, &TQvFrame::LanguageChanged));
+        UnsubscribeLanguage(TLanguageHandler::Of<&TQvFrame::LanguageChanged>(*this));
     else
-        SubscribeLanguage(TLanguageHandler(*this, &TQvFrame::LanguageChanged));
+        SubscribeLanguage(TLanguageHandler::Of<&TQvFrame::LanguageChanged>(*this));
 }
 
 void TQvFrame::UpdateTexts()

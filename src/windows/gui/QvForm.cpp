@@ -22,12 +22,12 @@ TWindowRect ToWindowRect(const QRect& Rect)
 TQvForm::TQvForm(QWidget* Parent) : QMainWindow(Parent), FSizeConstraints(*this)
 {
     FSizeConstraints.OnChange = [this] { ConstraintsChanged(); };
-    SubscribeLanguage(TLanguageHandler(*this, &TQvForm::LanguageChanged));
+    SubscribeLanguage(TLanguageHandler::Of<&TQvForm::LanguageChanged>(*this));
 }
 
 TQvForm::~TQvForm()
 {
-    UnsubscribeLanguage(TLanguageHandler(*this, &TQvForm::LanguageChanged));
+    UnsubscribeLanguage(TLanguageHandler::Of<&TQvForm::LanguageChanged>(*this));
 }
 
 void TQvForm::DoCreate()
