@@ -96,7 +96,6 @@ int main(int argc, char** argv)
     qv::TQvHintWindow::Install();
     qv::TApplicationCore core(folder, messages, [](int ExitCode) { std::exit(ExitCode); });
     const int font = QFontDatabase::addApplicationFont(QString::fromStdString((folder / "Base" / "Elektronika.ttf").string()));
-    qv::SetConfirmationKeys("SButtonYes", "SButtonNo", "SCheckShowNextTime");
 
     const std::string machine = Environment("QV_MACHINE");
     if (!machine.empty())

@@ -20,7 +20,10 @@ namespace qv {
 
 namespace {
 
-std::string ConfirmYes = "SButtonYes", ConfirmNo = "SButtonNo", ConfirmCheck = "SCheckShowNextTime";
+// The language keys of the confirmation dialog's buttons and check box.
+constexpr const char* ConfirmYes = "SButtonYes";
+constexpr const char* ConfirmNo = "SButtonNo";
+constexpr const char* ConfirmCheck = "SCheckShowNextTime";
 
 // The properties that carry a window's border style and position.
 constexpr const char* BorderStyleProperty = "qvBorderStyle";
@@ -233,12 +236,12 @@ void RescaleAllForms(int M, int D)
 
 TFormBase::TFormBase(QWidget* Parent) : QDialog(Parent)
 {
-    SubscribeLanguage(TLanguageHandler(*this, &TFormBase::LanguageChanged));
+    SubscribeLanguage(TLanguageHandler::Of<&TFormBase::LanguageChanged>(*this));
 }
 
 TFormBase::~TFormBase()
 {
-    UnsubscribeLanguage(TLanguageHandler(*this, &TFormBase::LanguageChanged));
+    UnsubscribeLanguage(TLanguageHandler::Of<&TFormBase::LanguageChanged>(*this));
 }
 
 void TFormBase::DoCreate()
@@ -328,13 +331,6 @@ void TFormBase::closeEvent(QCloseEvent* Event)
 {
     SavePlacementOnClose();
     QDialog::closeEvent(Event);
-}
-
-void SetConfirmationKeys(const std::string& YesKey, const std::string& NoKey, const std::string& CheckBoxKey)
-{
-    ConfirmYes = YesKey;
-    ConfirmNo = NoKey;
-    ConfirmCheck = CheckBoxKey;
 }
 
 TFormConfirmation::TFormConfirmation(const std::string& Caption, const std::string& MessageKey, QWidget* Parent)

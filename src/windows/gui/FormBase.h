@@ -98,9 +98,6 @@ private:
     int FUpdateLock = 0;
 };
 
-// The language keys of the confirmation dialog's buttons and check box; set once at start.
-void SetConfirmationKeys(const std::string& YesKey, const std::string& NoKey, const std::string& CheckBoxKey);
-
 // Asks a yes/no question with a "show next time" check box, which starts ticked; its state
 // is stored in the boolean setting SettingKey whatever the answer. Caption and MessageKey
 // are language keys (a plain title passes unchanged). True for yes. Whether to ask at all
