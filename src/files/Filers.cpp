@@ -16,7 +16,7 @@ std::string FilterEntry(const TClass& Class, std::string& Pattern)
     const std::string text = Class.FilterKey.empty() ? std::string() : GetText(Class.FilterKey);
     if (text.empty()) {
         Pattern.clear();
-        return std::string(Class.ClassName) + "|";
+        return std::string(Class.Name) + "|";
     }
     const std::size_t bar = text.find('|');
     Pattern = bar == std::string::npos ? text : text.substr(bar + 1);
@@ -24,7 +24,7 @@ std::string FilterEntry(const TClass& Class, std::string& Pattern)
 }
 
 template <typename TClass>
-std::string AvailableEntries(const TFilerRegistry<TClass>& Registry, const TSimulatorDocument& Document,
+std::string AvailableEntries(const TClassRegistry<TClass>& Registry, const TSimulatorDocument& Document,
                              std::vector<int>& Indexes, std::string& Patterns)
 {
     std::string filter;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ClassRegistry.h"
+
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -62,13 +64,11 @@ std::unique_ptr<TSimulatorExporter> NewExporter(std::ostream& Stream, TSimulator
     return std::make_unique<TExporter>(Stream, Document);
 }
 
-// An importer class: its name, the language key of its dialog filter, its base class
-// among the registered ones (for unregistering a class with its descendants), and its
-// class operations.
+// An importer class: its name, the language key of its dialog filter, and its class
+// operations.
 struct TImporterClass {
-    std::string_view ClassName;
+    std::string_view Name;
     std::string_view FilterKey;
-    const TImporterClass* Parent;
     // Whether the format applies to the document's current machine.
     bool (*IsAvailable)(const TSimulatorDocument& Document);
     // Whether the stream holds this format; may move the stream position and set its
@@ -79,47 +79,14 @@ struct TImporterClass {
 
 // An exporter class, likewise.
 struct TExporterClass {
-    std::string_view ClassName;
+    std::string_view Name;
     std::string_view FilterKey;
-    const TExporterClass* Parent;
     bool (*IsAvailable)(const TSimulatorDocument& Document);
     std::unique_ptr<TSimulatorExporter> (*Create)(std::ostream& Stream, TSimulatorDocument& Document);
 };
 
-// An ordered list of format classes.
-template <typename TClass>
-class TFilerRegistry {
-public:
-    // Appends the class.
-    void Register(const TClass& Class) { FClasses.push_back(&Class); }
-    // Removes, from the last entry to the first, every entry that is the class or a
-    // descendant of it.
-    void Unregister(const TClass& Class)
-    {
-        for (std::size_t i = FClasses.size(); i-- > 0;)
-            for (const TClass* c = FClasses[i]; c; c = c->Parent)
-                if (c == &Class) {
-                    FClasses.erase(FClasses.begin() + static_cast<std::ptrdiff_t>(i));
-                    break;
-                }
-    }
-    int Count() const { return static_cast<int>(FClasses.size()); }
-    const TClass& operator[](int Index) const { return *FClasses.at(static_cast<std::size_t>(Index)); }
-    // The index of the class, or -1.
-    int IndexOf(const TClass& Class) const
-    {
-        for (std::size_t i = 0; i < FClasses.size(); ++i)
-            if (FClasses[i] == &Class)
-                return static_cast<int>(i);
-        return -1;
-    }
-
-private:
-    std::vector<const TClass*> FClasses;
-};
-
-using TImporters = TFilerRegistry<TImporterClass>;
-using TExporters = TFilerRegistry<TExporterClass>;
+using TImporters = TClassRegistry<TImporterClass>;
+using TExporters = TClassRegistry<TExporterClass>;
 
 // The process-wide registries. On first use they hold, in this order, the importers
 // TSimulatorMainImporter, TSimulatorCurrentImporter, TSimulatorProgramImporter,

@@ -129,11 +129,11 @@ public:
 
 } // namespace
 
-const TImporterClass OldHMKImporterClass{"TSimulatorOldHMKImporter", "SOldHMKImporterFilter", nullptr,
-                                         HasElektronikaMachine, CanReadHMK, NewImporter<TSimulatorOldHMKImporter>};
-const TExporterClass OldHMKExporterClass{"TSimulatorOldHMKExporter", "SOldHMKExporterFilter", nullptr,
-                                         HasElektronikaMachine, NewExporter<TSimulatorOldHMKExporter>};
-const TImporterClass OldTXTImporterClass{"TSimulatorOldTXTImporter", "SOldTXTImporterFilter", nullptr,
-                                         HasElektronikaMachine, CanReadTXT, NewImporter<TSimulatorOldTXTImporter>};
+const TImporterClass OldHMKImporterClass{"TSimulatorOldHMKImporter", "SOldHMKImporterFilter", HasElektronikaMachine,
+                                        CanReadHMK, NewImporter<TSimulatorOldHMKImporter>};
+const TExporterClass OldHMKExporterClass{"TSimulatorOldHMKExporter", "SOldHMKExporterFilter", HasElektronikaMachine,
+                                        NewExporter<TSimulatorOldHMKExporter>};
+const TImporterClass OldTXTImporterClass{"TSimulatorOldTXTImporter", "SOldTXTImporterFilter", HasElektronikaMachine,
+                                        CanReadTXT, NewImporter<TSimulatorOldTXTImporter>};
 
 } // namespace qv

@@ -114,16 +114,16 @@ bool IsBinaryStateStream(std::istream& Stream)
     return StartsWith(Stream, BinaryStreamHeader) || StartsWith(Stream, OldBinaryStreamHeader);
 }
 
-const TImporterClass MainImporterClass{"TSimulatorMainImporter", "SMainImporterFilter", nullptr, Always,
-                                       IsStateStream, NewImporter<TSimulatorMainImporter>};
-const TImporterClass CurrentImporterClass{"TSimulatorCurrentImporter", "SCurrentModelImporterFilter", nullptr,
-                                          Always, IsStateStream, NewImporter<TSimulatorCurrentImporter>};
-const TImporterClass ProgramImporterClass{"TSimulatorProgramImporter", "SMainProgramImporterFilter", nullptr,
+const TImporterClass MainImporterClass{"TSimulatorMainImporter", "SMainImporterFilter", Always, IsStateStream,
+                                       NewImporter<TSimulatorMainImporter>};
+const TImporterClass CurrentImporterClass{"TSimulatorCurrentImporter", "SCurrentModelImporterFilter", Always,
+                                          IsStateStream, NewImporter<TSimulatorCurrentImporter>};
+const TImporterClass ProgramImporterClass{"TSimulatorProgramImporter", "SMainProgramImporterFilter",
                                           HasProgrammableMachine, IsStateStream,
                                           NewImporter<TSimulatorProgramImporter>};
-const TExporterClass MainBinaryExporterClass{"TSimulatorMainBinaryExporter", "SMainBinaryExporterFilter", nullptr,
-                                             Always, NewExporter<TStateExporter<TSimulatorBinaryWriter>>};
-const TExporterClass MainTextExporterClass{"TSimulatorMainTextExporter", "SMainTextExporterFilter", nullptr, Always,
+const TExporterClass MainBinaryExporterClass{"TSimulatorMainBinaryExporter", "SMainBinaryExporterFilter", Always,
+                                             NewExporter<TStateExporter<TSimulatorBinaryWriter>>};
+const TExporterClass MainTextExporterClass{"TSimulatorMainTextExporter", "SMainTextExporterFilter", Always,
                                            NewExporter<TStateExporter<TSimulatorTextWriter>>};
 
 void ReadPropertiesInto(std::istream& Stream, TSimulatorDocument& Document)

@@ -1,25 +1,6 @@
 #include "machine/MachineRegistry.h"
 
-#include "platform/Text.h"
-
-#include <algorithm>
-
 namespace qv {
-
-void TMachineRegistry::Unregister(const TMachineClass& Class)
-{
-    const auto found = std::find(FClasses.begin(), FClasses.end(), &Class);
-    if (found != FClasses.end())
-        FClasses.erase(found);
-}
-
-const TMachineClass* TMachineRegistry::Find(std::string_view Name) const
-{
-    for (const TMachineClass* machineClass : FClasses)
-        if (SameName(machineClass->Name, Name))
-            return machineClass;
-    return nullptr;
-}
 
 TMachineRegistry& MachineClasses()
 {

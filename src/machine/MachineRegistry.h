@@ -1,12 +1,12 @@
 #pragma once
 
 #include "machine/DeviceModel.h"
+#include "platform/ClassRegistry.h"
 #include "platform/Log.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Machine classes by name: each model registers its machine class at start-up, and the
 // document creates machines from the class name that a catalogue entry or a file gives.
@@ -43,19 +43,7 @@ const TMachineClass& MachineClassOf()
 }
 
 // The registered classes in registration order, for the life of the program.
-class TMachineRegistry {
-public:
-    // Appends the class (a class may be appended more than once).
-    void Register(const TMachineClass& Class) { FClasses.push_back(&Class); }
-    // Removes the first occurrence of the class, if any.
-    void Unregister(const TMachineClass& Class);
-    // The first registered class whose name equals Name without regard to letter case.
-    const TMachineClass* Find(std::string_view Name) const;
-    const std::vector<const TMachineClass*>& Classes() const { return FClasses; }
-
-private:
-    std::vector<const TMachineClass*> FClasses;
-};
+using TMachineRegistry = TClassRegistry<TMachineClass>;
 
 // The process-wide registry the model modules fill at start-up.
 TMachineRegistry& MachineClasses();

@@ -365,7 +365,7 @@ public:
     }
 };
 
-const TExporterClass FailingExporterClass{"TFailingExporter", "", nullptr,
+const TExporterClass FailingExporterClass{"TFailingExporter", "",
                                           [](const TSimulatorDocument&) { return true; },
                                           NewExporter<TFailingExporter>};
 

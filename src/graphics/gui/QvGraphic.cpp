@@ -83,29 +83,27 @@ bool TQvLayer::ReadProperty(std::string_view Name, TComponentReader& Reader)
     return true;
 }
 
-void TGraphicLayersList::Register(std::string Name, TFactory Create)
-{
-    FClasses.emplace_back(std::move(Name), Create);
-}
-
-std::unique_ptr<TQvLayer> TGraphicLayersList::Create(std::string_view ClassName) const
-{
-    for (auto it = FClasses.rbegin(); it != FClasses.rend(); ++it)
-        if (SameName(it->first, ClassName))
-            return it->second();
-    return nullptr;
-}
-
 TGraphicLayersList& GraphicLayers()
 {
+    static const TLayerClass color{"TColorLayer", [] { return std::unique_ptr<TQvLayer>(std::make_unique<TColorLayer>()); }};
+    static const TLayerClass effects{"TEffectsLayer",
+                                     [] { return std::unique_ptr<TQvLayer>(std::make_unique<TEffectsLayer>()); }};
+    static const TLayerClass indicator{"TIndicatorLayer",
+                                       [] { return std::unique_ptr<TQvLayer>(std::make_unique<TIndicatorLayer>()); }};
     static TGraphicLayersList list = [] {
         TGraphicLayersList standard;
-        standard.Register("TColorLayer", [] { return std::unique_ptr<TQvLayer>(std::make_unique<TColorLayer>()); });
-        standard.Register("TEffectsLayer", [] { return std::unique_ptr<TQvLayer>(std::make_unique<TEffectsLayer>()); });
-        standard.Register("TIndicatorLayer", [] { return std::unique_ptr<TQvLayer>(std::make_unique<TIndicatorLayer>()); });
+        standard.Register(color);
+        standard.Register(effects);
+        standard.Register(indicator);
         return standard;
     }();
     return list;
+}
+
+std::unique_ptr<TQvLayer> NewLayer(std::string_view ClassName)
+{
+    const TLayerClass* layerClass = GraphicLayers().Find(ClassName);
+    return layerClass ? layerClass->Create() : nullptr;
 }
 
 TQvGraphic::TQvGraphic()
@@ -264,7 +262,7 @@ TQvLayer& TQvGraphic::AddLayer(std::unique_ptr<TQvLayer> Layer)
 
 TQvLayer* TQvGraphic::AddLayerByClassName(std::string_view ClassName)
 {
-    auto layer = GraphicLayers().Create(ClassName);
+    auto layer = NewLayer(ClassName);
     return layer ? &AddLayer(std::move(layer)) : nullptr;
 }
 
@@ -291,7 +289,7 @@ void TQvGraphic::Assign(const TQvGraphic& Source)
         return;
     std::vector<std::unique_ptr<TQvLayer>> layers;
     for (const auto& from : Source.FLayers) {
-        auto layer = GraphicLayers().Create(from->ClassName());
+        auto layer = NewLayer(from->ClassName());
         if (!layer)
             throw EComponentStreamError("Class " + std::string(from->ClassName()) + " not found");
         layer->Assign(*from);
@@ -426,7 +424,7 @@ std::unique_ptr<TQvLayer> ReadLayer(TComponentReader& Reader)
     int flags = 0, position = 0;
     Reader.ReadPrefix(flags, position);
     const std::string className = Reader.ReadStr();
-    auto layer = GraphicLayers().Create(className);
+    auto layer = NewLayer(className);
     if (!layer)
         throw EComponentStreamError("Class " + className + " not found");
     layer->SetName(Reader.ReadStr());

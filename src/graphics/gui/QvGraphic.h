@@ -3,6 +3,7 @@
 #include "graphics/ComponentStream.h"
 #include "graphics/Resample.h"
 #include "graphics/gui/QvBitmap.h"
+#include "platform/ClassRegistry.h"
 
 #include <QFont>
 
@@ -88,19 +89,19 @@ private:
     int FUpdateCount = 0;
 };
 
-// The layer classes by name (TGraphicLayersList). The standard layers (TColorLayer,
-// TEffectsLayer, TIndicatorLayer) are registered when the list is first used.
-class TGraphicLayersList {
-public:
-    using TFactory = std::unique_ptr<TQvLayer> (*)();
-    void Register(std::string Name, TFactory Create);
-    // A new layer of the class, searching from the last registered; nullptr if unknown.
-    std::unique_ptr<TQvLayer> Create(std::string_view ClassName) const;
-
-private:
-    std::vector<std::pair<std::string, TFactory>> FClasses;
+// A layer class: its name and its factory.
+struct TLayerClass {
+    std::string_view Name;
+    std::unique_ptr<TQvLayer> (*Create)();
 };
+
+// The layer classes by name. The standard layers (TColorLayer, TEffectsLayer,
+// TIndicatorLayer) are registered when the list is first used.
+using TGraphicLayersList = TClassRegistry<TLayerClass>;
 TGraphicLayersList& GraphicLayers();
+
+// A new layer of the registered class ClassName; nullptr if unknown.
+std::unique_ptr<TQvLayer> NewLayer(std::string_view ClassName);
 
 enum class TQvSourceType { stNone, stFirst, stLast, stReplace };
 

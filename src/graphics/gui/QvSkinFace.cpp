@@ -401,7 +401,7 @@ void TQvSkin::LoadSkin(const std::string& Folder, const std::string& UpPath, con
                 bulb.SetPictureFile((std::filesystem::path(Folder) / entry.BulbBitmap).string());
             if (findChild<QWidget*>("Bulb", Qt::FindDirectChildrenOnly))
                 throw std::runtime_error("a second lamp on the face");
-            QWidget* relay = FaceControlClasses().Create(TSimulatorBulb::StaticClassName, Machine, this);
+            QWidget* relay = NewFaceControl(TSimulatorBulb::StaticClassName, Machine, this);
             relay->setObjectName("Bulb");
             const QRect bounds = relay->geometry();
             RegisterRect("Bulb", {static_cast<long double>(bounds.left()), static_cast<long double>(bounds.top()),
@@ -411,7 +411,7 @@ void TQvSkin::LoadSkin(const std::string& Folder, const std::string& UpPath, con
     }
 
     for (const T_Other& other : Others) {
-        QWidget* control = FaceControlClasses().Create(other.ClassName, Machine, this);
+        QWidget* control = NewFaceControl(other.ClassName, Machine, this);
         if (!control)
             continue;
         std::string name = other.Name;

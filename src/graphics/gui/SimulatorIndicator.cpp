@@ -102,30 +102,27 @@ void TSimulatorBulb::BulbChanged()
             child->setProperty("Lit", first->Lit());
 }
 
-void TFaceControlClasses::Register(std::string Name, TFactory Create)
-{
-    FClasses.emplace_back(std::move(Name), Create);
-}
-
-QWidget* TFaceControlClasses::Create(std::string_view ClassName, TMachine& Machine, QWidget* Skin) const
-{
-    for (auto it = FClasses.rbegin(); it != FClasses.rend(); ++it)
-        if (SameName(it->first, ClassName))
-            return it->second(Machine, Skin);
-    return nullptr;
-}
-
 TFaceControlClasses& FaceControlClasses()
 {
+    static const TFaceControlClass indicator{
+        TSimulatorIndicator::StaticClassName,
+        [](TMachine& Machine, QWidget* Skin) -> QWidget* { return new TSimulatorIndicator(Machine, Skin); }};
+    static const TFaceControlClass bulb{
+        TSimulatorBulb::StaticClassName,
+        [](TMachine& Machine, QWidget* Skin) -> QWidget* { return new TSimulatorBulb(Machine, Skin); }};
     static TFaceControlClasses classes = [] {
         TFaceControlClasses standard;
-        standard.Register(std::string(TSimulatorIndicator::StaticClassName),
-                          [](TMachine& Machine, QWidget* Skin) -> QWidget* { return new TSimulatorIndicator(Machine, Skin); });
-        standard.Register(std::string(TSimulatorBulb::StaticClassName),
-                          [](TMachine& Machine, QWidget* Skin) -> QWidget* { return new TSimulatorBulb(Machine, Skin); });
+        standard.Register(indicator);
+        standard.Register(bulb);
         return standard;
     }();
     return classes;
+}
+
+QWidget* NewFaceControl(std::string_view ClassName, TMachine& Machine, QWidget* Skin)
+{
+    const TFaceControlClass* controlClass = FaceControlClasses().Find(ClassName);
+    return controlClass ? controlClass->Create(Machine, Skin) : nullptr;
 }
 
 } // namespace qv

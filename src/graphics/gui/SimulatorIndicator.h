@@ -3,6 +3,7 @@
 #include "graphics/gui/QvControls.h"
 #include "machine/DeviceModel.h"
 #include "machine/Devices.h"
+#include "platform/ClassRegistry.h"
 
 #include <string>
 #include <string_view>
@@ -57,19 +58,20 @@ private:
     TMachine& FMachine;
 };
 
-// The face control classes by name, for building a face from its description.
-class TFaceControlClasses {
-public:
-    using TFactory = QWidget* (*)(TMachine& Machine, QWidget* Skin);
-    void Register(std::string Name, TFactory Create);
-    // A new control of the class as a child of Skin; nullptr for an unknown class.
-    QWidget* Create(std::string_view ClassName, TMachine& Machine, QWidget* Skin) const;
-
-private:
-    std::vector<std::pair<std::string, TFactory>> FClasses;
+// A face control class: its name and its factory, which makes the control a child of Skin.
+struct TFaceControlClass {
+    std::string_view Name;
+    QWidget* (*Create)(TMachine& Machine, QWidget* Skin);
 };
+
+// The face control classes by name, for building a face from its description.
+using TFaceControlClasses = TClassRegistry<TFaceControlClass>;
 // The process-wide list; TSimulatorIndicator and TSimulatorBulb are registered in it from
 // the start.
 TFaceControlClasses& FaceControlClasses();
+
+// A new control of the registered class ClassName as a child of Skin; nullptr for an
+// unknown class.
+QWidget* NewFaceControl(std::string_view ClassName, TMachine& Machine, QWidget* Skin);
 
 } // namespace qv

@@ -95,11 +95,11 @@ TEST_F(SimulatorIndicatorTest, RendersSlantedAndSoft)
 TEST_F(SimulatorIndicatorTest, CreatedByClassNameAndWithoutADevice)
 {
     QWidget skin;
-    QWidget* control = FaceControlClasses().Create("TSimulatorIndicator", Machine, &skin);
+    QWidget* control = NewFaceControl("TSimulatorIndicator", Machine, &skin);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->parentWidget(), &skin);
-    EXPECT_NE(FaceControlClasses().Create("tsimulatorbulb", Machine, &skin), nullptr);
-    EXPECT_EQ(FaceControlClasses().Create("TNoSuchControl", Machine, &skin), nullptr);
+    EXPECT_NE(NewFaceControl("tsimulatorbulb", Machine, &skin), nullptr);
+    EXPECT_EQ(NewFaceControl("TNoSuchControl", Machine, &skin), nullptr);
     TMachine bare;
     TSimulatorIndicator display(bare, nullptr);
     EXPECT_EQ(display.Indicator(), nullptr);
