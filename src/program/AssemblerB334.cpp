@@ -99,29 +99,12 @@ constexpr std::array<std::string_view, 10> RegisterRowKeys{
 // The register a (normalized) character names, or -1.
 int RegisterDigit(std::string_view Char)
 {
-    if (Char.size() == 1) {
-        const char c = Char.front();
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    }
+    if (Char.size() == 1)
+        return HexDigitValue(Char.front());
     if (Char == "Б")
         return 11;
     if (Char == "Д")
         return 13;
-    return -1;
-}
-
-int HexDigit(char C)
-{
-    if (C >= '0' && C <= '9')
-        return C - '0';
-    if (C >= 'A' && C <= 'F')
-        return C - 'A' + 10;
-    if (C >= 'a' && C <= 'f')
-        return C - 'a' + 10;
     return -1;
 }
 
@@ -165,14 +148,10 @@ void TAssemblerB334::NormalizeMnemonic(std::string_view Text, std::string& Resul
     Result.clear();
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead >= 'a' && lead <= 'z') {
-            Result += static_cast<char>(lead - 'a' + 'A');
-            continue;
-        }
         const bool cyrillic = (lead == 0xD0 || lead == 0xD1) && i + 1 < text.size() &&
                               (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80;
         if (!cyrillic) {
-            Result += text[i];
+            Result += UpperAscii(text[i]);
             continue;
         }
         unsigned codePoint = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3Fu);
@@ -217,8 +196,8 @@ void TAssemblerB334::Assemble(std::string_view Text, TProgramBytes& Code)
             }
         }
     }
-    if (Text.size() == 2 && HexDigit(Text[0]) >= 0 && HexDigit(Text[1]) >= 0)
-        Code.push_back(static_cast<std::uint8_t>(HexDigit(Text[0]) * 16 + HexDigit(Text[1])));
+    if (Text.size() == 2 && HexDigitValue(Text[0]) >= 0 && HexDigitValue(Text[1]) >= 0)
+        Code.push_back(static_cast<std::uint8_t>(HexDigitValue(Text[0]) * 16 + HexDigitValue(Text[1])));
 }
 
 } // namespace qv

@@ -35,15 +35,6 @@ std::string_view TrimSpaces(std::string_view Text)
     return Text.substr(first, Text.find_last_not_of(' ') - first + 1);
 }
 
-std::string UpperAscii(std::string_view Text)
-{
-    std::string upper(Text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
 } // namespace
 
 std::uint8_t CharsetFromIdent(std::string_view Ident)

@@ -2,6 +2,7 @@
 // leaves them beside the configurations in the runnable tree.
 
 #include "config/MachineConfig.h"
+#include "platform/Text.h"
 #include "stream/BinaryStateStream.h"
 #include "models/B334.h"
 #include "program/Assembler.h"
@@ -10,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -66,8 +66,7 @@ TKind B321Kind(int Code)
 
 bool IsHexText(const std::string& Text)
 {
-    return Text.size() == 2 && std::isxdigit(static_cast<unsigned char>(Text[0])) &&
-           std::isxdigit(static_cast<unsigned char>(Text[1]));
+    return Text.size() == 2 && HexDigitValue(Text[0]) >= 0 && HexDigitValue(Text[1]) >= 0;
 }
 
 struct TDecoded {
