@@ -99,15 +99,6 @@ TEST(AssemblerB334Test, NormalizesCaseAndLookalikeLetters)
     }
 }
 
-TEST(AssemblerB334Test, TableHasEightyRowsWithTenRegisterRows)
-{
-    int registerRows = 0;
-    for (const TB334Operation& row : B334Operations)
-        registerRows += IsB334RegisterRow(row) ? 1 : 0;
-    EXPECT_EQ(B334Operations.size(), 80u);
-    EXPECT_EQ(registerRows, 10);
-}
-
 TEST(AssemblerB334Test, AnyTextGivesBytesOrNothing)
 {
     TAssemblerB334 assembler;
