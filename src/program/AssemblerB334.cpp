@@ -84,11 +84,13 @@ void TAssemblerB334::Assemble(std::string_view Text, TProgramBytes& Code)
     const std::size_t lastStart = LastCharStart(mnemonic);
     const std::string_view head = std::string_view(mnemonic).substr(0, lastStart);
     const int digit = RegisterDigit(std::string_view(mnemonic).substr(lastStart));
+    const std::string_view headBeforeBlank =
+        head.ends_with(' ') ? head.substr(0, head.size() - 1) : std::string_view();
 
     std::string form;
     for (const TB334Command& row : B334Commands) {
         const bool registers = row.Shape == TB334Shape::Registers && digit >= 0;
-        for (std::string_view written : {row.Name, row.Forms[0], row.Forms[1]}) {
+        for (std::string_view written : {row.Name, row.Forms[0], row.Forms[1], row.Mk61Name}) {
             if (written.empty())
                 continue;
             NormalizeMnemonic(written, form);
@@ -96,7 +98,7 @@ void TAssemblerB334::Assemble(std::string_view Text, TProgramBytes& Code)
                 Code.push_back(row.Code);
                 return;
             }
-            if (registers && form == head) {
+            if (registers && (form == head || (written == row.Mk61Name && form == headBeforeBlank))) {
                 Code.push_back(static_cast<std::uint8_t>(row.Code + digit));
                 return;
             }

@@ -16,12 +16,14 @@ public:
     static constexpr std::string_view StaticClassName = "TAssemblerB334";
 
     // The first row of the command set, in code order, that matches the text, comparing
-    // normalized texts. A row matches when its name or one of its forms equals the text
-    // (the row's code); a register row also when one of them equals the text without
-    // its last character and that character is a register digit 0..9, A, B (or Cyrillic
-    // Б), C, D (or Cyrillic Д), E, F (the row's code plus the register). With no match, a
-    // text of exactly two hexadecimal digits is the byte they spell ("23" gives 0x23);
-    // anything else gives an empty Code.
+    // normalized texts. A row matches when its name, one of its forms or its MK-61 name
+    // equals the text (the row's code); a register row also when one of them equals the
+    // text without its last character and that character is a register digit 0..9, A, B
+    // (or Cyrillic Б), C, D (or Cyrillic Д), E, F (the row's code plus the register).
+    // Only the MK-61 name may stand apart from the register by one blank, as the MK-61
+    // prints it ("П→x 5" and "П→x5", but not "ИП 5"). With no match, a text of exactly
+    // two hexadecimal digits is the byte they spell ("23" gives 0x23); anything else
+    // gives an empty Code.
     void Assemble(std::string_view Text, TProgramBytes& Code) override;
 
     // Text without surrounding blanks, in upper case (ASCII and Cyrillic letters), with

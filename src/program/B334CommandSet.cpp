@@ -13,23 +13,23 @@ using enum TB334Group;
 constexpr TB334Command Step(std::uint8_t Code, TB334Group Group, std::string_view Name, std::string_view Form = {},
                             std::string_view SecondForm = {})
 {
-    return {Code, TB334Shape::Single, Group, Name, {Form, SecondForm}, false};
+    return {Code, TB334Shape::Single, Group, Name, {Form, SecondForm}, {}, false};
 }
 
 constexpr TB334Command KFunction(std::uint8_t Code, TB334Group Group, std::string_view Name)
 {
-    return {Code, TB334Shape::Single, Group, Name, {}, true};
+    return {Code, TB334Shape::Single, Group, Name, {}, {}, true};
 }
 
 constexpr TB334Command Jump(std::uint8_t Code, std::string_view Name, std::string_view Form = {})
 {
-    return {Code, TB334Shape::Address, Control, Name, {Form, {}}, false};
+    return {Code, TB334Shape::Address, Control, Name, {Form, {}}, {}, false};
 }
 
 constexpr TB334Command Registers(std::uint8_t Code, TB334Group Group, std::string_view Name,
-                                 std::array<std::string_view, 2> Forms)
+                                 std::array<std::string_view, 2> Forms, std::string_view Mk61Name = {})
 {
-    return {Code, TB334Shape::Registers, Group, Name, Forms, false};
+    return {Code, TB334Shape::Registers, Group, Name, Forms, Mk61Name, false};
 }
 
 } // namespace
@@ -92,7 +92,7 @@ const std::array<TB334Command, 80> B334Commands{{
     KFunction(0x3A, Error, "KD"),
     KFunction(0x3B, Nothing, "K^"),
     Step(0x3E, Entry, "Y"),
-    Registers(0x40, Register, "П", {"SStore", "P"}),
+    Registers(0x40, Register, "П", {"SStore", "P"}, "x→П"),
     Step(0x50, Control, "С/П", "S/P", "R/S"),
     Jump(0x51, "БП", "BP"),
     Step(0x52, Control, "В/0"),
@@ -108,14 +108,14 @@ const std::array<TB334Command, 80> B334Commands{{
     Jump(0x5C, "FX<0"),
     Jump(0x5D, "FL0"),
     Jump(0x5E, "FX=0"),
-    Registers(0x60, Register, "ИП", {"SRecall", "IP"}),
+    Registers(0x60, Register, "ИП", {"SRecall", "IP"}, "П→x"),
     Registers(0x70, Control, "КХ<>0", {"SKXNotEqual0"}),
     Registers(0x80, Control, "КБП", {"SKGoto", "KBP"}),
     Registers(0x90, Control, "КХ>=0", {"SKXNotLess0"}),
     Registers(0xA0, Control, "КПП", {"SKGosub", "KPP"}),
-    Registers(0xB0, Register, "КП", {"SKStore", "KP"}),
+    Registers(0xB0, Register, "КП", {"SKStore", "KP"}, "К x→П"),
     Registers(0xC0, Control, "КХ<0", {"SKXLess0"}),
-    Registers(0xD0, Register, "КИП", {"SKRecall", "KIP"}),
+    Registers(0xD0, Register, "КИП", {"SKRecall", "KIP"}, "К П→x"),
     Registers(0xE0, Control, "КХ=0", {"SKXEqual0"}),
 }};
 

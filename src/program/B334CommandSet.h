@@ -39,6 +39,9 @@ struct TB334Command {
     std::string_view Name;
     // Further forms the assembler takes, used like Name; unused ones empty.
     std::array<std::string_view, 2> Forms;
+    // For register rows: the name printed on the MK-61, after which the register may
+    // follow a blank ("П→x" and "П→x 5"); empty for the others.
+    std::string_view Mk61Name;
     // One of the K functions the MK-61 and MK-52 add; the other models end in the error
     // display on it or do nothing.
     bool Mk61Function;

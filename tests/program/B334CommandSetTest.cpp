@@ -29,6 +29,8 @@ TEST(B334CommandSetTest, RowsNameEachCodeOnceInCodeOrder)
         EXPECT_FALSE(row.Name.empty());
         if (row.Shape == TB334Shape::Registers) {
             EXPECT_EQ(row.Code & 0x0F, 0) << "a register row starts at register 0";
+        } else {
+            EXPECT_TRUE(row.Mk61Name.empty()) << "only register rows are followed by a register";
         }
         next = row.Code + CodesOf(row);
     }

@@ -194,12 +194,13 @@ TEST_F(DefinitionFilesTest, B334FamilyListingsAssembleBackToTheSameSteps)
 }
 
 // Every text the command set gives the assembler for a code, the code's listing name
-// first: each written form, for a register row followed by each register digit.
+// first: each written form, for a register row followed by each register digit (and by a
+// blank and the digit after the MK-61's name).
 std::vector<std::pair<std::string, std::uint8_t>> WrittenForms()
 {
     std::vector<std::pair<std::string, std::uint8_t>> forms;
     for (const TB334Command& row : B334Commands) {
-        const std::string_view written[] = {row.Name, row.Forms[0], row.Forms[1]};
+        const std::string_view written[] = {row.Name, row.Forms[0], row.Forms[1], row.Mk61Name};
         if (row.Shape != TB334Shape::Registers) {
             for (std::string_view form : written)
                 if (!form.empty())
@@ -208,9 +209,13 @@ std::vector<std::pair<std::string, std::uint8_t>> WrittenForms()
         }
         for (int r = 0; r < 16; ++r) {
             const auto code = static_cast<std::uint8_t>(row.Code + r);
-            for (std::string_view form : written)
-                if (!form.empty())
-                    forms.emplace_back(std::string(form) + HexDigitChar(r), code);
+            for (std::string_view form : written) {
+                if (form.empty())
+                    continue;
+                forms.emplace_back(std::string(form) + HexDigitChar(r), code);
+                if (form == row.Mk61Name)
+                    forms.emplace_back(std::string(form) + " " + HexDigitChar(r), code);
+            }
         }
     }
     return forms;
