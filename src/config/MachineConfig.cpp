@@ -12,14 +12,6 @@ namespace {
 
 constexpr std::size_t MaxGridIndexes = 128;
 
-std::string UpperAscii(std::string Text)
-{
-    for (char& c : Text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return Text;
-}
-
 // Runs Read inside each sub-group "0".."Count-1" of the counted group Name and returns
 // the entries read.
 template <typename TEntry, typename TRead>

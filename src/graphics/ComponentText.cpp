@@ -169,14 +169,13 @@ private:
         const std::string_view data = FReader.ReadBytes(count);
         FText += "{";
         const bool multiLine = data.size() >= BytesPerLine;
-        static const char Hex[] = "0123456789ABCDEF";
         for (std::size_t at = 0; at < data.size(); at += BytesPerLine) {
             if (multiLine)
                 NewLine(Level + 1);
             for (std::size_t i = at; i < std::min(data.size(), at + BytesPerLine); ++i) {
                 const auto b = static_cast<unsigned char>(data[i]);
-                FText += Hex[b >> 4];
-                FText += Hex[b & 15];
+                FText += HexDigitChar(b >> 4);
+                FText += HexDigitChar(b);
             }
         }
         FText += "}";
@@ -278,7 +277,7 @@ private:
 
     static bool IsLetter(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_'; }
     static bool IsDigit(char C) { return C >= '0' && C <= '9'; }
-    static bool IsHex(char C) { return IsDigit(C) || (C >= 'A' && C <= 'F') || (C >= 'a' && C <= 'f'); }
+    static bool IsHex(char C) { return HexDigitValue(C) >= 0; }
 
     void NextToken()
     {
@@ -529,10 +528,7 @@ private:
             }
             if (!IsHex(Peek()) || !IsHex(Peek(1)))
                 Error("Invalid binary value");
-            const auto nibble = [](char C) {
-                return IsDigit(C) ? C - '0' : (C >= 'a' ? C - 'a' + 10 : C - 'A' + 10);
-            };
-            data += static_cast<char>(nibble(Peek()) * 16 + nibble(Peek(1)));
+            data += static_cast<char>(HexDigitValue(Peek()) * 16 + HexDigitValue(Peek(1)));
             FPos += 2;
         }
         FWriter.WriteBinary(data);

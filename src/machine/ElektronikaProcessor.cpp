@@ -12,7 +12,6 @@ namespace qv {
 namespace {
 
 constexpr long double Pi = 3.1415926535897932385L;
-constexpr std::int32_t CyrillicGhe = 195;
 
 // The floating-point unit reduces arguments of sine and cosine only below 2^63; beyond
 // that the calculator's functions give 0.
@@ -77,13 +76,6 @@ std::span<const std::int32_t> RecordsAsIntegers(const std::array<TBDR, N>& Recor
 }
 
 } // namespace
-
-char DigitChar(int Value)
-{
-    static constexpr char Characters[16] = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9',
-                                            '-', 'L', 'C', static_cast<char>(CyrillicGhe), 'E', ' '};
-    return Value >= 0 && Value <= 15 ? Characters[Value] : '?';
-}
 
 char SignChar(int Value)
 {

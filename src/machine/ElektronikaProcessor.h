@@ -2,6 +2,7 @@
 
 #include "machine/BDProcessor.h"
 #include "machine/Devices.h"
+#include "platform/DisplayDigits.h"
 
 #include <array>
 #include <string>
@@ -20,9 +21,6 @@ inline constexpr int AngleGrads = 2;
 inline constexpr int ElektronikaRegisters = 15;
 inline constexpr int ElektronikaSubEntries = 5;
 
-// The display character of a digit value: "0".."9", 10 "-", 11 "L", 12 "C", 13 Cyrillic
-// GHE (byte 195), 14 "E", 15 blank; any other value "?".
-char DigitChar(int Value);
 // The display character of a sign code: 0 "+", 1..8 the digit, 9 and 10 "-", 11..15 as
 // DigitChar; any other value "?".
 char SignChar(int Value);

@@ -1,8 +1,10 @@
 #include "machine/RegisterText.h"
 
 #include "machine/ElektronikaProcessor.h"
+#include "platform/DisplayDigits.h"
 #include "platform/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -11,7 +13,6 @@ namespace qv {
 namespace {
 
 constexpr int Mantissa = 8;
-constexpr unsigned char CyrillicGhe = 195;
 
 // The number format of the text form.
 class TTextFormat final : public TBDProcessor {
@@ -26,35 +27,20 @@ const TTextFormat& Format()
     return format;
 }
 
-int DigitOfChar(unsigned char C)
+// The place value of a display character; 0 for any other character.
+int DigitOfChar(char C)
 {
-    if (C >= '0' && C <= '9')
-        return C - '0';
-    switch (C) {
-    case ' ': return 15;
-    case '-': return 10;
-    case 'C': return 12;
-    case 'E': return 14;
-    case 'L': return 11;
-    case CyrillicGhe: return 13;
-    default: return 0;
-    }
+    return std::max(DigitValue(C), 0);
 }
 
-int SignOfChar(unsigned char C)
+// The sign code of a character as SignChar writes it: "+" 0, "-" 9, "1".."8" and the
+// display characters of 11..15 their values; 0 for any other character.
+int SignOfChar(char C)
 {
-    if (C >= '1' && C <= '8')
-        return C - '0';
-    switch (C) {
-    case ' ': return 15;
-    case '+': return 0;
-    case '-': return 9;
-    case 'C': return 12;
-    case 'E': return 14;
-    case 'L': return 11;
-    case CyrillicGhe: return 13;
-    default: return 0;
-    }
+    if (C == '-')
+        return 9;
+    const int value = DigitValue(C);
+    return (value >= 1 && value <= 8) || value >= 11 ? value : 0;
 }
 
 bool IsDecimal(char C)
@@ -112,7 +98,7 @@ bool TextToBD(std::string_view S, TBDR& R)
     }
     if (S.size() != 14)
         return false;
-    const auto at = [S](std::size_t Position) { return static_cast<unsigned char>(S[Position - 1]); };
+    const auto at = [S](std::size_t Position) { return S[Position - 1]; };
     TBDR record{};
     record[BDMantissaSign] = SignOfChar(at(2));
     record[Mantissa - 1] = DigitOfChar(at(3));

@@ -1,15 +1,12 @@
 #include "platform/FileScanner.h"
 
+#include "platform/Text.h"
+
 #include <vector>
 
 namespace qv {
 
 namespace {
-
-char UpperAscii(char C)
-{
-    return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 'a' + 'A') : C;
-}
 
 // The entries of a folder in the file system's order; none when it cannot be read.
 std::vector<std::filesystem::directory_entry> FolderEntries(const std::string& Folder)

@@ -2,15 +2,6 @@
 
 namespace qv {
 
-namespace {
-
-char UpperAscii(char C)
-{
-    return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 'a' + 'A') : C;
-}
-
-} // namespace
-
 std::string_view TrimBlanks(std::string_view Text)
 {
     while (!Text.empty() && static_cast<unsigned char>(Text.front()) <= ' ')
@@ -28,6 +19,14 @@ bool SameName(std::string_view A, std::string_view B)
         if (UpperAscii(A[i]) != UpperAscii(B[i]))
             return false;
     return true;
+}
+
+std::string UpperAscii(std::string_view Text)
+{
+    std::string upper(Text);
+    for (char& c : upper)
+        c = UpperAscii(c);
+    return upper;
 }
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Small text helpers that do not depend on the process locale.
@@ -11,5 +12,35 @@ std::string_view TrimBlanks(std::string_view Text);
 
 // Compares two texts without regard to the case of the ASCII letters.
 bool SameName(std::string_view A, std::string_view B);
+
+// The capital of an ASCII small letter; any other byte as it is.
+constexpr char UpperAscii(char C)
+{
+    return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 'a' + 'A') : C;
+}
+
+// Text with its ASCII small letters in capitals; every other byte, those of UTF-8
+// sequences included, as it is.
+std::string UpperAscii(std::string_view Text);
+
+// The value 0..15 of a hexadecimal digit "0".."9", "A".."F" or "a".."f"; -1 for any
+// other character.
+constexpr int HexDigitValue(char C)
+{
+    if (C >= '0' && C <= '9')
+        return C - '0';
+    if (C >= 'A' && C <= 'F')
+        return C - 'A' + 10;
+    if (C >= 'a' && C <= 'f')
+        return C - 'a' + 10;
+    return -1;
+}
+
+// The hexadecimal digit "0".."9", "A".."F" of the low four bits of Value.
+constexpr char HexDigitChar(int Value)
+{
+    constexpr std::string_view Digits = "0123456789ABCDEF";
+    return Digits[static_cast<std::size_t>(Value & 15)];
+}
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #include "program/ProgramListing.h"
 
+#include "platform/DisplayDigits.h"
+
 #include <algorithm>
 #include <deque>
 
@@ -44,9 +46,7 @@ std::vector<TListingRow> ListingRows(const TUniDisassembler& Disassembler, std::
 
 std::string StepCodeText(std::uint8_t Code)
 {
-    static constexpr char Glyphs[] = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9',
-                                      '-', 'L', 'C', static_cast<char>(195), 'E', ' '};
-    return {Glyphs[Code >> 4], Glyphs[Code & 0x0F]};
+    return {DigitChar(Code >> 4), DigitChar(Code & 0x0F)};
 }
 
 std::string StepAddressText(int Step, int Size, bool B321Addresses)

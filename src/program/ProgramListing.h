@@ -27,8 +27,8 @@ struct TListingRow {
 // colour. A step that yields no text reads "???".
 std::vector<TListingRow> ListingRows(const TUniDisassembler& Disassembler, std::span<const std::uint8_t> Program);
 
-// The code of a step as two hexadecimal digits in the display's glyphs: A "-", B "L",
-// C "C", D Cyrillic GHE (byte 195), E "E", F a blank. $5A reads "5-".
+// The code of a step as its two hexadecimal digits in display characters (DigitChar):
+// $5A reads "5-".
 std::string StepCodeText(std::uint8_t Code);
 
 // The address of step Step of a program of Size steps as a decimal number padded with

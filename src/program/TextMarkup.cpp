@@ -1,29 +1,13 @@
 #include "program/TextMarkup.h"
 
+#include "platform/Charsets.h"
 #include "platform/NumberText.h"
-#include "platform/Text.h"
 
-#include <array>
 #include <cstdint>
 
 namespace qv {
 
 namespace {
-
-struct TCharsetName {
-    std::string_view Name;
-    int Charset;
-};
-
-constexpr std::array<TCharsetName, 19> CharsetNames{{
-    {"ANSI_CHARSET", 0},         {"DEFAULT_CHARSET", 1},      {"SYMBOL_CHARSET", 2},
-    {"MAC_CHARSET", 77},         {"SHIFTJIS_CHARSET", 128},   {"HANGEUL_CHARSET", 129},
-    {"JOHAB_CHARSET", 130},      {"GB2312_CHARSET", 134},     {"CHINESEBIG5_CHARSET", 136},
-    {"GREEK_CHARSET", 161},      {"TURKISH_CHARSET", 162},    {"VIETNAMESE_CHARSET", 163},
-    {"HEBREW_CHARSET", 177},     {"ARABIC_CHARSET", 178},     {"BALTIC_CHARSET", 186},
-    {"RUSSIAN_CHARSET", 204},    {"THAI_CHARSET", 222},       {"EASTEUROPE_CHARSET", 238},
-    {"OEM_CHARSET", 255},
-}};
 
 bool IsMark(char C)
 {
@@ -64,11 +48,10 @@ bool SameFont(const TMarkupRun& A, const TMarkupRun& B)
 
 bool CharsetFromName(std::string_view Name, int& Charset)
 {
-    for (const TCharsetName& entry : CharsetNames)
-        if (SameName(entry.Name, Name)) {
-            Charset = entry.Charset;
-            return true;
-        }
+    if (const std::optional<int> known = CharsetOfIdent(Name)) {
+        Charset = *known;
+        return true;
+    }
     std::int32_t value = 0;
     if (!TryTextToInt32(Name, value))
         return false;

@@ -1,6 +1,7 @@
 #include "shell/ConfigFile.h"
 
 #include "platform/FileContents.h"
+#include "platform/Text.h"
 
 #include <cfloat>
 #include <cstring>
@@ -23,15 +24,6 @@ class ELoadFailure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-std::string UpperAscii(std::string_view Text)
-{
-    std::string upper(Text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
 
 // The first Limit bytes of a UTF-8 text, shortened to end at a character boundary.
 std::string_view CutUtf8(std::string_view Text, std::size_t Limit)

@@ -1,31 +1,16 @@
 #include "shell/Language.h"
 
+#include "platform/Charsets.h"
 #include "platform/FileContents.h"
 #include "platform/NumberText.h"
 #include "platform/Text.h"
 #include "platform/QvMemIniFile.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace qv {
 
 namespace {
-
-struct TCharsetIdent {
-    std::string_view Ident;
-    std::uint8_t Charset;
-};
-
-const TCharsetIdent CharsetIdents[] = {
-    {"ANSI_CHARSET", 0},       {"DEFAULT_CHARSET", 1},     {"SYMBOL_CHARSET", 2},
-    {"MAC_CHARSET", 77},       {"SHIFTJIS_CHARSET", 128},  {"HANGEUL_CHARSET", 129},
-    {"JOHAB_CHARSET", 130},    {"GB2312_CHARSET", 134},    {"CHINESEBIG5_CHARSET", 136},
-    {"GREEK_CHARSET", 161},    {"TURKISH_CHARSET", 162},   {"VIETNAMESE_CHARSET", 163},
-    {"HEBREW_CHARSET", 177},   {"ARABIC_CHARSET", 178},    {"BALTIC_CHARSET", 186},
-    {"RUSSIAN_CHARSET", 204},  {"THAI_CHARSET", 222},      {"EASTEUROPE_CHARSET", 238},
-    {"OEM_CHARSET", 255},
-};
 
 std::string_view TrimSpaces(std::string_view Text)
 {
@@ -35,22 +20,11 @@ std::string_view TrimSpaces(std::string_view Text)
     return Text.substr(first, Text.find_last_not_of(' ') - first + 1);
 }
 
-std::string UpperAscii(std::string_view Text)
-{
-    std::string upper(Text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
 } // namespace
 
 std::uint8_t CharsetFromIdent(std::string_view Ident)
 {
-    const auto found = std::find_if(std::begin(CharsetIdents), std::end(CharsetIdents),
-                                    [&](const TCharsetIdent& Item) { return SameName(Item.Ident, Ident); });
-    return found == std::end(CharsetIdents) ? 0 : found->Charset;
+    return static_cast<std::uint8_t>(CharsetOfIdent(Ident).value_or(0));
 }
 
 TLanguage::TLanguage(const std::filesystem::path& FilePath, ILog& Log)

@@ -17,17 +17,6 @@ bool StartsWithGroup(std::string_view Line)
     return Line.size() >= 6 && SameName(Line.substr(0, 6), "GROUP ");
 }
 
-int HexDigitValue(char C)
-{
-    if (C >= '0' && C <= '9')
-        return C - '0';
-    if (C >= 'A' && C <= 'F')
-        return C - 'A' + 10;
-    if (C >= 'a' && C <= 'f')
-        return C - 'a' + 10;
-    return -1;
-}
-
 bool IsDigit(char C)
 {
     return C >= '0' && C <= '9';
@@ -77,12 +66,11 @@ void TSimulatorTextWriter::WriteValue(std::string_view Name, std::string_view Te
 
 void TSimulatorTextWriter::WriteData(std::string_view Name, std::span<const std::uint8_t> Bytes)
 {
-    static constexpr char Hex[] = "0123456789ABCDEF";
     std::string text;
     text.reserve(Bytes.size() * 2);
     for (std::uint8_t byte : Bytes) {
-        text += Hex[byte >> 4];
-        text += Hex[byte & 15];
+        text += HexDigitChar(byte >> 4);
+        text += HexDigitChar(byte);
     }
     WriteValue(Name.empty() ? std::string_view("Binary") : Name, text);
 }

@@ -2,19 +2,21 @@
 // leaves them beside the configurations in the runnable tree.
 
 #include "config/MachineConfig.h"
+#include "platform/Text.h"
 #include "stream/BinaryStateStream.h"
 #include "models/B334.h"
 #include "program/Assembler.h"
 #include "program/AssemblerClasses.h"
+#include "program/B334CommandSet.h"
 #include "program/UniDisassembler.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -66,8 +68,7 @@ TKind B321Kind(int Code)
 
 bool IsHexText(const std::string& Text)
 {
-    return Text.size() == 2 && std::isxdigit(static_cast<unsigned char>(Text[0])) &&
-           std::isxdigit(static_cast<unsigned char>(Text[1]));
+    return Text.size() == 2 && HexDigitValue(Text[0]) >= 0 && HexDigitValue(Text[1]) >= 0;
 }
 
 struct TDecoded {
@@ -82,6 +83,18 @@ TDecoded Decode(const TUniDisassembler& Disassembler, const Bytes& Code)
     Disassembler.Decode(Code, decoded.BitPos, decoded.Texts, decoded.Color, static_cast<int>(Code.size() * 8));
     return decoded;
 }
+
+// The disassembler of a shipped definition file.
+TUniDisassembler LoadDisassembler(const char* File)
+{
+    TUniDisassembler disassembler;
+    disassembler.LoadDefinition(Calculators / File);
+    return disassembler;
+}
+
+// The B3-34 family's definition files: the B3-34's (also the MK-54's and MK-56's) and the
+// MK-61's (also the MK-52's).
+const char* const B334Definitions[] = {"B3-34.dis", "MK-61.dis"};
 
 // Every code at the start of a command, followed by a step that is not a command of its own.
 void CheckEveryCode(const TUniDisassembler& Disassembler, TKind (*Kind)(int Code, bool Mk61), bool Mk61)
@@ -140,10 +153,9 @@ protected:
 
 TEST_F(DefinitionFilesTest, B334FamilyNamesEveryCommandAndReadsEveryAddress)
 {
-    for (const char* file : {"B3-34.dis", "MK-61.dis"}) {
+    for (const char* file : B334Definitions) {
         SCOPED_TRACE(file);
-        TUniDisassembler disassembler;
-        disassembler.LoadDefinition(Calculators / file);
+        const TUniDisassembler disassembler = LoadDisassembler(file);
         ASSERT_EQ(disassembler.SectionCount(), 3);
         CheckEveryCode(disassembler, B334Kind, std::string(file) == "MK-61.dis");
     }
@@ -159,10 +171,9 @@ TEST_F(DefinitionFilesTest, B334FamilyAddressCommandsAreThoseOfTheProcessor)
 TEST_F(DefinitionFilesTest, B334FamilyListingsAssembleBackToTheSameSteps)
 {
     ASSERT_NE(Assembler.Assembler(), nullptr);
-    for (const char* file : {"B3-34.dis", "MK-61.dis"}) {
+    for (const char* file : B334Definitions) {
         SCOPED_TRACE(file);
-        TUniDisassembler disassembler;
-        disassembler.LoadDefinition(Calculators / file);
+        const TUniDisassembler disassembler = LoadDisassembler(file);
         for (int c = 0; c < 256; ++c) {
             const auto code = static_cast<std::uint8_t>(c);
             const TDecoded decoded = Decode(disassembler, {code, 0x00});
@@ -182,10 +193,53 @@ TEST_F(DefinitionFilesTest, B334FamilyListingsAssembleBackToTheSameSteps)
     }
 }
 
+// Every text the command set gives the assembler for a code, the code's listing name
+// first: each written form, for a register row followed by each register digit (and by a
+// blank and the digit after the MK-61's name).
+std::vector<std::pair<std::string, std::uint8_t>> WrittenForms()
+{
+    std::vector<std::pair<std::string, std::uint8_t>> forms;
+    for (const TB334Command& row : B334Commands) {
+        const std::string_view written[] = {row.Name, row.Forms[0], row.Forms[1], row.Mk61Name};
+        if (row.Shape != TB334Shape::Registers) {
+            for (std::string_view form : written)
+                if (!form.empty())
+                    forms.emplace_back(form, row.Code);
+            continue;
+        }
+        for (int r = 0; r < 16; ++r) {
+            const auto code = static_cast<std::uint8_t>(row.Code + r);
+            for (std::string_view form : written) {
+                if (form.empty())
+                    continue;
+                forms.emplace_back(std::string(form) + HexDigitChar(r), code);
+                if (form == row.Mk61Name)
+                    forms.emplace_back(std::string(form) + " " + HexDigitChar(r), code);
+            }
+        }
+    }
+    return forms;
+}
+
+TEST_F(DefinitionFilesTest, B334FamilyAssemblesEveryWrittenFormToTheCodeTheListingNames)
+{
+    ASSERT_NE(Assembler.Assembler(), nullptr);
+    const auto forms = WrittenForms();
+    for (const char* file : B334Definitions) {
+        SCOPED_TRACE(file);
+        const TUniDisassembler disassembler = LoadDisassembler(file);
+        for (const auto& [text, code] : forms) {
+            ASSERT_EQ(Assemble(text), Bytes{code}) << text;
+            const TDecoded decoded = Decode(disassembler, {code, 0x00});
+            ASSERT_FALSE(decoded.Texts.empty()) << text;
+            EXPECT_EQ(decoded.Texts[0], B334CommandName(code)) << text;
+        }
+    }
+}
+
 TEST_F(DefinitionFilesTest, B334FamilyShowsMnemonicsAndColours)
 {
-    TUniDisassembler disassembler;
-    disassembler.LoadDefinition(Calculators / "MK-61.dis");
+    const TUniDisassembler disassembler = LoadDisassembler("MK-61.dis");
     const struct {
         Bytes Code;
         Strings Texts;
@@ -214,8 +268,7 @@ TEST_F(DefinitionFilesTest, B334FamilyShowsMnemonicsAndColours)
 
 TEST_F(DefinitionFilesTest, B321NamesEveryCommandAndReadsEveryAddress)
 {
-    TUniDisassembler disassembler;
-    disassembler.LoadDefinition(Calculators / "B3-21.dis");
+    const TUniDisassembler disassembler = LoadDisassembler("B3-21.dis");
     ASSERT_EQ(disassembler.SectionCount(), 3);
     CheckEveryCode(disassembler, B321KindOf, false);
 

@@ -169,9 +169,9 @@ TEST(LanguageFilesTest, EveryStringsLineIsAKeyAndAQuotedText)
 TEST(LanguageFilesTest, EveryKeyTheSystemUsesHasATextInEveryLanguage)
 {
     const KeySet expected = ExpectedKeys();
-    // The list and the scan both work: keys of windows, of the disassembler and of the
+    // The list and the scan both work: keys of windows, of the assembler and of the
     // calculator data are all there.
-    for (const char* key : {"SPaused", "SProgramEditorRun", "SK3", "SRA", "SAF", "SB334Name", "SSovietSpeedMax"})
+    for (const char* key : {"SPaused", "SProgramEditorRun", "SKXNotEqual0", "SB318AName", "SB334Name", "SSovietSpeedMax"})
         EXPECT_EQ(expected.count(key), 1u) << key;
 
     test::TRecordingLog log;

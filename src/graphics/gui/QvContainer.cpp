@@ -1,8 +1,8 @@
 #include "graphics/gui/QvContainer.h"
 
 #include "graphics/ComponentText.h"
+#include "platform/Text.h"
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -31,9 +31,7 @@ TContainerForm ContainerFormOf(const std::string& Path)
     const std::size_t dot = Path.find('.', nameStart);
     if (dot == std::string::npos)
         return TContainerForm::Unknown;
-    std::string form = Path.substr(dot + 1, 3);
-    for (char& c : form)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string form = UpperAscii(Path.substr(dot + 1, 3));
     if (form == "QCT")
         return TContainerForm::Text;
     if (form == "QCB")

@@ -1,6 +1,7 @@
 #include "graphics/FaceLayout.h"
 #include "graphics/gui/QvSkin.h"
 #include "graphics/gui/SimulatorIndicator.h"
+#include "platform/Text.h"
 #include "shell/Languages.h"
 
 #include <QMouseEvent>
@@ -414,10 +415,7 @@ void TQvSkin::LoadSkin(const std::string& Folder, const std::string& UpPath, con
         QWidget* control = NewFaceControl(other.ClassName, Machine, this);
         if (!control)
             continue;
-        std::string name = other.Name;
-        for (char& c : name)
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 'a' + 'A');
+        const std::string name = UpperAscii(other.Name);
         control->setObjectName(QString::fromStdString(name));
         const TSkinRect rect{other.Left * sx, other.Top * sy, (other.Left + other.Width) * sx,
                              (other.Top + other.Height) * sy};

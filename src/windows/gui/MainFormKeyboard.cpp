@@ -1,3 +1,4 @@
+#include "platform/Text.h"
 #include "shell/Simulator.h"
 #include "windows/gui/MainForm.h"
 
@@ -55,13 +56,7 @@ void TMainForm::KeyTyped(const std::string& Character)
             return;
     // Enter types "="; other control characters (Backspace, Escape) stay as they are: the
     // key maps write them as "#" and their two-digit code, which reads back as the character.
-    std::string typed = Character;
-    if (Character == "\r")
-        typed = "=";
-    for (char& c : typed)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    FKeyBuffer += typed;
+    FKeyBuffer += Character == "\r" ? std::string("=") : UpperAscii(Character);
     bool continues = false;
     for (const std::string& line : FSimulator.KeyMap) {
         const std::size_t eq = line.find('=');
