@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <sstream>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -14,6 +16,21 @@ std::string Compile(const std::string& Source)
     std::ostringstream out;
     CompileConfigSource(in, out);
     return out.str();
+}
+
+// The message of the error that compiling Source throws, or "" when it compiles; a faulty
+// source must write nothing.
+std::string ErrorOf(const std::string& Source)
+{
+    std::istringstream in(Source);
+    std::ostringstream out;
+    try {
+        CompileConfigSource(in, out);
+    } catch (const ESourceError& e) {
+        EXPECT_TRUE(out.str().empty()) << Source;
+        return e.what();
+    }
+    return "";
 }
 
 TEST(ConfigSource, QuotedValuesBecomeStringsAndNumbersIntegers)
@@ -59,17 +76,80 @@ TEST(ConfigSource, FaultySourcesNameThePlaceAndWriteNothing)
         {"group Keys\n  Count 3\nend\n", "'Count 3' in Keys is neither a group, an end, a value nor a comment"},
         {"Name = MK-61\n", "Name = MK-61 is neither a quoted text nor an integer"},
     };
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorOf(c.Source), c.Message) << c.Source;
+}
+
+// The names and texts of the values in Group, in order.
+std::vector<std::string> ValuesOf(const TSimulatorGroupItem& Group)
+{
+    std::vector<std::string> values;
+    for (const auto& child : Group.Children)
+        values.push_back(child->Name + "=" + child->ValueText());
+    return values;
+}
+
+std::string Buttons(std::string_view ClassName, std::string_view MoreLines = "")
+{
+    return "Class = \"" + std::string(ClassName) + "\"\n"
+           "group Controls\n"
+           "  group 0\n"
+           "    Control = \"BUTTON\"\n"
+           "    Name = \"6\"\n"
+           "    KeyKind = \"Control\"\n" + std::string(MoreLines) +
+           "  end\n"
+           "  group 1\n"
+           "    Control = \"Button\"\n"
+           "    Name = \"10\"\n"
+           "  end\n"
+           "  group 2\n"
+           "    Control = \"TRACKBAR\"\n"
+           "    Name = \"30\"\n"
+           "  end\n"
+           "end\n";
+}
+
+TEST(ConfigSource, ButtonsTakeTheLegendsTheirModelPrintsOnTheirKeys)
+{
+    struct Case {
+        const char* ClassName;
+        std::vector<std::string> Key6, Key10;
+    };
+    const Case cases[] = {
+        {"TB334Machine",
+         {"Control=BUTTON", "Name=6", "Legend=ИП", "FLegend=L0", "KeyKind=Control"},
+         {"Control=Button", "Name=10", "Legend=7", "FLegend=sin"}},
+        {"tmk61machine",  // the MK-61's own legends
+         {"Control=BUTTON", "Name=6", "Legend=П→x", "FLegend=L0", "KeyKind=Control"},
+         {"Control=Button", "Name=10", "Legend=7", "FLegend=sin", "KLegend=[x]"}},
+        {"TB321Machine",
+         {"Control=BUTTON", "Name=6", "Legend=xʸ", "KeyKind=Control"},
+         {"Control=Button", "Name=10", "Legend=8", "FLegend=ИП", "RLegend=П"}},
+    };
     for (const Case& c : cases) {
-        std::istringstream in(c.Source);
-        std::ostringstream out;
-        try {
-            CompileConfigSource(in, out);
-            ADD_FAILURE() << c.Source << " compiled";
-        } catch (const ESourceError& e) {
-            EXPECT_EQ(std::string(e.what()), c.Message);
-        }
-        EXPECT_TRUE(out.str().empty()) << c.Source;
+        std::istringstream in(Compile(Buttons(c.ClassName)));
+        TSimulatorGroupBinaryReader reader(in);
+        const TSimulatorGroupItem& controls = *reader.Root().Children[1];
+        EXPECT_EQ(ValuesOf(*controls.Children[0]), c.Key6) << c.ClassName;
+        EXPECT_EQ(ValuesOf(*controls.Children[1]), c.Key10) << c.ClassName;
+        EXPECT_EQ(ValuesOf(*controls.Children[2]), (std::vector<std::string>{"Control=TRACKBAR", "Name=30"}));
     }
+    // A class without face keys keeps the legends its source gives.
+    std::istringstream in(Compile(Buttons("TOtherMachine", "    Legend = \"x\"\n")));
+    TSimulatorGroupBinaryReader reader(in);
+    EXPECT_EQ(ValuesOf(*reader.Root().Children[1]->Children[0]),
+              (std::vector<std::string>{"Control=BUTTON", "Name=6", "KeyKind=Control", "Legend=x"}));
+}
+
+TEST(ConfigSource, ButtonsOfAModelWithFaceKeysGiveNoLegendsAndNameItsKeys)
+{
+    EXPECT_EQ(ErrorOf(Buttons("TMK61Machine", "    FLegend = \"L0\"\n")),
+              "Controls/0/FLegend: the legends of the keys of the TMK61Machine come from its key table");
+    std::string unknown = Buttons("TMK61Machine");
+    unknown.replace(unknown.find("\"10\""), 4, "\"40\"");
+    EXPECT_EQ(ErrorOf(unknown), "Controls/1: the TMK61Machine has no key 40");
+    unknown.replace(unknown.find("\"40\""), 4, "\"F\"");
+    EXPECT_EQ(ErrorOf(unknown), "Controls/1: the TMK61Machine has no key F");
 }
 
 } // namespace
