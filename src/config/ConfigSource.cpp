@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -19,8 +21,8 @@ namespace qv {
 
 namespace {
 
-// The tree of a source as the text form reads it, open to changes: the face legends are
-// added to it before it is compiled.
+// The tree of a source as the text form reads it, open to changes: the bases of a source
+// and its face legends are merged into it before it is compiled.
 class TSourceTree : public TSimulatorGroupTextReader {
 public:
     explicit TSourceTree(std::istream& Stream) : TSimulatorGroupTextReader(Stream) {}
@@ -60,6 +62,37 @@ TSimulatorGroupItem* FindChild(TSimulatorGroupItem& Group, std::string_view Name
     return nullptr;
 }
 
+// Sources are edited with either line end; the text form splits lines at CR LF.
+std::string WithCrLf(std::string_view Text)
+{
+    std::string text;
+    text.reserve(Text.size());
+    for (const char c : Text) {
+        if (c == '\n' && (text.empty() || text.back() != '\r'))
+            text += '\r';
+        text += c;
+    }
+    return text;
+}
+
+// Removes the base line from the top of Root and returns the name it gives, if there is one.
+std::optional<std::string> TakeBaseLine(TSimulatorGroupItem& Root)
+{
+    const auto first = std::find_if(Root.Children.begin(), Root.Children.end(),
+                                    [](const auto& Child) { return !IsComment(*Child); });
+    if (first == Root.Children.end() || !(*first)->Name.empty())
+        return std::nullopt;
+    const std::string line = (*first)->ValueText();
+    if (line.size() < 5 || !SameName(line.substr(0, 5), "base "))
+        return std::nullopt;
+    const std::string_view name = TrimBlanks(std::string_view(line).substr(5));
+    if (!IsQuoted(name) || name.size() == 2 || name.find_first_of("/\\", 1) != std::string_view::npos ||
+        name.find('"', 1) != name.size() - 1)
+        throw ESourceError("'" + line + "' names no source beside this one: base \"FILE NAME\"");
+    Root.Children.erase(first);
+    return std::string(name.substr(1, name.size() - 2));
+}
+
 // Checks a source's tree, so that a faulty source writes nothing.
 void Check(const TSimulatorGroupItem& Group, const std::string& Path)
 {
@@ -84,6 +117,58 @@ void Check(const TSimulatorGroupItem& Group, const std::string& Path)
         if (!IsQuoted(text) && !TryTextToInt64(text, number))
             throw ESourceError(path + " = " + text + " is neither a quoted text nor an integer");
     }
+}
+
+// Moves the groups and values of Derived into Base, Derived's values replacing Base's.
+void Merge(TSimulatorGroupItem& Base, TSimulatorGroupItem& Derived, const std::string& Path)
+{
+    for (auto& child : Derived.Children) {
+        if (IsComment(*child))
+            continue;
+        const std::string path = PathOf(Path, child->Name);
+        TSimulatorGroupItem* same = FindChild(Base, child->Name);
+        if (!same) {
+            child->Parent = &Base;
+            Base.Children.push_back(std::move(child));
+        } else if (IsGroup(*same) != IsGroup(*child)) {
+            throw ESourceError(path + (IsGroup(*same) ? " is a group in the base and a value here"
+                                                      : " is a value in the base and a group here"));
+        } else if (IsGroup(*child)) {
+            Merge(*same, *child, path);
+        } else {
+            same->Value = std::move(child->Value);
+        }
+    }
+}
+
+// Reads the source Text with its chain of bases merged in; Chain holds the names of the
+// bases being read below the source compiled.
+std::unique_ptr<TSourceTree> ReadSource(std::string_view Text, const TSourceLoader& LoadBase,
+                                        std::vector<std::string>& Chain)
+{
+    std::istringstream lines(WithCrLf(Text));
+    auto source = std::make_unique<TSourceTree>(lines);
+    const std::optional<std::string> base = TakeBaseLine(source->Tree());
+    Check(source->Tree(), "");
+    if (!base)
+        return source;
+    const std::string line = "base \"" + *base + "\"";
+    if (!LoadBase)
+        throw ESourceError(line + ": no base sources can be read here");
+    if (std::find(Chain.begin(), Chain.end(), *base) != Chain.end())
+        throw ESourceError(line + " leads back to itself");
+    if (static_cast<int>(Chain.size()) == MaxBaseDepth)
+        throw ESourceError(line + " goes deeper than " + std::to_string(MaxBaseDepth) + " bases");
+    Chain.push_back(*base);
+    std::unique_ptr<TSourceTree> merged;
+    try {
+        merged = ReadSource(LoadBase(*base), LoadBase, Chain);
+    } catch (const ESourceError& e) {
+        throw ESourceError(*base + ": " + e.what());
+    }
+    Chain.pop_back();
+    Merge(merged->Tree(), source->Tree(), "");
+    return merged;
 }
 
 // The text form of a quoted value.
@@ -182,23 +267,35 @@ void Compile(TSimulatorGroupTextReader& Reader, const TSimulatorGroupItem& Group
     }
 }
 
+std::string ReadAll(std::istream& Stream)
+{
+    std::ostringstream text;
+    text << Stream.rdbuf();
+    return text.str();
+}
+
 } // namespace
 
-void CompileConfigSource(std::istream& Source, std::ostream& Target)
+void CompileConfigSource(std::istream& Source, std::ostream& Target, const TSourceLoader& LoadBase)
 {
-    // Sources are edited with either line end; the text form splits lines at CR LF.
-    std::string text;
-    for (char c; Source.get(c);) {
-        if (c == '\n' && (text.empty() || text.back() != '\r'))
-            text += '\r';
-        text += c;
-    }
-    std::istringstream lines(text);
-    TSourceTree source(lines);
-    Check(source.Tree(), "");
-    AddFaceLegends(source);
+    std::vector<std::string> chain;
+    const std::unique_ptr<TSourceTree> source = ReadSource(ReadAll(Source), LoadBase, chain);
+    AddFaceLegends(*source);
     TSimulatorBinaryWriter writer(Target);
-    Compile(source, source.Tree(), writer);
+    Compile(*source, source->Tree(), writer);
+}
+
+void CompileConfigSourceFile(const std::filesystem::path& Source, std::ostream& Target)
+{
+    const auto read = [](const std::filesystem::path& File) {
+        std::ifstream stream(File, std::ios::binary);
+        if (!stream)
+            throw ESourceError("cannot be read");
+        return ReadAll(stream);
+    };
+    const std::filesystem::path folder = Source.parent_path();
+    std::istringstream source(read(Source));
+    CompileConfigSource(source, Target, [&](const std::string& Name) { return read(folder / Name); });
 }
 
 } // namespace qv

@@ -1,7 +1,10 @@
 #include "config/ConfigSource.h"
 #include "stream/BinaryStateStream.h"
+#include "support/FileWriting.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 #include <string_view>
 #include <variant>
@@ -10,22 +13,33 @@
 namespace qv {
 namespace {
 
-std::string Compile(const std::string& Source)
+std::string Compile(const std::string& Source, const TSourceLoader& LoadBase = {})
 {
     std::istringstream in(Source);
     std::ostringstream out;
-    CompileConfigSource(in, out);
+    CompileConfigSource(in, out, LoadBase);
     return out.str();
+}
+
+// Loads bases from a map of names to texts; an unknown name cannot be read.
+TSourceLoader Sources(std::map<std::string, std::string> Texts)
+{
+    return [Texts = std::move(Texts)](const std::string& Name) {
+        const auto found = Texts.find(Name);
+        if (found == Texts.end())
+            throw ESourceError("cannot be read");
+        return found->second;
+    };
 }
 
 // The message of the error that compiling Source throws, or "" when it compiles; a faulty
 // source must write nothing.
-std::string ErrorOf(const std::string& Source)
+std::string ErrorOf(const std::string& Source, const TSourceLoader& LoadBase = {})
 {
     std::istringstream in(Source);
     std::ostringstream out;
     try {
-        CompileConfigSource(in, out);
+        CompileConfigSource(in, out, LoadBase);
     } catch (const ESourceError& e) {
         EXPECT_TRUE(out.str().empty()) << Source;
         return e.what();
@@ -79,6 +93,131 @@ TEST(ConfigSource, FaultySourcesNameThePlaceAndWriteNothing)
     for (const Case& c : cases)
         EXPECT_EQ(ErrorOf(c.Source), c.Message) << c.Source;
 }
+
+const std::string Base = "// the base\n"
+                         "Name = \"SB334Name\"\n"
+                         "Year = \"1980\"\n"
+                         "group Face\n"
+                         "  Model = \"B3-34\"\n"
+                         "  Body = \"##26221F\"\n"
+                         "end\n"
+                         "group Controls\n"
+                         "  group 0\n"
+                         "    Left = 10\n"
+                         "    Top = 20\n"
+                         "  end\n"
+                         "  group 1\n"
+                         "    Left = 30\n"
+                         "  end\n"
+                         "end\n"
+                         "Disassembler = \"B3-34.dis\"\n";
+
+TEST(ConfigSource, ADerivedSourceChangesItsBaseInPlaceAndAppendsWhatTheBaseLacks)
+{
+    const std::string derived = "// a model like the base\n"
+                                "base \"B3-34.txt\"\n"
+                                "name = \"SMK54Name\"\n"
+                                "group Controls\n"
+                                "  group 1\n"
+                                "    Left = 40\n"
+                                "    Width = 60\n"
+                                "  end\n"
+                                "  group 2\n"
+                                "    Left = 50\n"
+                                "  end\n"
+                                "end\n"
+                                "group face\n"
+                                "  Model = \"MK-54\"\n"
+                                "end\n"
+                                "Note = \"SMK54Note\"\n";
+    const std::string merged = "Name = \"SMK54Name\"\n"
+                               "Year = \"1980\"\n"
+                               "group Face\n"
+                               "  Model = \"MK-54\"\n"
+                               "  Body = \"##26221F\"\n"
+                               "end\n"
+                               "group Controls\n"
+                               "  group 0\n"
+                               "    Left = 10\n"
+                               "    Top = 20\n"
+                               "  end\n"
+                               "  group 1\n"
+                               "    Left = 40\n"
+                               "    Width = 60\n"
+                               "  end\n"
+                               "  group 2\n"
+                               "    Left = 50\n"
+                               "  end\n"
+                               "end\n"
+                               "Disassembler = \"B3-34.dis\"\n"
+                               "Note = \"SMK54Note\"\n";
+    EXPECT_EQ(Compile(derived, Sources({{"B3-34.txt", Base}})), Compile(merged));
+    // A base of a base is read first.
+    const std::string third = "base \"MK-54.txt\"\nYear = \"1982\"\n";
+    const std::string expected = Compile(merged.substr(0, merged.find("Year")) + "Year = \"1982\"" +
+                                         merged.substr(merged.find("\ngroup Face")));
+    EXPECT_EQ(Compile(third, Sources({{"B3-34.txt", Base}, {"MK-54.txt", derived}})), expected);
+}
+
+TEST(ConfigSource, FaultyBasesAreErrors)
+{
+    const TSourceLoader chain = Sources({
+        {"Self.txt", "base \"Self.txt\"\n"},
+        {"A.txt", "base \"B.txt\"\n"},
+        {"B.txt", "base \"A.txt\"\n"},
+        {"1.txt", "base \"2.txt\"\n"},
+        {"2.txt", "base \"3.txt\"\n"},
+        {"3.txt", "base \"4.txt\"\n"},
+        {"4.txt", "base \"5.txt\"\n"},
+        {"5.txt", "Name = \"deep\"\n"},
+        {"Faulty.txt", "group Controls\n  Left = 1O\nend\n"},
+        {"Group.txt", "group Face\nend\n"},
+        {"Base.txt", Base},
+    });
+    struct Case {
+        const char* Source;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"base \"Self.txt\"\n", "Self.txt: base \"Self.txt\" leads back to itself"},
+        {"base \"A.txt\"\n", "A.txt: B.txt: base \"A.txt\" leads back to itself"},
+        {"base \"1.txt\"\n", "1.txt: 2.txt: 3.txt: 4.txt: base \"5.txt\" goes deeper than 4 bases"},
+        {"base \"Missing.txt\"\n", "Missing.txt: cannot be read"},
+        {"base \"Faulty.txt\"\n", "Faulty.txt: Controls/Left = 1O is neither a quoted text nor an integer"},
+        {"base \"Group.txt\"\nFace = 1\n", "Face is a group in the base and a value here"},
+        {"base \"Base.txt\"\ngroup Year\nend\n", "Year is a value in the base and a group here"},
+        {"base \"../Base.txt\"\n", "'base \"../Base.txt\"' names no source beside this one: base \"FILE NAME\""},
+        {"base Base.txt\n", "'base Base.txt' names no source beside this one: base \"FILE NAME\""},
+        {"Name = \"A\"\nbase \"Base.txt\"\n",
+         "'base \"Base.txt\"' in the top level is neither a group, an end, a value nor a comment"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorOf(c.Source, chain), c.Message) << c.Source;
+    EXPECT_EQ(ErrorOf("base \"2.txt\"\n", chain), "");  // four bases below a source are allowed
+    EXPECT_EQ(ErrorOf("base \"Base.txt\"\n"), "base \"Base.txt\": no base sources can be read here");
+}
+
+TEST(ConfigSource, AFileNamesItsBasesBesideIt)
+{
+    const test::TTempFolder folder;
+    test::WriteFile(folder.Path() / "B3-34.txt", Base);
+    test::WriteFile(folder.Path() / "MK-54.txt", "base \"B3-34.txt\"\r\nYear = \"1982\"\r\n");
+    std::ostringstream compiled;
+    CompileConfigSourceFile(folder.Path() / "MK-54.txt", compiled);
+    std::istringstream in(compiled.str());
+    TSimulatorGroupBinaryReader reader(in);
+    EXPECT_EQ(reader.ReadString("Name", ""), "SB334Name");
+    EXPECT_EQ(reader.ReadString("Year", ""), "1982");
+
+    std::ostringstream none;
+    try {
+        CompileConfigSourceFile(folder.Path() / "MK-61.txt", none);
+        ADD_FAILURE() << "a missing file compiled";
+    } catch (const ESourceError& e) {
+        EXPECT_STREQ(e.what(), "cannot be read");
+    }
+}
+
 
 // The names and texts of the values in Group, in order.
 std::vector<std::string> ValuesOf(const TSimulatorGroupItem& Group)
