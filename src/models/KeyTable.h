@@ -115,9 +115,13 @@ struct TKeyLegends {
     std::string_view Key, F, K, R;
 };
 
-// The key with Number in Keys, or nullptr for numbers the table does not have.
+// The key with Number in Keys, or nullptr for numbers the table does not have. A table
+// indexed by key number answers at once.
 constexpr const TKey* FindKey(std::span<const TKey> Keys, int Number)
 {
+    if (Number >= 0 && static_cast<std::size_t>(Number) < Keys.size() &&
+        Keys[static_cast<std::size_t>(Number)].Number == Number)
+        return &Keys[static_cast<std::size_t>(Number)];
     for (const TKey& key : Keys)
         if (key.Number == Number)
             return &key;
