@@ -10,6 +10,7 @@
 #include <array>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -22,13 +23,16 @@ namespace qv {
 namespace {
 
 // The tree of a source as the text form reads it, open to changes: the bases of a source
-// and its face legends are merged into it before it is compiled.
+// are merged into it before it is compiled.
 class TSourceTree : public TSimulatorGroupTextReader {
 public:
     explicit TSourceTree(std::istream& Stream) : TSimulatorGroupTextReader(Stream) {}
 
     TSimulatorGroupItem& Tree() { return *FRoot; }
 };
+
+// The names of the legends of a button, on the key and beside its F, K and R meanings.
+constexpr std::array<std::string_view, 4> LegendNames{"Legend", "FLegend", "KLegend", "RLegend"};
 
 bool IsComment(const TSimulatorGroupItem& Item)
 {
@@ -171,28 +175,14 @@ std::unique_ptr<TSourceTree> ReadSource(std::string_view Text, const TSourceLoad
     return merged;
 }
 
-// The text form of a quoted value.
-std::string Quoted(std::string_view Text)
-{
-    std::string quoted = "\"";
-    for (const char c : Text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '#')
-            quoted += "##";
-        else if (byte < 32)
-            quoted += "#" + std::to_string(byte / 10) + std::to_string(byte % 10);
-        else
-            quoted += c;
-    }
-    return quoted + "\"";
-}
+// The legends of the buttons, by their groups in the tree.
+using TButtonLegends = std::map<const TSimulatorGroupItem*, TKeyLegends>;
 
-// Gives the button Group the legends of its key on Face, before its KeyKind.
-void AddLegends(TSourceTree& Source, TSimulatorGroupItem& Group, const std::string& Path, const TFaceKeys& Face,
-                const std::string& ClassName)
+// The legends of the key the button Group names on Face.
+TKeyLegends ButtonLegends(TSourceTree& Source, TSimulatorGroupItem& Group, const std::string& Path,
+                          const TFaceKeys& Face, const std::string& ClassName)
 {
-    const std::array<std::string_view, 4> names{"Legend", "FLegend", "KLegend", "RLegend"};
-    for (const std::string_view name : names)
+    for (const std::string_view name : LegendNames)
         if (FindChild(Group, name))
             throw ESourceError(PathOf(Path, std::string(name)) + ": the legends of the keys of the " + ClassName +
                                " come from its key table");
@@ -201,54 +191,61 @@ void AddLegends(TSourceTree& Source, TSimulatorGroupItem& Group, const std::stri
     const TKey* found = TryTextToInt32(number, key) ? FindKey(Face.Keys, key) : nullptr;
     if (!found)
         throw ESourceError(Path + ": the " + ClassName + " has no key " + number);
-    const TKeyLegends legends = Face.LegendsOf(*found);
-    const std::array<std::string_view, 4> texts{legends.Key, legends.F, legends.K, legends.R};
-    auto place = std::find_if(Group.Children.begin(), Group.Children.end(),
-                              [](const auto& Child) { return !IsComment(*Child) && SameName(Child->Name, "KeyKind"); });
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (texts[i].empty())
-            continue;
-        auto legend = std::make_unique<TSimulatorGroupItem>();
-        legend->Parent = &Group;
-        legend->Name = names[i];
-        legend->Value = Quoted(texts[i]);
-        place = std::next(Group.Children.insert(place, std::move(legend)));
-    }
+    return Face.LegendsOf(*found);
 }
 
-// Gives every button of Source the legends of its key, when the model has face keys.
-void AddFaceLegends(TSourceTree& Source)
+// The legends of every button of Source, when the model has face keys.
+TButtonLegends FaceLegends(TSourceTree& Source)
 {
+    TButtonLegends legends;
     TSimulatorGroupItem& root = Source.Tree();
     const TSimulatorGroupItem* machineClass = FindChild(root, "Class");
     TSimulatorGroupItem* controls = FindChild(root, "Controls");
     if (!machineClass || IsGroup(*machineClass) || !controls || !IsGroup(*controls))
-        return;
+        return legends;
     const std::string className = Source.ReadString("Class", "");
     const TFaceKeys* face = FindFaceKeys(className);
     if (!face)
-        return;
+        return legends;
     Source.BeginGroup(controls->Name);
     for (const auto& control : controls->Children) {
         if (IsComment(*control) || !IsGroup(*control))
             continue;
         Source.BeginGroup(control->Name);
         if (SameName(Source.ReadString("Control", "").substr(0, 6), "BUTTON"))
-            AddLegends(Source, *control, PathOf(controls->Name, control->Name), *face, className);
+            legends[control.get()] =
+                ButtonLegends(Source, *control, PathOf(controls->Name, control->Name), *face, className);
         Source.EndGroup(control->Name);
     }
     Source.EndGroup(controls->Name);
+    return legends;
 }
 
-void Compile(TSimulatorGroupTextReader& Reader, const TSimulatorGroupItem& Group, TSimulatorWriter& Writer)
+void WriteLegends(const TKeyLegends& Legends, TSimulatorWriter& Writer)
 {
+    const std::array<std::string_view, 4> texts{Legends.Key, Legends.F, Legends.K, Legends.R};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (!texts[i].empty())
+            Writer.WriteString(LegendNames[i], texts[i]);
+}
+
+// Writes Group's values and groups, and a button's legends before its KeyKind (or last).
+void Compile(TSimulatorGroupTextReader& Reader, const TSimulatorGroupItem& Group, const TButtonLegends& Legends,
+             TSimulatorWriter& Writer)
+{
+    const auto legends = Legends.find(&Group);
+    bool legendsDue = legends != Legends.end();
     for (const auto& child : Group.Children) {
         if (IsComment(*child))
             continue;
+        if (legendsDue && SameName(child->Name, "KeyKind")) {
+            WriteLegends(legends->second, Writer);
+            legendsDue = false;
+        }
         if (IsGroup(*child)) {
             Reader.BeginGroup(child->Name);
             Writer.BeginGroup(child->Name);
-            Compile(Reader, *child, Writer);
+            Compile(Reader, *child, Legends, Writer);
             Writer.EndGroup(child->Name);
             Reader.EndGroup(child->Name);
             continue;
@@ -265,6 +262,8 @@ void Compile(TSimulatorGroupTextReader& Reader, const TSimulatorGroupItem& Group
         else
             Writer.WriteInt64(child->Name, number);
     }
+    if (legendsDue)
+        WriteLegends(legends->second, Writer);
 }
 
 std::string ReadAll(std::istream& Stream)
@@ -280,9 +279,9 @@ void CompileConfigSource(std::istream& Source, std::ostream& Target, const TSour
 {
     std::vector<std::string> chain;
     const std::unique_ptr<TSourceTree> source = ReadSource(ReadAll(Source), LoadBase, chain);
-    AddFaceLegends(*source);
+    const TButtonLegends legends = FaceLegends(*source);
     TSimulatorBinaryWriter writer(Target);
-    Compile(*source, source->Tree(), writer);
+    Compile(*source, source->Tree(), legends, writer);
 }
 
 void CompileConfigSourceFile(const std::filesystem::path& Source, std::ostream& Target)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string_view>
 #include <variant>
@@ -78,20 +79,27 @@ TEST(ConfigSource, QuotedValuesBecomeStringsAndNumbersIntegers)
     EXPECT_NE(binary.find("\x04\x03" "Big"), std::string::npos);
 }
 
+// A faulty source and the message of its error.
+struct ErrorCase {
+    const char* Source;
+    const char* Message;
+};
+
+void ExpectErrors(std::span<const ErrorCase> Cases, const TSourceLoader& LoadBase = {})
+{
+    for (const ErrorCase& c : Cases)
+        EXPECT_EQ(ErrorOf(c.Source, LoadBase), c.Message) << c.Source;
+}
+
 TEST(ConfigSource, FaultySourcesNameThePlaceAndWriteNothing)
 {
-    struct Case {
-        const char* Source;
-        const char* Message;
-    };
-    const Case cases[] = {
+    const ErrorCase cases[] = {
         {"group Controls\n  group 3\n    Left = 1O\n  end\nend\n", "Controls/3/Left = 1O is neither a quoted text nor an integer"},
         {"Name = \"A\"\nname = \"B\"\n", "name is given twice"},
         {"group Keys\n  Count 3\nend\n", "'Count 3' in Keys is neither a group, an end, a value nor a comment"},
         {"Name = MK-61\n", "Name = MK-61 is neither a quoted text nor an integer"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ErrorOf(c.Source), c.Message) << c.Source;
+    ExpectErrors(cases);
 }
 
 const std::string Base = "// the base\n"
@@ -174,11 +182,7 @@ TEST(ConfigSource, FaultyBasesAreErrors)
         {"Group.txt", "group Face\nend\n"},
         {"Base.txt", Base},
     });
-    struct Case {
-        const char* Source;
-        const char* Message;
-    };
-    const Case cases[] = {
+    const ErrorCase cases[] = {
         {"base \"Self.txt\"\n", "Self.txt: base \"Self.txt\" leads back to itself"},
         {"base \"A.txt\"\n", "A.txt: B.txt: base \"A.txt\" leads back to itself"},
         {"base \"1.txt\"\n", "1.txt: 2.txt: 3.txt: 4.txt: base \"5.txt\" goes deeper than 4 bases"},
@@ -191,8 +195,7 @@ TEST(ConfigSource, FaultyBasesAreErrors)
         {"Name = \"A\"\nbase \"Base.txt\"\n",
          "'base \"Base.txt\"' in the top level is neither a group, an end, a value nor a comment"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ErrorOf(c.Source, chain), c.Message) << c.Source;
+    ExpectErrors(cases, chain);
     EXPECT_EQ(ErrorOf("base \"2.txt\"\n", chain), "");  // four bases below a source are allowed
     EXPECT_EQ(ErrorOf("base \"Base.txt\"\n"), "base \"Base.txt\": no base sources can be read here");
 }
