@@ -20,7 +20,7 @@ std::unique_ptr<TB334Machine> MachineWithProgram(std::string_view Legends)
         std::istringstream stream{std::string(Keys)};
         std::string legend;
         while (stream >> legend)
-            machine->Control(0, *B334KeyNumber(legend));
+            machine->Control(0, *B334Face.KeyNumber(legend));
     };
     press("F ВП");
     press(Legends);
@@ -35,7 +35,7 @@ void RunTicks(benchmark::State& State, TB334Machine& Machine, long double Start,
 {
     TB334& processor = Machine.B334();
     processor.SetRegister(0, Start);
-    Machine.Control(0, *B334KeyNumber("С/П"));
+    Machine.Control(0, *B334Face.KeyNumber("С/П"));
     long double rounds = 0;
     for (auto _ : State) {
         const long double before = processor.GetRegister(0);

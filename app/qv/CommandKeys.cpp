@@ -4,9 +4,40 @@
 #include "Saving.h"
 #include "Sections.h"
 
+#include "models/B334Keys.h"
+
+#include <algorithm>
+#include <string_view>
+
 namespace qv::cli {
 
 namespace {
+
+// The characters of a UTF-8 text.
+std::size_t CharacterCount(std::string_view Text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(Text.begin(), Text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The key numbers and legends of the B3-34 face, seven keys to an indented line.
+std::string B334KeyList()
+{
+    constexpr std::size_t PerLine = 7, LegendWidth = 5;
+    std::string list;
+    for (std::size_t i = 0; i < B334Keys.size(); ++i) {
+        const TKey& key = B334Keys[i];
+        const std::string_view legend = B334Face.LegendsOf(key).Key;
+        list += i % PerLine == 0 ? "             " : " ";
+        list += key.Number < 10 ? " " : "";
+        list += std::to_string(key.Number) + " " + std::string(legend);
+        if (i % PerLine == PerLine - 1 || i + 1 == B334Keys.size())
+            list += '\n';
+        else
+            list.append(LegendWidth - std::min(LegendWidth, CharacterCount(legend)), ' ');
+    }
+    return list;
+}
 
 int RunKeys(TArguments& Args, TSession& Session, std::ostream& Out)
 {
@@ -70,12 +101,8 @@ std::string KeysHelp()
     "           (TMK61Machine), letter case ignored; \"qv models\" lists them.\n"
     "  TOKEN    a key number as the face sends it, or ID=POS, which moves switch ID to\n"
     "           position POS. The keys of the B3-34 family (B3-34, MK-61, MK-52, MK-54,\n"
-    "           MK-56):\n"
-    "              0 F      1 ШГ→    2 ШГ←    3 В/О    4 С/П    5 К      6 ИП\n"
-    "              7 П      8 БП     9 ПП    10 7     11 8     12 9     13 -\n"
-    "             14 ÷     15 4     16 5     17 6     18 +     19 ×     20 1\n"
-    "             21 2     22 3     23 ↔     24 В↑    25 0     26 .     27 /-/\n"
-    "             28 ВП    29 Cx\n"
+    "           MK-56):\n" +
+    B334KeyList() +
     "           and their switches: 30 power (0 off, 1 on), 31 angle (MK-61: 0 R,\n"
     "           1 GRD, 2 G). Other models number their keys on their own faces.\n"
     "\n"

@@ -15,33 +15,34 @@ void TB318AKeyboard::PressKey(int Key)
     if (!key)
         return;
     if (!F) {
-        if (key->Code == PrefixF) {
+        if (key->Plain.Action == TKeyAction::PrefixF) {
             DV = false;
             F = true;
-        } else {
-            FProcessor.Execute(key->Code);
+        } else if (key->Plain.Action == TKeyAction::Command) {
+            FProcessor.Execute(key->Plain.Code);
         }
         return;
     }
-    if (key->FCode == PrefixArc) {
+    if (key->F.Action == TKeyAction::PrefixArc) {
         Arc = true;
         return;
     }
-    int code = key->FCode;
-    if (Arc && key->ArcCode != NoCode) {
-        code = key->ArcCode;
+    TKeyMeaning meaning = key->F;
+    if (Arc && key->FK.Action != TKeyAction::None) {
+        meaning = key->FK;
         Arc = false;
     }
     if (!key->KeepsF)
         F = false;
-    if (code == B318ACorrection) {
+    if (meaning.Action != TKeyAction::Command)
+        return;
+    if (meaning.Code == B318ACorrection) {
         const bool given = DV;
         DV = true;
         if (given)
             return;
     }
-    if (code >= 0)
-        FProcessor.Execute(code);
+    FProcessor.Execute(meaning.Code);
 }
 
 void TB318AKeyboard::SaveState(TSimulatorWriter& Writer)

@@ -15,22 +15,23 @@ void TB319MKeyboard::PressKey(int Key)
     if (!key)
         return;
     const bool prefixed = F;
-    const int code = prefixed ? key->FCode : key->Code;
-    if (code == PrefixF) {
+    const TKeyMeaning& meaning = prefixed ? key->F : key->Plain;
+    if (meaning.Action == TKeyAction::PrefixF) {
         DV = false;
         F = true;
         return;
     }
     if (prefixed && !key->KeepsF)
         F = false;
-    if (prefixed && code == B319MCorrection) {
+    if (meaning.Action != TKeyAction::Command)
+        return;
+    if (prefixed && meaning.Code == B319MCorrection) {
         const bool given = DV;
         DV = true;
         if (given)
             return;
     }
-    if (code >= 0)
-        FProcessor.Execute(code);
+    FProcessor.Execute(meaning.Code);
 }
 
 void TB319MKeyboard::SaveState(TSimulatorWriter& Writer)

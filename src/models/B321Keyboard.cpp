@@ -32,7 +32,7 @@ void TB321Keyboard::PressKey(int Key)
         FMachine.SetMode(ModeCalculation);
         return;
     }
-    const TB321Key* key = B321Key(Key);
+    const TKey* key = FindKey(B321Keys, Key);
     if (!key)
         return;
     const auto underR = [&] {
@@ -40,7 +40,7 @@ void TB321Keyboard::PressKey(int Key)
         Perform(key->R);
     };
     const auto underF = [&] {
-        if (key->F.Action == TB321Action::AsPlain) {
+        if (key->F.Action == TKeyAction::AsPlain) {
             Perform(key->Plain);
             return;
         }
@@ -57,32 +57,31 @@ void TB321Keyboard::PressKey(int Key)
         Perform(key->Plain);
 }
 
-void TB321Keyboard::Perform(const TB321Meaning& Meaning)
+void TB321Keyboard::Perform(const TKeyMeaning& Meaning)
 {
     TElektronikaProcessor& processor = *FMachine.Processor;
     const bool calculating = FMachine.Mode() == ModeCalculation;
     switch (Meaning.Action) {
-    case TB321Action::Command: FMachine.StoreOrExecute(Meaning.Code); break;
-    case TB321Action::Nothing:
-    case TB321Action::AsPlain: break;
-    case TB321Action::Calculation: FMachine.SetMode(ModeCalculation); break;
-    case TB321Action::Programming: FMachine.SetMode(ModeProgramming); break;
-    case TB321Action::Forward: processor.SetIP(processor.IP + 1); break;
-    case TB321Action::Back: processor.SetIP(processor.IP - 1); break;
-    case TB321Action::PrefixR: R = true; break;
-    case TB321Action::PrefixF: F = true; break;
-    case TB321Action::RunOrCommand:
+    case TKeyAction::Command: FMachine.StoreOrExecute(Meaning.Code); break;
+    case TKeyAction::Calculation: FMachine.SetMode(ModeCalculation); break;
+    case TKeyAction::Programming: FMachine.SetMode(ModeProgramming); break;
+    case TKeyAction::Forward: processor.SetIP(processor.IP + 1); break;
+    case TKeyAction::Back: processor.SetIP(processor.IP - 1); break;
+    case TKeyAction::PrefixR: R = true; break;
+    case TKeyAction::PrefixF: F = true; break;
+    case TKeyAction::RunOrCommand:
         if (calculating)
             FMachine.SetMode(ModeRunning);
         else
             FMachine.StoreOrExecute(Meaning.Code);
         break;
-    case TB321Action::StepOrCommand:
+    case TKeyAction::StepOrCommand:
         if (calculating)
             FMachine.StepProgram();
         else
             FMachine.StoreOrExecute(Meaning.Code);
         break;
+    default: break;
     }
 }
 

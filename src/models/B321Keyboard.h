@@ -11,7 +11,7 @@
 namespace qv {
 
 class TElektronikaProgrammableMachine;
-struct TB321Meaning;
+struct TKeyMeaning;
 
 class TB321Keyboard : public TKeyboard {
 public:
@@ -33,7 +33,7 @@ public:
     bool P = false;
 
 private:
-    void Perform(const TB321Meaning& Meaning);
+    void Perform(const TKeyMeaning& Meaning);
 
     TElektronikaProgrammableMachine& FMachine;
 };

@@ -1,117 +1,61 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <optional>
-#include <string_view>
+#include "models/KeyTable.h"
 
-// The keys of the B3-21 face as data, read by the keyboard, the face and the tests: the key
-// number the face sends, the legend printed on the key (its accessible name), and what the
-// key does after the R prefix, after the F prefix and without a prefix. Command codes are
-// 16 * row + column.
+#include <array>
+
+// The keys of the B3-21, indexed by key number: what each does without a prefix, after F
+// and after R. Command codes are 16 * row + column.
 
 namespace qv {
 
-enum class TB321Action : std::uint8_t {
-    // Delivers Code to the machine (stored in programming mode, executed otherwise).
-    Command,
-    // The prefix is used up and nothing else happens.
-    Nothing,
-    // As without prefix; the F flag stays set.
-    AsPlain,
-    // Calculation mode.
-    Calculation,
-    // Programming mode.
-    Programming,
-    // IP + 1.
-    Forward,
-    // IP - 1.
-    Back,
-    // Sets the R flag.
-    PrefixR,
-    // Sets the F flag.
-    PrefixF,
-    // In calculation mode starts the program at IP; in programming mode Code.
-    RunOrCommand,
-    // In calculation mode executes one program step; in programming mode Code.
-    StepOrCommand,
-};
-
-struct TB321Meaning {
-    TB321Action Action;
-    int Code = 0;
-};
-
-struct TB321Key {
-    int Number;
-    // UTF-8.
-    std::string_view Legend;
-    TB321Meaning R;
-    TB321Meaning F;
-    TB321Meaning Plain;
-    // F is tested before R on this key.
-    bool FFirst = false;
-};
-
-namespace b321key {
-
-constexpr TB321Meaning C(int Code)
-{
-    return {TB321Action::Command, Code};
-}
-inline constexpr TB321Meaning None{TB321Action::Nothing};
-inline constexpr TB321Meaning AsPlain{TB321Action::AsPlain};
-
-} // namespace b321key
-
-// Indexed by key number.
-inline constexpr std::array<TB321Key, 29> B321Keys{{
-    // number legend   R                                      F                     no prefix
-    {0, "ШГ→", {TB321Action::Calculation}, b321key::AsPlain, {TB321Action::Forward}},
-    {1, "ШГ←", {TB321Action::Programming}, b321key::AsPlain, {TB321Action::Back}},
-    {2, "В/О", b321key::C(73), b321key::C(71), b321key::C(72)},
-    {3, "С/П", b321key::C(121), b321key::C(119), {TB321Action::RunOrCommand, 120}},
-    {4, "Сx", b321key::C(115), b321key::C(117), b321key::C(118)},
-    {5, "Р", b321key::None, b321key::None, {TB321Action::PrefixR}},
-    {6, "xʸ", b321key::C(57), b321key::C(55), b321key::C(56)},
-    {7, "БП", b321key::C(89), b321key::C(87), b321key::C(88)},
-    {8, "ПП", b321key::C(105), b321key::C(103), {TB321Action::StepOrCommand, 104}},
-    {9, "7", b321key::C(113), b321key::C(114), b321key::C(116)},
-    {10, "8", b321key::C(129), b321key::C(130), b321key::C(132)},
-    {11, "9", b321key::C(145), b321key::C(146), b321key::C(148)},
-    {12, "XY", b321key::C(19), b321key::C(21), b321key::C(22)},
-    {13, "↑", b321key::C(3), b321key::C(5), b321key::C(6)},
-    {14, "4", b321key::C(65), b321key::C(66), b321key::C(68)},
-    {15, "5", b321key::C(81), b321key::C(82), b321key::C(84)},
-    {16, "6", b321key::C(97), b321key::C(98), b321key::C(100)},
-    {17, "×", b321key::C(35), b321key::C(37), b321key::C(38)},
-    {18, "+", b321key::C(147), b321key::C(149), b321key::C(150)},
-    {19, "1", b321key::C(17), b321key::C(18), b321key::C(20)},
-    {20, "2", b321key::C(33), b321key::C(34), b321key::C(36)},
-    {21, "3", b321key::C(49), b321key::C(50), b321key::C(52)},
-    {22, "÷", b321key::C(51), b321key::C(53), b321key::C(54)},
-    {23, "-", b321key::C(131), b321key::C(133), b321key::C(134)},
-    {24, "0", b321key::C(1), b321key::C(2), b321key::C(4)},
-    {25, ".", b321key::C(67), b321key::C(69), b321key::C(70)},
-    {26, "/-/", b321key::C(83), b321key::C(85), b321key::C(86), true},
-    {27, "ВП", b321key::C(99), b321key::C(101), b321key::C(102), true},
-    {28, "F", b321key::None, b321key::None, {TB321Action::PrefixF}},
+inline constexpr std::array<TKey, 29> B321Keys{{
+    {.Number = 0, .Legend = "ШГ→", .Plain = key::Do(TKeyAction::Forward),
+     .F = key::Do(TKeyAction::AsPlain), .RLegend = "АВТ", .R = key::Do(TKeyAction::Calculation)},
+    {.Number = 1, .Legend = "ШГ←", .Plain = key::Do(TKeyAction::Back),
+     .F = key::Do(TKeyAction::AsPlain), .RLegend = "ПРГ", .R = key::Do(TKeyAction::Programming)},
+    {.Number = 2, .Legend = "В/О", .Plain = key::C(72), .F = key::C(71), .RLegend = "x≥0", .R = key::C(73)},
+    {.Number = 3, .Legend = "С/П", .Plain = key::Do(TKeyAction::RunOrCommand, 120),
+     .F = key::C(119), .RLegend = "x≠0", .R = key::C(121)},
+    {.Number = 4, .Legend = "Сx", .Plain = key::C(118), .F = key::C(117), .R = key::C(115)},
+    {.Number = 5, .Legend = "Р", .Plain = key::Do(TKeyAction::PrefixR)},
+    {.Number = 6, .Legend = "xʸ", .Plain = key::C(56), .F = key::C(55), .R = key::C(57)},
+    {.Number = 7, .Legend = "БП", .Plain = key::C(88), .F = key::C(87), .RLegend = "x=0", .R = key::C(89)},
+    {.Number = 8, .Legend = "ПП", .Plain = key::Do(TKeyAction::StepOrCommand, 104),
+     .F = key::C(103), .RLegend = "x<0", .R = key::C(105)},
+    {.Number = 9, .Legend = "7", .Plain = key::C(116),
+     .FLegend = "ИП", .F = key::C(114), .RLegend = "П", .R = key::C(113)},
+    {.Number = 10, .Legend = "8", .Plain = key::C(132),
+     .FLegend = "ИП", .F = key::C(130), .RLegend = "П", .R = key::C(129)},
+    {.Number = 11, .Legend = "9", .Plain = key::C(148), .F = key::C(146), .R = key::C(145)},
+    {.Number = 12, .Legend = "↔", .Plain = key::C(22), .F = key::C(21), .RLegend = "ln", .R = key::C(19)},
+    {.Number = 13, .Legend = "В↑", .Plain = key::C(6), .F = key::C(5), .RLegend = "sin cos", .R = key::C(3)},
+    {.Number = 14, .Legend = "4", .Plain = key::C(68),
+     .FLegend = "ИП", .F = key::C(66), .RLegend = "П", .R = key::C(65)},
+    {.Number = 15, .Legend = "5", .Plain = key::C(84),
+     .FLegend = "ИП", .F = key::C(82), .RLegend = "П", .R = key::C(81)},
+    {.Number = 16, .Legend = "6", .Plain = key::C(100),
+     .FLegend = "ИП", .F = key::C(98), .RLegend = "П", .R = key::C(97)},
+    {.Number = 17, .Legend = "×", .Plain = key::C(38), .F = key::C(37), .RLegend = "π", .R = key::C(35)},
+    {.Number = 18, .Legend = "+", .Plain = key::C(150), .F = key::C(149), .RLegend = "sin", .R = key::C(147)},
+    {.Number = 19, .Legend = "1", .Plain = key::C(20),
+     .FLegend = "ИП", .F = key::C(18), .RLegend = "П", .R = key::C(17)},
+    {.Number = 20, .Legend = "2", .Plain = key::C(36),
+     .FLegend = "ИП", .F = key::C(34), .RLegend = "П", .R = key::C(33)},
+    {.Number = 21, .Legend = "3", .Plain = key::C(52),
+     .FLegend = "ИП", .F = key::C(50), .RLegend = "П", .R = key::C(49)},
+    {.Number = 22, .Legend = "÷", .Plain = key::C(54), .F = key::C(53), .RLegend = "eˣ", .R = key::C(51)},
+    {.Number = 23, .Legend = "−", .Plain = key::C(134), .F = key::C(133), .RLegend = "cos", .R = key::C(131)},
+    {.Number = 24, .Legend = "0", .Plain = key::C(4), .FLegend = "ИП", .F = key::C(2), .RLegend = "П", .R = key::C(1)},
+    {.Number = 25, .Legend = ".", .Plain = key::C(70),
+     .FLegend = "1/x", .F = key::C(69), .RLegend = "⟳", .R = key::C(67)},
+    {.Number = 26, .Legend = "/-/", .Plain = key::C(86),
+     .FLegend = "x²", .F = key::C(85), .RLegend = "⟲", .R = key::C(83), .FFirst = true},
+    {.Number = 27, .Legend = "ВП", .Plain = key::C(102),
+     .FLegend = "√", .F = key::C(101), .R = key::C(99), .FFirst = true},
+    {.Number = 28, .Legend = "F", .Plain = key::Do(TKeyAction::PrefixF)},
 }};
 
-// The key of a key number; nullptr for numbers the face does not have.
-constexpr const TB321Key* B321Key(int Number)
-{
-    return Number >= 0 && Number < static_cast<int>(B321Keys.size()) ? &B321Keys[static_cast<std::size_t>(Number)]
-                                                                      : nullptr;
-}
-
-// The key number of a legend, compared exactly.
-constexpr std::optional<int> B321KeyNumber(std::string_view Legend)
-{
-    for (const TB321Key& key : B321Keys)
-        if (key.Legend == Legend)
-            return key.Number;
-    return std::nullopt;
-}
+inline constexpr TFaceKeys B321Face{B321Keys};
 
 } // namespace qv

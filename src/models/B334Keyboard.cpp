@@ -6,6 +6,30 @@
 
 namespace qv {
 
+namespace {
+
+// Values of the pending prefix.
+constexpr int NoPrefix = 0;
+constexpr int DigitFollows = 0x10;    // plus the high digit of the command
+constexpr int AddressFollows = 0x20;  // above it, К is pending
+constexpr int KNamesRegister = 0x50;  // from here up, К before a control key names a register
+
+// К moves the pending byte on by 240 modulo 255, as the calculator does: from none it
+// becomes К pending, and repeated К keeps it so for eleven more presses.
+int AfterK(int Pending)
+{
+    return (Pending + 240) % 255;
+}
+
+// A key stands in an address or a register name for the low hexadecimal digit of the
+// command code it gives.
+int AddressDigit(int Code)
+{
+    return Code & 0x0F;
+}
+
+} // namespace
+
 TB334Keyboard::TB334Keyboard(TMachine* Machine, std::string Name)
     : TKeyboard(Machine, std::move(Name)), FMachine(dynamic_cast<TElektronikaProgrammableMachine&>(*Machine))
 {
@@ -14,8 +38,7 @@ TB334Keyboard::TB334Keyboard(TMachine* Machine, std::string Name)
 void TB334Keyboard::Reset()
 {
     FPressed = false;
-    Code = 0;
-    Pending = 0;
+    Pending = NoPrefix;
 }
 
 void TB334Keyboard::PressKey(int Key)
@@ -24,9 +47,9 @@ void TB334Keyboard::PressKey(int Key)
         FMachine.SetMode(ModeCalculation);
         return;
     }
-    Code = B334KeyCode(Key);
+    const TKey* key = FindKey(B334Keys, Key);
     int command = 0;
-    if (!Translate(command))
+    if (!key || !Translate(*key, command))
         return;
     if (FMachine.Mode() == ModeCalculation && command == B334RunStop) {
         FMachine.SetMode(ModeRunning);
@@ -39,108 +62,71 @@ void TB334Keyboard::PressKey(int Key)
     FMachine.StoreOrExecute(command);
 }
 
-bool TB334Keyboard::Translate(int& Command)
+bool TB334Keyboard::Translate(const TKey& Key, int& Command)
 {
-    const int n = Code & 0x0F;
-    int c = 0;
-    if (Code >= 0x80 && Code <= 0x89) {
-        c = FPressed ? 0x15 + n : n;
-        FPressed = false;
-    } else if (Code >= 0x10 && Code <= 0x19) {
-        if (FPressed) {
-            FPressed = false;
-            if (n < 6) {
-                c = 0x20 + n;
-            } else if (n == 9) {
-                c = 0x0F;
-            } else {
-                if (n == 6)
-                    FMachine.SetMode(ModeCalculation);
-                else if (n == 7)
-                    FMachine.SetMode(ModeProgramming);
-                Pending = 0;
-                return false;
-            }
-        } else {
-            c = n >= 5 ? n + 5 : 0x10 + n;
-        }
-    } else if (Code >= 0x90 && Code <= 0x99) {
-        c = 0x50 + n;
-        if (c == 0x58) {
-            Pending = (Pending + 240) % 255;
-            return false;
-        }
-        if (c == 0x59) {
-            FPressed = true;
-            return false;
-        }
-        if (FPressed) {
-            FPressed = false;
-            c = 0x40 + n;
-        }
-    } else {
+    const bool prefixed = FPressed;
+    const TKeyMeaning& meaning = prefixed ? Key.F : Key.Plain;
+    if (meaning.Action == TKeyAction::PrefixF) {
+        FPressed = true;
         return false;
     }
-
-    if (c >= 0x40) {
-        if (Pending >= 0x50) {
-            // К before a control key: the next key names the register of an indirect command.
-            c += 0x17;
-            Pending = 0x10 + (c & 0x0F);
-            return false;
-        }
-        if (c <= 0x4F) {
-            Command = c + 0x17;
-            Pending = 0x20;
-            return true;
-        }
-        const int m = c & 0x0F;
-        TElektronikaProcessor& processor = *FMachine.Processor;
-        switch (m) {
-        case 1:
-        case 3:
-            Pending = (c == B334Call && FMachine.Mode() == ModeCalculation) ? 0 : 0x20;
-            Command = c;
-            return true;
-        case 4:
-        case 6:
-            Pending = 0x10 + m;
-            return false;
-        case 5:
-            processor.SetIP(processor.IP + 1);
-            return false;
-        case 7:
-            processor.SetIP(processor.IP - 1);
-            return false;
-        default:
-            Pending = 0;
-            Command = c;
-            return true;
-        }
-    }
-
-    if (Pending > 0x20) {
-        // К before a digit or operation key: the К commands of one step.
-        if (c >= 0x10)
-            c += 0x16;
-        else if ((c & 0x0F) >= 3)
-            c += 0x2D;
-        else
-            c += 0x54;
-        Pending = 0;
-        Command = c;
-        return true;
-    }
-    if (Pending == 0x20) {
-        Pending = 0x10 + (c & 0x0F);
+    if (meaning.Action == TKeyAction::PrefixK) {
+        Pending = AfterK(Pending);
         return false;
     }
-    if (Pending >= 0x10 && Pending <= 0x1F) {
-        Command = (Pending & 0x0F) * 16 + (c & 0x0F);
-        Pending = 0;
+    FPressed = false;
+    if (Key.K.Action == TKeyAction::Register)
+        return Control(Key, meaning, Command);
+    switch (meaning.Action) {
+    case TKeyAction::Command: return Operand(meaning.Code, (prefixed ? Key.FK : Key.K).Code, Command);
+    case TKeyAction::Calculation: FMachine.SetMode(ModeCalculation); break;
+    case TKeyAction::Programming: FMachine.SetMode(ModeProgramming); break;
+    default: break;
+    }
+    Pending = NoPrefix;
+    return false;
+}
+
+bool TB334Keyboard::Control(const TKey& Key, const TKeyMeaning& Meaning, int& Command)
+{
+    if (Pending >= KNamesRegister) {
+        Pending = DigitFollows + Key.K.Code;
+        return false;
+    }
+    TElektronikaProcessor& processor = *FMachine.Processor;
+    switch (Meaning.Action) {
+    case TKeyAction::Command:
+        Pending = NoPrefix;
+        Command = Meaning.Code;
+        return true;
+    case TKeyAction::Address:
+        Pending = Meaning.Code == B334Call && FMachine.Mode() == ModeCalculation ? NoPrefix : AddressFollows;
+        Command = Meaning.Code;
+        return true;
+    case TKeyAction::Register: Pending = DigitFollows + Meaning.Code; return false;
+    case TKeyAction::Forward: processor.SetIP(processor.IP + 1); return false;
+    case TKeyAction::Back: processor.SetIP(processor.IP - 1); return false;
+    default: return false;
+    }
+}
+
+bool TB334Keyboard::Operand(int Code, int KCode, int& Command)
+{
+    if (Pending > AddressFollows) {
+        Pending = NoPrefix;
+        Command = KCode;
         return true;
     }
-    Command = c;
+    if (Pending == AddressFollows) {
+        Pending = DigitFollows + AddressDigit(Code);
+        return false;
+    }
+    if (Pending >= DigitFollows) {
+        Command = (Pending - DigitFollows) * 16 + AddressDigit(Code);
+        Pending = NoPrefix;
+        return true;
+    }
+    Command = Code;
     return true;
 }
 

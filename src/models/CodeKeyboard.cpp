@@ -9,8 +9,8 @@ TCodeKeyboard::TCodeKeyboard(TMachine* Machine, std::string Name, TProcessor& Pr
 
 void TCodeKeyboard::PressKey(int Key)
 {
-    if (const TKey* key = FindKey(FKeys, Key); key && key->Code >= 0)
-        FProcessor.Execute(key->Code);
+    if (const TKey* key = FindKey(FKeys, Key); key && key->Plain.Action == TKeyAction::Command)
+        FProcessor.Execute(key->Plain.Code);
 }
 
 } // namespace qv

@@ -5,7 +5,8 @@
 
 #include <string>
 
-// The keyboard of the MK-33 and the S-333: the key table MK33Keys, one code per key.
+// The keyboard of the MK-33, the S-333 and the MK-60: the key table MK33Keys, one code
+// per key.
 
 namespace qv {
 

@@ -1,5 +1,6 @@
 #include "models/MK52Keyboard.h"
 
+#include "models/MK52Keys.h"
 #include "models/MK52Machine.h"
 
 namespace qv {
@@ -9,11 +10,13 @@ TMK52Keyboard::TMK52Keyboard(TMachine* Machine, std::string Name) : TB334Keyboar
 void TMK52Keyboard::PressKey(int Key)
 {
     auto& machine = static_cast<TMK52Machine&>(*Machine);
-    if (Key == MK52AddressKey) {
+    const TKey* key = FindKey(MK52StoreKeys, Key);
+    const TKeyAction action = key ? key->Plain.Action : TKeyAction::None;
+    if (action == TKeyAction::StoreAddress) {
         TMK52& processor = machine.MK52();
         processor.FinishEntry();
         processor.SetROMAddress(processor.X);
-    } else if (Key == MK52ExchangeKey) {
+    } else if (action == TKeyAction::StoreExchange) {
         machine.Exchange();
     } else {
         TB334Keyboard::PressKey(Key);

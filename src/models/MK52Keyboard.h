@@ -3,17 +3,11 @@
 #include "models/B334Keyboard.h"
 
 #include <string>
-#include <string_view>
 
-// The keyboard of the MK-52: the B3-34 keyboard with the two keys of the erasable store.
+// The keyboard of the MK-52: the B3-34 keyboard with the two keys of the erasable store
+// (MK52Keys).
 
 namespace qv {
-
-// The key numbers and legends of the store keys.
-inline constexpr int MK52AddressKey = 30;
-inline constexpr int MK52ExchangeKey = 31;
-inline constexpr std::string_view MK52AddressLegend = "А↑";
-inline constexpr std::string_view MK52ExchangeLegend = "↑↓";
 
 class TMK52Keyboard : public TB334Keyboard {
 public:

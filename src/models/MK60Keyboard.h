@@ -1,20 +1,11 @@
 #pragma once
 
-#include "models/CodeKeyboard.h"
-#include "models/MK60Keys.h"
+#include "models/MK33Keyboard.h"
 
-#include <string>
-
-// The keyboard of the MK-60: the key table MK60Keys, one code per key.
+// The keyboard of the MK-60 is the MK-33's: the same keys give the same codes (MK33Keys).
 
 namespace qv {
 
-class TMK60Keyboard : public TCodeKeyboard {
-public:
-    TMK60Keyboard(TMachine* Machine, std::string Name, TProcessor& Processor)
-        : TCodeKeyboard(Machine, std::move(Name), Processor, MK60Keys)
-    {
-    }
-};
+using TMK60Keyboard = TMK33Keyboard;
 
 } // namespace qv

@@ -3,6 +3,7 @@
 
 #include "graphics/FaceLayout.h"
 #include "config/MachineConfig.h"
+#include "models/FaceKeys.h"
 #include "stream/BinaryStateStream.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <string>
 
 namespace qv {
 namespace {
@@ -177,6 +179,35 @@ TEST_P(CalculatorData, KeyMapNamesExistingKeysWithDistinctTexts)
     for (const std::string& line : config.KeyMap)
         digits += line.size() - line.find('=') == 2 && std::isdigit(static_cast<unsigned char>(line.back()));
     EXPECT_EQ(digits, 10);
+}
+
+TEST_P(CalculatorData, KeysCarryTheLegendsOfTheirKeyTable)
+{
+    const TModel& model = GetParam();
+    const TFaceKeys* face = FindFaceKeys(model.Class);
+    ASSERT_NE(face, nullptr);
+    std::ifstream in(DistFolder / "Calculators" / model.File, std::ios::binary);
+    TSimulatorGroupBinaryReader reader(in);
+    const TMachineConfig config = ReadMachineConfig(reader);
+    reader.BeginGroup("Controls");
+    std::set<int> keys;
+    for (std::size_t i = 0; i < config.Controls.size(); ++i) {
+        const T_Control& control = config.Controls[i];
+        if (!control.Control.starts_with("BUTTON"))
+            continue;
+        const TKey* key = FindKey(face->Keys, std::stoi(control.Name));
+        ASSERT_NE(key, nullptr) << control.Name;
+        keys.insert(key->Number);
+        const TKeyLegends legends = face->LegendsOf(*key);
+        EXPECT_FALSE(legends.Key.empty()) << control.Name << " has no accessible name";
+        EXPECT_EQ(control.Legend, legends.Key) << control.Name;
+        reader.BeginGroup(std::to_string(i));
+        EXPECT_EQ(reader.ReadString("FLegend", ""), legends.F) << control.Name;
+        EXPECT_EQ(reader.ReadString("KLegend", ""), legends.K) << control.Name;
+        EXPECT_EQ(reader.ReadString("RLegend", ""), legends.R) << control.Name;
+        reader.EndGroup(std::to_string(i));
+    }
+    EXPECT_EQ(keys.size(), face->Keys.size()) << "every key of the table is on the face";
 }
 
 TEST_P(CalculatorData, DisplayAndPhotographs)

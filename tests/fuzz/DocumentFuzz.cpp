@@ -25,10 +25,9 @@ qv::fuzz::TFuzzHost& Host()
         qv::fuzz::PrepareProcess();
         const std::filesystem::path folder = qv::fuzz::ApplicationFolder("Document");
         for (const auto& entry : std::filesystem::directory_iterator(qv::fuzz::DataFolder / "calculators")) {
-            std::ifstream source(entry.path(), std::ios::binary);
             std::ofstream target(folder / "Calculators" / entry.path().filename().replace_extension(".cfg"),
                                  std::ios::binary);
-            qv::CompileConfigSource(source, target);
+            qv::CompileConfigSourceFile(entry.path(), target);
         }
         return qv::fuzz::TFuzzHost(folder);
     }();

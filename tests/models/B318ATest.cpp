@@ -24,7 +24,7 @@ protected:
     B318ATest() : Machine(NewMachine<TB318AMachine>()) { Machine->SetActive(true); }
 
     // Types keys named by their legends and returns the display text.
-    std::string Type(std::string_view Legends) { return TypeKeys(*Machine, B318AKeys, Legends); }
+    std::string Type(std::string_view Legends) { return TypeKeys(*Machine, B318AFace, Legends); }
     TB318A& Cpu() { return Machine->B318A(); }
 
     std::unique_ptr<TB318AMachine> Machine;
@@ -44,7 +44,7 @@ void ExpectDisplays(std::span<const DisplayCase> Cases, bool Degrees = false)
         machine->SetActive(true);
         if (Degrees)
             machine->Control(B318AAngleSwitch, 0);
-        EXPECT_EQ(TypeKeys(*machine, B318AKeys, c.Keys), c.Display) << c.Keys;
+        EXPECT_EQ(TypeKeys(*machine, B318AFace, c.Keys), c.Display) << c.Keys;
     }
 }
 
@@ -82,9 +82,9 @@ TEST_F(B318ATest, PendingAndConstantOperations)
     const DisplayCase cases[] = {
         {"2 + 3 =",                    "        5."},
         {"2 + 3 = = =",                "       11."},  // = repeats with the kept operand
-        {"1 0 - 3 =",                  "        7."},
-        {"1 0 - 3 = =",                "        4."},
-        {"1 0 - 3 = = =",              "        1."},
+        {"1 0 − 3 =",                  "        7."},
+        {"1 0 − 3 = =",                "        4."},
+        {"1 0 − 3 = = =",              "        1."},
         {"1 0 ÷ 2 =",                  "        5."},
         {"1 0 ÷ 2 = =",                "       2.5"},
         {"2 + +",                      "        4."},  // the key twice: 2 + 2
@@ -97,8 +97,8 @@ TEST_F(B318ATest, PendingAndConstantOperations)
         {"2 + 3 × . 5 =",              "       2.5"},  // the point starts a new number: 5 × 0.5
         {"7 x↔y",                      "        0."},
         {"7 x↔y x↔y",                  "        7."},
-        {"8 - 2 x↔y =",                "        6."},  // exchanged: the constant X - Y
-        {"2 - 8 =",                    "-       6."},
+        {"8 − 2 x↔y =",                "        6."},  // exchanged: the constant X - Y
+        {"2 − 8 =",                    "-       6."},
         {"2 F xʸ 1 0 =",               " 1023.9981"},  // e^(10 · 0.693147)
         {"2 F xʸ 3 =",                 " 7.9999956"},
         {"2 F xʸ 3 = =",               "* 264.88772"},  // e^(3 · 7.9999956)
@@ -111,7 +111,7 @@ TEST_F(B318ATest, MemoryCommands)
     const DisplayCase cases[] = {
         {"5 F П C F ИП",               "        5."},
         {"5 F П 2 F П+ F ИП",          "        7."},
-        {"5 F П 2 F П- F ИП",          "        3."},
+        {"5 F П 2 F П− F ИП",          "        3."},
         {"5 F П 3 F П+x² F ИП",        "       14."},
         {"5 F П 3 F x↔П",              "        5."},
         {"5 F П 3 F x↔П F x↔П",        "        3."},
@@ -178,7 +178,7 @@ TEST_F(B318ATest, OverflowDividesBy1e8AndHoldsUntilC)
         {"9 9 9 9 9 9 9 9 + 1 = 5 =",   "*        1."},
         {"9 9 9 9 9 9 9 9 + 1 = C",     "        1."},  // C keeps X
         {"9 9 9 9 9 9 9 9 + 1 = C C",   "        0."},
-        {"9 9 9 9 9 9 9 9 /-/ - 1 =",   "*-       1."},
+        {"9 9 9 9 9 9 9 9 /-/ − 1 =",   "*-       1."},
         {"2 0 F eˣ",                    "* 4.8516519"},
         {"5 0 0 0 0 F П+x²",            "*    50000."},  // memory unchanged
         {"5 0 0 0 0 F П+x² C F ИП",     "        0."},
@@ -192,7 +192,7 @@ TEST_F(B318ATest, ResultsPastTheNumberRecordShowTheError)
 {
     // Without a display refresh between the keys the range limits of the display do not
     // step in; a product that outgrows the record must not wrap round its exponent.
-    PressKeys(*Machine, KeyNumbers(B318AKeys, "9 9 9 9 9 9 9 9 × = = = = = = = = = = = = = ="));
+    PressKeys(*Machine, KeyNumbers(B318AFace, "9 9 9 9 9 9 9 9 × = = = = = = = = = = = = = ="));
     EXPECT_EQ(Cpu().State, SchemeError);
     EXPECT_EQ(test::ReadableDisplay(Machine->Indicator.Value()), ErrorText);
 }
@@ -248,14 +248,14 @@ TEST(B318AMachine, DevicesSwitchesAndLamp)
     EXPECT_EQ(machine->B318A().AngleSwitch, 0);
 
     machine->SetActive(true);
-    EXPECT_EQ(TypeKeys(*machine, B318AKeys, "4 2 F"), "       42.");
+    EXPECT_EQ(TypeKeys(*machine, B318AFace, "4 2 F"), "       42.");
     machine->Control(B318APowerSwitch, 1);  // off
     machine->UpdateIndicator();
     EXPECT_FALSE(machine->Indicator.On());
     EXPECT_FALSE(machine->Bulb().Lit());
     machine->GetSwitch(0, id, position);
     EXPECT_EQ(position, 1);
-    TypeKeys(*machine, B318AKeys, "7");
+    TypeKeys(*machine, B318AFace, "7");
     EXPECT_EQ(machine->B318A().GetX(), 0);  // reset, and keys are ignored while off
     machine->Control(B318APowerSwitch, 0);
     machine->UpdateIndicator();
@@ -267,9 +267,9 @@ TEST(B318AMachine, DevicesSwitchesAndLamp)
 TEST(B318AMachine, KeysWaitForAnActiveMachine)
 {
     const auto machine = NewMachine<TB318AMachine>();
-    EXPECT_EQ(TypeKeys(*machine, B318AKeys, "5"), "        0.");
+    EXPECT_EQ(TypeKeys(*machine, B318AFace, "5"), "        0.");
     machine->SetActive(true);
-    EXPECT_EQ(TypeKeys(*machine, B318AKeys, "5"), "        5.");
+    EXPECT_EQ(TypeKeys(*machine, B318AFace, "5"), "        5.");
 }
 
 TEST(B318AMachine, StateRoundTripsThroughTheStream)
@@ -277,7 +277,7 @@ TEST(B318AMachine, StateRoundTripsThroughTheStream)
     const auto machine = NewMachine<TB318AMachine>();
     machine->SetActive(true);
     machine->Control(B318AAngleSwitch, 0);
-    TypeKeys(*machine, B318AKeys, "7 F П 1 0 - 3 = 4 . 5 F");
+    TypeKeys(*machine, B318AFace, "7 F П 1 0 − 3 = 4 . 5 F");
     std::stringstream stream;
     {
         TSimulatorTextWriter writer(stream);
@@ -302,8 +302,8 @@ TEST(B318AMachine, StateRoundTripsThroughTheStream)
     EXPECT_TRUE(loaded->Keyboard().F);
     // The loaded calculator carries on: the correction; F C only clears F; = subtracts
     // the constant 3.
-    EXPECT_EQ(TypeKeys(*loaded, B318AKeys, "F"), "        4.");
-    EXPECT_EQ(TypeKeys(*loaded, B318AKeys, "C ="), "        1.");
+    EXPECT_EQ(TypeKeys(*loaded, B318AFace, "F"), "        4.");
+    EXPECT_EQ(TypeKeys(*loaded, B318AFace, "C ="), "        1.");
 }
 
 TEST(B318AMachine, DamagedStateIsBroughtIntoRange)
@@ -326,7 +326,7 @@ TEST(B318AMachine, DamagedStateIsBroughtIntoRange)
         EXPECT_EQ(cpu.X[place], 0) << place;
     EXPECT_EQ(cpu.X[BDMantissaSign], 9);
     machine->UpdateIndicator();
-    EXPECT_EQ(TypeKeys(*machine, B318AKeys, "C 2 + 3 ="), "        5.");
+    EXPECT_EQ(TypeKeys(*machine, B318AFace, "C 2 + 3 ="), "        5.");
 }
 
 TEST(ModelClasses, NonProgrammableModelsAreRegistered)

@@ -28,7 +28,7 @@ void ExpectDisplays(std::span<const DisplayCase> Cases, bool Degrees = false)
         machine->SetActive(true);
         if (Degrees)
             machine->B319M().AngleSwitch = 0;
-        EXPECT_EQ(TypeKeys(*machine, B319MKeys, c.Keys), c.Display) << c.Keys;
+        EXPECT_EQ(TypeKeys(*machine, B319MFace, c.Keys), c.Display) << c.Keys;
     }
 }
 
@@ -41,11 +41,11 @@ TEST(B319M, EntryAndTheDisplayOfNumbers)
         {"",                         "        0."},
         {"0 0 5",                    "        5."},
         {". 5",                      "       0.5"},
-        {"1 2 3 F ⇐",                "       12."},  // the correction finishes the entry
-        {"1 2 3 F ⇐ 0",              "        0."},  // then 0 starts a new number
-        {"1 2 3 F ⇐ 0 5 +",          "        5."},
-        {"1 2 3 F ⇐ F ⇐",            "       12."},  // nothing outside an entry
-        {"7 ○",                      "        7."},  // the key without a command
+        {"1 2 3 F ←",                "       12."},  // the correction finishes the entry
+        {"1 2 3 F ← 0",              "        0."},  // then 0 starts a new number
+        {"1 2 3 F ← 0 5 +",          "        5."},
+        {"1 2 3 F ← F ←",            "       12."},  // nothing outside an entry
+        {"7 ↔",                      "        7."},  // the key without a command
         {"1 ÷ 3 =",                  " 0.3333333"},
         {"1 /-/ ÷ 8 =",              "-    0.125"},
         {"1 ÷ 3 0 0 0 /-/ =",        "-0.0003333"},
@@ -61,8 +61,8 @@ TEST(B319M, ChainedAndRepeatedOperations)
         {"2 + 3 ×",                  "        5."},
         {"2 + 3 =",                  "        5."},
         {"2 + 3 = =",                "        8."},
-        {"1 0 - 3 =",                "        7."},
-        {"1 0 - 3 = =",              "-       4."},  // Y - X with Y = 3
+        {"1 0 − 3 =",                "        7."},
+        {"1 0 − 3 = =",              "-       4."},  // Y - X with Y = 3
         {"1 0 ÷ 4 = =",              "       1.6"},  // 4 / 2.5
         {"3 × 4 = 5 =",              "       20."},
         {"3 + 4 F x↔y",              "        3."},
@@ -84,9 +84,9 @@ TEST(B319M, Functions)
         {"1 F sin",                  "   0.84147"},
         {"1 F cos",                  "  0.540302"},
         {"1 F tg",                   "  1.557407"},
-        {"0 . 5 F arcsin",           "  0.523598"},
-        {"0 . 5 F arccos",           "  1.047197"},
-        {"2 F arctg",                "  1.107148"},
+        {"0 . 5 F sin⁻¹",            "  0.523598"},
+        {"0 . 5 F cos⁻¹",            "  1.047197"},
+        {"2 F tg⁻¹",                 "  1.107148"},
         {"2 F ln",                   "  0.693147"},
         {"2 F lg",                   "  0.301029"},
         {"1 F eˣ",                   "  2.718281"},
@@ -100,7 +100,7 @@ TEST(B319M, Functions)
     const DisplayCase degrees[] = {
         {"9 0 F sin",                "  0.999999"},
         {"6 0 F cos",                "  0.499999"},
-        {"0 . 5 F arcsin",           " 29.999955"},
+        {"0 . 5 F sin⁻¹",            " 29.999955"},
     };
     ExpectDisplays(degrees, true);
 }
@@ -108,8 +108,8 @@ TEST(B319M, Functions)
 TEST(B319M, ErrorsAndOverflowHoldUntilC)
 {
     const DisplayCase cases[] = {
-        {"2 F arcsin",               ErrorText},
-        {"2 /-/ F arccos",           ErrorText},
+        {"2 F sin⁻¹",                ErrorText},
+        {"2 /-/ F cos⁻¹",            ErrorText},
         {"0 F 1/x",                  ErrorText},
         {"0 F ln",                   ErrorText},
         {"0 F lg",                   ErrorText},
@@ -143,20 +143,20 @@ TEST(B319MMachine, DevicesPowerAndPrefixFlags)
     EXPECT_EQ(position, 0);
 
     machine->SetActive(true);
-    EXPECT_EQ(TypeKeys(*machine, B319MKeys, "4 2 F ."), "       42.");
+    EXPECT_EQ(TypeKeys(*machine, B319MFace, "4 2 F ."), "       42.");
     EXPECT_TRUE(machine->Keyboard().F);  // the point keeps F
-    TypeKeys(*machine, B319MKeys, "C");
+    TypeKeys(*machine, B319MFace, "C");
     EXPECT_FALSE(machine->Keyboard().F);  // F C only clears F
-    EXPECT_EQ(TypeKeys(*machine, B319MKeys, "F"), "       42.");
+    EXPECT_EQ(TypeKeys(*machine, B319MFace, "F"), "       42.");
     machine->Control(B319MPowerSwitch, 1);
     EXPECT_FALSE(machine->Indicator.On());
     machine->GetSwitch(0, id, position);
     EXPECT_EQ(position, 1);
-    TypeKeys(*machine, B319MKeys, "7");
+    TypeKeys(*machine, B319MFace, "7");
     EXPECT_EQ(machine->B319M().GetX(), 0);
     machine->Control(B319MPowerSwitch, 0);
     EXPECT_TRUE(machine->Keyboard().F);  // the flag survives the power
-    EXPECT_EQ(TypeKeys(*machine, B319MKeys, "sin"), "        0.");
+    EXPECT_EQ(TypeKeys(*machine, B319MFace, "sin"), "        0.");
     EXPECT_FALSE(machine->Keyboard().F);
 }
 
@@ -165,7 +165,7 @@ TEST(B319MMachine, StateRoundTripsThroughTheStream)
     const auto machine = NewMachine<TB319MMachine>();
     machine->SetActive(true);
     machine->B319M().AngleSwitch = 0;
-    TypeKeys(*machine, B319MKeys, "6 F П 1 0 - 3 = 4 . 5 F");
+    TypeKeys(*machine, B319MFace, "6 F П 1 0 − 3 = 4 . 5 F");
     std::stringstream stream;
     {
         TSimulatorTextWriter writer(stream);
@@ -185,8 +185,8 @@ TEST(B319MMachine, StateRoundTripsThroughTheStream)
     EXPECT_EQ(b.AngleSwitch, 0);
     EXPECT_EQ(b.State, SchemeEntry);
     EXPECT_TRUE(loaded->Keyboard().F);
-    EXPECT_EQ(TypeKeys(*loaded, B319MKeys, "⇐"), "        4.");
-    EXPECT_EQ(TypeKeys(*loaded, B319MKeys, "="), "-       1.");  // 3 - 4
+    EXPECT_EQ(TypeKeys(*loaded, B319MFace, "←"), "        4.");
+    EXPECT_EQ(TypeKeys(*loaded, B319MFace, "="), "-       1.");  // 3 - 4
 }
 
 TEST(B319MMachine, DamagedStateIsBroughtIntoRange)
@@ -205,7 +205,7 @@ TEST(B319MMachine, DamagedStateIsBroughtIntoRange)
     EXPECT_EQ(cpu.State, 0);
     EXPECT_EQ(cpu.AngleSwitch, 1);
     EXPECT_EQ(cpu.Registers[0][0], 0);
-    EXPECT_EQ(TypeKeys(*machine, B319MKeys, "2 + 3 ="), "        5.");
+    EXPECT_EQ(TypeKeys(*machine, B319MFace, "2 + 3 ="), "        5.");
 }
 
 } // namespace

@@ -113,7 +113,7 @@ TEST(B321Machine, StateKeysInTheirOrderAndBack)
 {
     const auto machine = NewMachine<TB321Machine>();
     machine->SetActive(true);
-    Press(*machine, "Р ШГ← F 3 1 - Р ШГ→ 4 Р . 5 Р 2 ↑ 1 . 5 ВП 1 F");
+    Press(*machine, "Р ШГ← F 3 1 − Р ШГ→ 4 Р . 5 Р 2 В↑ 1 . 5 ВП 1 F");
     std::stringstream stream;
     {
         TSimulatorTextWriter writer(stream);
@@ -173,7 +173,7 @@ TEST(B321Machine, DamagedStateIsBroughtIntoRange)
     EXPECT_EQ(machine->Mode(), ModeCalculation);
 
     // The calculator works on: entry, exponent entry over the short text, returns.
-    Press(*machine, "ВП 1 ↑ 1 2 3 ВП 4");
+    Press(*machine, "ВП 1 В↑ 1 2 3 ВП 4");
     machine->SetMode(ModeRunning);
     Press(*machine, "7");
     machine->B321().Execute(B321Return);

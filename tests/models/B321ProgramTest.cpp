@@ -140,9 +140,9 @@ TEST_F(B321ProgramTest, ProgramWithALoopAndACallRuns)
 {
     // 00: R3 - 1 -> R3, call 30, X := R3, if X = 0 go to 15, go to 00; 15: stop.
     // 30: R4 + R4 -> R4, return. R4 doubles once for every count of R3.
-    Program("F 3 1 - Р 3 ПП Р 3 F 3 Р БП XY БП Р 0 С/П "
+    Program("F 3 1 − Р 3 ПП Р 3 F 3 Р БП ↔ БП Р 0 С/П "
             "ШГ→ ШГ→ ШГ→ ШГ→ ШГ→ ШГ→ "
-            "F 4 ↑ + Р 4 В/О");
+            "F 4 В↑ + Р 4 В/О");
     const int expected[] = {50, 20, 134, 49, 104, 49, 50, 89, 22, 88, 1, 120, 0, 0, 0, 0, 0, 0, 66, 6, 150, 65, 72};
     for (int i = 0; i < static_cast<int>(std::size(expected)); ++i)
         EXPECT_EQ(Code(i), expected[i]) << i;

@@ -42,20 +42,20 @@ TEST_F(B321Test, NumberAndExponentEntryShowAsTheCalculatorDoes)
         {"0 . 0 5",                      " 0,05       "},
         {". 5",                          " 5,         "},  // the digit starts a new entry
         {"1 2 3 4 5 6 7 8 9",            " 12345678   "},  // a ninth digit is ignored
-        {"1 2 3 4 5 6 7 . 8 ↑",          " 1234567,   "},
+        {"1 2 3 4 5 6 7 . 8 В↑",         " 1234567,   "},
         {"1 . 5 ВП 1 2",                 " 1,5      12"},
-        {"1 . 5 ВП 1 2 ↑",               " 1,5      12"},
-        {"2 /-/ ВП 5 /-/ ↑",             "-2,      -05"},
+        {"1 . 5 ВП 1 2 В↑",              " 1,5      12"},
+        {"2 /-/ ВП 5 /-/ В↑",            "-2,      -05"},
         {"1 ВП 1 2 3",                   " 1,       23"},  // exponent digits shift in
         {"ВП",                           " 1,       00"},  // exponent on zero: mantissa 1
-        {"ВП 5 ↑",                       " 100000,    "},
-        {"0 0 ВП 3 ↑",                   " 1000,      "},
+        {"ВП 5 В↑",                      " 100000,    "},
+        {"0 0 ВП 3 В↑",                  " 1000,      "},
         {"5 Сx",                         " 0,         "},
-        {"1 2 3 ВП 2 ↑",                 " 12300,     "},
-        {"0 . 0 5 ВП 3 /-/ ↑",           " 5,      -05"},
-        {"0 . 0 0 1 ВП 9 9 /-/ ↑",       " 0,         "},  // below 1e-99
-        {"1 5 ↑ ВП 2",                   " 15,      02"},  // the finished number keeps its text
-        {"1 5 ↑ ВП 2 ↑",                 " 1500,      "},
+        {"1 2 3 ВП 2 В↑",                " 12300,     "},
+        {"0 . 0 5 ВП 3 /-/ В↑",          " 5,      -05"},
+        {"0 . 0 0 1 ВП 9 9 /-/ В↑",      " 0,         "},  // below 1e-99
+        {"1 5 В↑ ВП 2",                  " 15,      02"},  // the finished number keeps its text
+        {"1 5 В↑ ВП 2 В↑",               " 1500,      "},
     };
     for (const auto& c : cases) {
         Machine->Reset();
@@ -73,18 +73,18 @@ TEST_F(B321Test, EntryFinishedIntoXAndY)
 {
     const ValueCase cases[] = {
         // keys                          X              Y
-        {"2 ↑ 3 +",                      5,             2},  // the operands are not popped
-        {"2 ↑ 3 + 4",                    4,             5},  // a digit after a result pushes it
-        {"2 ↑ + 1",                      1,             4},
-        {"7 ↑ 8 Сx 9 +",                 16,            7},  // Сx: the next digit does not push
-        {"1 2 3 4 5 6 7 8 9 ↑",          12345678,      12345678},
-        {"ВП 5 ↑",                       100000,        100000},
-        {"1 2 3 ВП 2 ↑",                 12300,         12300},
-        {"0 . 0 5 ВП 3 /-/ ↑",           5e-5L,         5e-5L},
-        {"ВП 9 9 ↑",                     1e99L,         1e99L},
-        {"1 2 3 4 5 6 7 8 ВП 9 2 ↑",     1.2345678e99L, 1.2345678e99L},
-        {"5 /-/ ↑",                      -5,            -5},
-        {"1 ВП 5 0 ↑ ВП 4 9 Р xʸ",       1e99L,         1e50L},  // ВП on a finished number
+        {"2 В↑ 3 +",                     5,             2},  // the operands are not popped
+        {"2 В↑ 3 + 4",                   4,             5},  // a digit after a result pushes it
+        {"2 В↑ + 1",                     1,             4},
+        {"7 В↑ 8 Сx 9 +",                16,            7},  // Сx: the next digit does not push
+        {"1 2 3 4 5 6 7 8 9 В↑",         12345678,      12345678},
+        {"ВП 5 В↑",                      100000,        100000},
+        {"1 2 3 ВП 2 В↑",                12300,         12300},
+        {"0 . 0 5 ВП 3 /-/ В↑",          5e-5L,         5e-5L},
+        {"ВП 9 9 В↑",                    1e99L,         1e99L},
+        {"1 2 3 4 5 6 7 8 ВП 9 2 В↑",    1.2345678e99L, 1.2345678e99L},
+        {"5 /-/ В↑",                     -5,            -5},
+        {"1 ВП 5 0 В↑ ВП 4 9 Р xʸ",      1e99L,         1e50L},  // ВП on a finished number
     };
     for (const auto& c : cases) {
         Machine->Reset();
@@ -101,17 +101,17 @@ TEST_F(B321Test, ExponentEntryStopsAtTwoDigits)
     EXPECT_EQ(Cpu().State, B321Error);
     EXPECT_EQ(Cpu().GetX(), 1.2e9L);  // X keeps the digits that were accepted
     // The next key clears the error before it acts.
-    EXPECT_EQ(Press("↑"), " 1,2      09");
+    EXPECT_EQ(Press("В↑"), " 1,2      09");
     EXPECT_EQ(Cpu().State, B321EntryArmed);
 
     // Turning the sign round stops at the same limit: 1e-7 with the exponent -99 more.
     Machine->Reset();
-    Press("1 ВП 7 /-/ ↑ ВП 9 9");
+    Press("1 ВП 7 /-/ В↑ ВП 9 9");
     EXPECT_EQ(Cpu().State, B321ExponentEntry);
     Press("/-/");
     EXPECT_EQ(Cpu().State, B321Error);
     Machine->Reset();
-    EXPECT_EQ(Press("1 ВП 7 /-/ ↑ ВП 9 2 /-/ ↑"), " 1,      -99");
+    EXPECT_EQ(Press("1 ВП 7 /-/ В↑ ВП 9 2 /-/ В↑"), " 1,      -99");
 }
 
 TEST_F(B321Test, CyclicStackTurnsBothWays)
@@ -151,10 +151,10 @@ TEST_F(B321Test, RegistersAndXY)
         {"2 Р 2 3 Р 8 Сx F 2 F 8",       3,    2},
         {"4 Р 0 F 0",                    4,    4},  // register 0 is X
         {"4 Р 1",                        4,    4},  // register 1 is Y
-        {"9 ↑ 4 F 1",                    4,    4},  // recalling Y: Y := X, then X := Y
-        {"2 ↑ 3 XY",                     2,    3},
-        {"2 ↑ 3 Р xʸ",                   3,    2},  // finishes the entry only
-        {"2 ↑ 3 Р xʸ 4",                 4,    3},
+        {"9 В↑ 4 F 1",                   4,    4},  // recalling Y: Y := X, then X := Y
+        {"2 В↑ 3 ↔",                     2,    3},
+        {"2 В↑ 3 Р xʸ",                  3,    2},  // finishes the entry only
+        {"2 В↑ 3 Р xʸ 4",                4,    3},
     };
     for (const auto& c : cases) {
         Machine->Reset();
@@ -173,24 +173,24 @@ TEST_F(B321Test, EachFunction)
 {
     const ValueCase cases[] = {
         // keys              X                Y
-        {"2 ↑ 3 +",          5,               2},
-        {"2 ↑ 3 -",          -1,              2},
-        {"2 ↑ 3 ×",          6,               2},
-        {"3 ↑ 2 ÷",          1.5L,            3},
+        {"2 В↑ 3 +",         5,               2},
+        {"2 В↑ 3 −",         -1,              2},
+        {"2 В↑ 3 ×",         6,               2},
+        {"3 В↑ 2 ÷",         1.5L,            3},
         {"4 F .",            0.25L,           0},  // 1/x
         {"3 F .",            0.33333333L,     0},
         {"3 F /-/",          9,               0},  // x²
         {"1 6 F ВП",         4,               0},  // √x
-        {"2 Р XY",           0.69314718L,     0},  // ln x
+        {"2 Р ↔",            0.69314718L,     0},  // ln x
         {"1 Р ÷",            2.7182818L,      0},  // eˣ
-        {"3 ↑ 2 xʸ",         8,               3},  // X to the power Y
+        {"3 В↑ 2 xʸ",        8,               3},  // X to the power Y
         {"1 Р +",            0.84147098L,     0},  // sin x, radians
-        {"0 Р -",            1,               0},  // cos x
-        {"1 Р ↑",            0.54030230L,     0.84147098L},  // sin to Y, cos to X
+        {"0 Р −",            1,               0},  // cos x
+        {"1 Р В↑",           0.54030230L,     0.84147098L},  // sin to Y, cos to X
         {"5 Р ×",            3.1415926L,      5},  // π
         {"ВП 4 9 F /-/",     1e98L,           0},
         {"ВП 5 0 /-/ F /-/", 0,               0},  // below 1e-99: zero, no error
-        {"ВП 9 9 /-/ ↑ 2 ÷", 0,               1e-99L},
+        {"ВП 9 9 /-/ В↑ 2 ÷", 0,               1e-99L},
         {"ВП 9 8 F .",       1e-98L,          0},
         {"2 3 0 /-/ Р ÷",    0,               0},  // e^-230 lies below 1e-99
     };
@@ -213,14 +213,14 @@ TEST_F(B321Test, ErrorsAndWhatClearsThem)
     const ErrorCase cases[] = {
         // keys                 X
         {"0 F .",               0},      // 1/0
-        {"5 ↑ 0 ÷",             0},      // ÷ 0 gives 0
+        {"5 В↑ 0 ÷",            0},      // ÷ 0 gives 0
         {"1 /-/ F ВП",          -1},     // √ of a negative number keeps X
-        {"0 Р XY",              0},      // ln 0
-        {"2 /-/ Р XY",          -2},
+        {"0 Р ↔",               0},      // ln 0
+        {"2 /-/ Р ↔",           -2},
         {"2 3 1 Р ÷",           231},    // eˣ beyond 1e99
-        {"2 ↑ 0 xʸ",            0},      // 0 to a power
-        {"ВП 9 9 ↑ ×",          0},      // past 9.9999999e99
-        {"9 ВП 9 9 ↑ +",        0},
+        {"2 В↑ 0 xʸ",           0},      // 0 to a power
+        {"ВП 9 9 В↑ ×",         0},      // past 9.9999999e99
+        {"9 ВП 9 9 В↑ +",       0},
         {"ВП 5 0 F /-/",        0},      // the square of 1e50 no longer fits
     };
     for (const auto& c : cases) {
@@ -247,7 +247,7 @@ TEST_F(B321Test, ErrorsAndWhatClearsThem)
 
     // An invalid exponent sign code in X after a command is an error.
     Machine->Reset();
-    Press("5 ↑");
+    Press("5 В↑");
     Cpu().X()[BDExponentSign] = 3;
     Press("Р xʸ");
     EXPECT_EQ(Cpu().State, B321Error);
@@ -300,7 +300,7 @@ TEST_F(B321Test, PrefixesAndTheirOrder)
 
 TEST_F(B321Test, DisplayInBothWidths)
 {
-    Press("1 . 5 ВП 1 2 ↑");
+    Press("1 . 5 ВП 1 2 В↑");
     EXPECT_EQ(Machine->Indicator.Value(), " 1,5      12");
     Machine->Indicator.SetDigitNum(15);
     Machine->UpdateIndicator();

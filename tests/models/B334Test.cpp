@@ -103,7 +103,7 @@ TEST_F(B334Test, ValuesBelowTheSmallestNumberBecomeZero)
         "1 ВП 9 9 /-/ В↑ 1 0 ÷",     // arithmetic
         "2 3 0 /-/ F 1",             // e^x
         "9 9 . 9 5 /-/ F 0",         // 10^x
-        "9 9 . 9 9 /-/ В↑ 1 0 F XY", // x^y
+        "9 9 . 9 9 /-/ В↑ 1 0 F ↔",  // x^y
         "9 ВП 9 9 F ÷",              // 1/x
         "1 ВП 9 9 /-/ F 7",          // sine of a tiny angle in degrees, below
     };
@@ -125,14 +125,14 @@ TEST_F(B334Test, StackAndRegisterCommands)
     const StackCase cases[] = {
         {"1 В↑ 2 В↑ 3 В↑ 4", 4, 3, 2, 1},
         {"1 В↑ 2 В↑ 3 В↑ 4 +", 7, 2, 1, 1},          // T keeps its value on a drop
-        {"1 В↑ 2 XY", 1, 2, 0, 0},
+        {"1 В↑ 2 ↔",  1, 2, 0, 0},
         {"1 В↑ 2 В↑ 3 В↑ 4 F .", 3, 2, 1, 4},        // rotation
         {"2 В↑ 3 + F В↑", 3, 5, 0, 0},               // previous X
         {"7 П 5 Сx ИП 5", 7, 0, 0, 0},
         {"3 П Сx 4 ИП Сx", 3, 4, 3, 0},              // register D
         {"1 В↑ 2 В↑ 5 В↑ 0 ÷", 0, 2, 1, 1},          // an error still drops the stack
         {"1 В↑ 2 В↑ 3 В↑ 4 F +", 3.1415926L, 4, 3, 2},
-        {"9 В↑ 4 -", 5, 0, 0, 0},
+        {"9 В↑ 4 −", 5, 0, 0, 0},
         {"9 В↑ 4 ×", 36, 0, 0, 0},
         {"9 В↑ 4 ÷", 2.25L, 0, 0, 0},
     };
@@ -155,10 +155,10 @@ TEST_F(B334Test, FunctionsOfX)
         {"1 0 0 F 3", 4.6051701L},
         {"1 F 6", 0.78539816L},
         {"1 F 8", 0.54030230L},
-        {"4 F -", 2},
+        {"4 F −", 2},
         {"3 F ×", 9},
         {"4 F ÷", 0.25L},
-        {"3 В↑ 2 F XY", 8},                 // base X, exponent Y
+        {"3 В↑ 2 F ↔",  8},                 // base X, exponent Y
         {"9 . 9 9 9 9 9 9 9 ВП 4 9 F ×", 9.9999998e99L},
         {"0 . 5 F 4", 0.52359877L},
     };
@@ -183,10 +183,10 @@ TEST_F(B334Test, ErrorsShowTheErrorDisplay)
         "1 ВП 9 9 В↑ 1 0 ×",       // 1e100 is past the range
         "1 ВП 5 0 F ×",            // square of 1e50
         "2 F 4",                   // arcsin 2
-        "2 /-/ F -",               // square root of -2
+        "2 /-/ F −",               // square root of -2
         "F 2",                     // lg 0
         "F ÷",                     // 1/0
-        "2 В↑ 2 /-/ F XY",         // x^y needs a positive base
+        "2 В↑ 2 /-/ F ↔",          // x^y needs a positive base
         "1 0 0 F 0",               // 10^100
         "К +",                     // a К code without a command
     };
@@ -230,7 +230,7 @@ TEST_F(B334Test, SignOfZeroAndOfAResult)
 {
     EXPECT_EQ(Press("/-/"), "-0.          ");
     Machine->Reset();
-    EXPECT_EQ(Press("2 В↑ 3 - /-/"), " 1.          ");
+    EXPECT_EQ(Press("2 В↑ 3 − /-/"), " 1.          ");
 }
 
 } // namespace

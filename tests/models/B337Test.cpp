@@ -24,12 +24,12 @@ TEST(B337Machine, PowerOnInPositionOneAndPeAsTheMark)
     EXPECT_FALSE(machine->Indicator.On());
     machine->Control(B318APowerSwitch, 1);
     EXPECT_TRUE(machine->Indicator.On());
-    EXPECT_EQ(TypeKeys(*machine, B318AKeys, "9 9 9 9 9 9 9 9 + 1 ="), "П        1.");
+    EXPECT_EQ(TypeKeys(*machine, B318AFace, "9 9 9 9 9 9 9 9 + 1 ="), "П        1.");
     EXPECT_EQ(machine->Indicator.Value()[0], static_cast<char>(207));
     machine->Reset();
-    EXPECT_EQ(TypeKeys(*machine, B318AKeys, "0 F 1/x"), "П        0.");
+    EXPECT_EQ(TypeKeys(*machine, B318AFace, "0 F 1/x"), "П        0.");
     machine->Reset();
-    EXPECT_EQ(TypeKeys(*machine, B318AKeys, "2 + 3 ="), "        5.");
+    EXPECT_EQ(TypeKeys(*machine, B318AFace, "2 + 3 ="), "        5.");
 }
 
 } // namespace

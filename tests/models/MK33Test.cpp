@@ -28,7 +28,7 @@ void ExpectDisplays(std::span<const DisplayCase> Cases)
     for (const DisplayCase& c : Cases) {
         const auto machine = NewMachine<TMach>();
         machine->SetActive(true);
-        EXPECT_EQ(TypeKeys(*machine, MK33Keys, c.Keys), c.Display) << TMach::StaticClassName << ": " << c.Keys;
+        EXPECT_EQ(TypeKeys(*machine, MK33Face, c.Keys), c.Display) << TMach::StaticClassName << ": " << c.Keys;
     }
 }
 
@@ -61,10 +61,10 @@ TEST(MK33, OperationKeysRememberAndEqualsEvaluatesOnce)
         {"2 + 3 + 4 =",              "       7. "},  // + only replaces the pending operation
         {"2 + 3 ×",                  "       3. "},
         {"2 + 3 + =",                "       5. "},  // equals after an operation key
-        {"1 0 - 4 =",                "       6. "},
-        {"1 0 - 4 - =",              "       6.-"},  // the operands exchanged: 4 - 10
+        {"1 0 − 4 =",                "       6. "},
+        {"1 0 − 4 − =",              "       6.-"},  // the operands exchanged: 4 - 10
         {"1 0 ÷ 4 =",                "      2.5 "},
-        {"3 + 4 x↔y",                "       3. "},
+        {"3 + 4 ↔",                  "       3. "},
         {"2 × . 5 =",                "       1. "},  // the point starts a new number
     };
     ExpectDisplays<TMK33Machine>(cases);
@@ -82,7 +82,7 @@ TEST(MK33, EqualsRoundsToCentsAndPercent)
         {"1 . 5 /-/ =",              "     1.50-"},
         {"2 = 5",                    "       5. "},  // a new number drops the two decimals
         {"2 0 0 + 5 %",              "     210. "},
-        {"2 0 0 - 5 %",              "     190. "},
+        {"2 0 0 − 5 %",              "     190. "},
         {"2 0 0 × 5 %",              "      10. "},
         {"5 0 ÷ 2 0 0 %",            "      25. "},
         {"5 %",                      "       5. "},
@@ -97,7 +97,7 @@ TEST(MK33, MemoryAndPi)
 {
     const DisplayCase cases[] = {
         {"5 П+ 3 П+ ИП",             "       8. "},
-        {"5 П+ 2 П- ИП",             "       3. "},
+        {"5 П+ 2 П− ИП",             "       3. "},
         {"5 П+ СП ИП",               "       0. "},
         {"5 П+ 1 +",                 "       1. "},
         {"ИП ИП",                    "3.1415926 "},  // recall pressed twice gives π
@@ -112,8 +112,8 @@ TEST(MK33, ClearStepsBack)
     const DisplayCase cases[] = {
         {"5 + 3 C",                  "       5. "},  // the typed number is dropped
         {"5 + 3 C C",                "       0. "},
-        {"5 + 3 C C x↔y",            "       5. "},
-        {"5 + 3 C C C x↔y",          "       0. "},
+        {"5 + 3 C C ↔",              "       5. "},
+        {"5 + 3 C C C ↔",            "       0. "},
         {"5 + 3 C 4 =",              "       9. "},
     };
     ExpectDisplays<TMK33Machine>(cases);
@@ -177,7 +177,7 @@ TEST(MK33Machine, StateRoundTripsThroughTheStream)
 {
     const auto machine = NewMachine<TMK33Machine>();
     machine->SetActive(true);
-    TypeKeys(*machine, MK33Keys, "4 П+ 1 0 ÷ 3 = = 2 × 1 . 5");
+    TypeKeys(*machine, MK33Face, "4 П+ 1 0 ÷ 3 = = 2 × 1 . 5");
     std::stringstream stream;
     {
         TSimulatorTextWriter writer(stream);
@@ -197,8 +197,8 @@ TEST(MK33Machine, StateRoundTripsThroughTheStream)
     EXPECT_EQ(b.DigitPos, a.DigitPos);
     EXPECT_EQ(b.PointPos, a.PointPos);
     EXPECT_EQ(b.PointState, 1);
-    EXPECT_EQ(TypeKeys(*loaded, MK33Keys, "="), "       3. ");
-    EXPECT_EQ(TypeKeys(*loaded, MK33Keys, "ИП"), "       4. ");
+    EXPECT_EQ(TypeKeys(*loaded, MK33Face, "="), "       3. ");
+    EXPECT_EQ(TypeKeys(*loaded, MK33Face, "ИП"), "       4. ");
 }
 
 TEST(MK33Machine, DamagedStateIsBroughtIntoRange)
@@ -213,7 +213,7 @@ TEST(MK33Machine, DamagedStateIsBroughtIntoRange)
     EXPECT_EQ(machine->MK33().PointPos, -1);  // the two-decimal mark is a valid position
     EXPECT_EQ(machine->MK33().Operation, 0);
     EXPECT_EQ(machine->MK33().State, 0);
-    EXPECT_EQ(TypeKeys(*machine, MK33Keys, "2 + 3 ="), "       5. ");
+    EXPECT_EQ(TypeKeys(*machine, MK33Face, "2 + 3 ="), "       5. ");
 }
 
 } // namespace

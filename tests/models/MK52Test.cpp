@@ -1,3 +1,4 @@
+#include "models/MK52Keys.h"
 #include "models/MK52Machine.h"
 
 #include "stream/TextStateStream.h"
@@ -18,29 +19,11 @@ namespace {
 using test::B334KeyNumbers;
 using test::PressKeys;
 
-// The key numbers of legends of the MK-52 face: the B3-34 keys and the two store keys.
+// The key numbers of legends of the MK-52's key table: the B3-34 keys and the two store
+// keys.
 std::string MK52KeyNumbers(std::string_view Legends)
 {
-    std::string numbers;
-    std::size_t position = 0;
-    while (position < Legends.size()) {
-        std::size_t end = Legends.find(' ', position);
-        if (end == std::string_view::npos)
-            end = Legends.size();
-        const std::string_view legend = Legends.substr(position, end - position);
-        if (!legend.empty()) {
-            if (!numbers.empty())
-                numbers += ' ';
-            if (legend == MK52AddressLegend)
-                numbers += std::to_string(MK52AddressKey);
-            else if (legend == MK52ExchangeLegend)
-                numbers += std::to_string(MK52ExchangeKey);
-            else
-                numbers += B334KeyNumbers(legend);
-        }
-        position = end + 1;
-    }
-    return numbers;
+    return test::KeyNumbers(TFaceKeys{MK52Keys}, Legends);
 }
 
 // An MK-52, switched on and active, with a clock that records the exchange key's wait.
@@ -250,7 +233,7 @@ TEST_F(MK52Test, LoadingKeepsTheStoreAndDataSwitchesAndTheAddressInRange)
     loaded->SetActive(true);
     loaded->Control(MK52StoreSwitch, MK52StoreErase);
     loaded->Store.fill(1);
-    loaded->Control(0, MK52ExchangeKey);
+    loaded->Control(0, *MK52Face.KeyNumber("↑↓"));
     EXPECT_EQ(loaded->Store[0], 0);  // start 0, length 15 + 0: block 0
     EXPECT_EQ(loaded->Store[MK52BlockSize], 1);
 }

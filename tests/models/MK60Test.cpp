@@ -2,7 +2,7 @@
 
 #include "stream/TextStateStream.h"
 #include "machine/MachineRegistry.h"
-#include "models/MK60Keys.h"
+#include "models/MK33Keys.h"
 #include "support/KeySequence.h"
 #include "support/RecordingMachineHost.h"
 
@@ -26,7 +26,7 @@ void ExpectDisplays(std::span<const DisplayCase> Cases)
     for (const DisplayCase& c : Cases) {
         const auto machine = NewMachine<TMK60Machine>();
         machine->SetActive(true);
-        EXPECT_EQ(TypeKeys(*machine, MK60Keys, c.Keys), c.Display) << c.Keys;
+        EXPECT_EQ(TypeKeys(*machine, MK60Face, c.Keys), c.Display) << c.Keys;
     }
 }
 
@@ -52,7 +52,7 @@ TEST(MK60, ConstantOperationsAndTheReciprocal)
     const DisplayCase cases[] = {
         {"2 + 3 =",                  "       5. "},
         {"2 + 3 = =",                "       8. "},
-        {"1 0 - 3 = =",              "       4. "},  // X - Y with the kept 3
+        {"1 0 − 3 = =",              "       4. "},  // X - Y with the kept 3
         {"2 × 3 = =",                "      18. "},
         {"1 0 ÷ 4 = =",              "    0.625 "},
         {"2 + 3 + 4 =",              "       7. "},  // each operation key copies X to Y
@@ -70,14 +70,14 @@ TEST(MK60, PercentAndMemory)
 {
     const DisplayCase cases[] = {
         {"2 0 0 + 5 %",              "     210. "},
-        {"2 0 0 - 5 %",              "     190. "},
+        {"2 0 0 − 5 %",              "     190. "},
         {"2 0 0 × 5 %",              "      10. "},
         {"5 0 ÷ 2 0 0 %",            "      25. "},
         {"5 %",                      "       5. "},
         {"2 0 0 + 5 % %",            "     620. "},  // Y and the + stay: 200 + 2 · 210
         {"2 + 3 П+",                 "       5. p"},  // M+ completes the pending operation
         {"2 + 3 П+ ИП",              "       5. p"},
-        {"2 + 3 П+ 1 0 П- ИП",       "       5.-p"},
+        {"2 + 3 П+ 1 0 П− ИП",       "       5.-p"},
         {"5 П+ СП",                  "       5. "},
         {"5 П+ 7 C",                 "       0. "},  // C clears all, the memory too
         {"5 П+ 7 CE",                "       0. p"},  // CE only X
@@ -129,7 +129,7 @@ TEST(MK60Machine, StateRoundTripsThroughTheStream)
 {
     const auto machine = NewMachine<TMK60Machine>();
     machine->SetActive(true);
-    TypeKeys(*machine, MK60Keys, "4 П+ 1 0 - 3 = 2 . 5");
+    TypeKeys(*machine, MK60Face, "4 П+ 1 0 − 3 = 2 . 5");
     std::stringstream stream;
     {
         TSimulatorTextWriter writer(stream);
@@ -149,7 +149,7 @@ TEST(MK60Machine, StateRoundTripsThroughTheStream)
     EXPECT_EQ(b.State, SchemeEntry);
     EXPECT_EQ(b.DigitPos, a.DigitPos);
     EXPECT_EQ(b.PointPos, a.PointPos);
-    EXPECT_EQ(TypeKeys(*loaded, MK60Keys, "="), "      0.5-p");  // 2.5 - 3
+    EXPECT_EQ(TypeKeys(*loaded, MK60Face, "="), "      0.5-p");  // 2.5 - 3
 }
 
 } // namespace

@@ -140,9 +140,9 @@ TEST_F(MK61Test, AngleAndTimeConversionsBothWays)
         {"4 5 . 5 К 6",                45.3L},
         {"1 . 0 0 0 1 К +",            1.0002776L},  // one second, cut at every step
         // hours (modulus 24)
-        {"1 2 . 3 0 4 5 К XY",         12.5125L},
+        {"1 2 . 3 0 4 5 К ↔",          12.5125L},
         {"1 2 . 5 1 2 5 К 3",          12.3045L},
-        {"3 0 . 3 К XY",               6.5L},
+        {"3 0 . 3 К ↔",                6.5L},
         {"3 0 . 5 К 3",                6.3L},
         {"2 4 К 3",                    0},
         {"1 ВП 9 9 /-/ К 6",           0},        // below the range after the last division
@@ -153,7 +153,7 @@ TEST_F(MK61Test, AngleAndTimeConversionsBothWays)
     Machine->Reset();
     Press("1 2 . 3 0 4 5 К + К 6");
     EXPECT_EQ(Cpu().GetX(), 12.3045L);
-    Press("К XY К 3");
+    Press("К ↔ К 3");
     EXPECT_EQ(Cpu().GetX(), 12.3045L);
 }
 
@@ -164,7 +164,7 @@ TEST_F(MK61Test, ExtraFunctionsFinishEntryAndKeepThePreviousX)
     EXPECT_EQ(Press("7"), " 7.          ");  // a new number lifts the result
     EXPECT_EQ(Cpu().GetY(), 12.5L);
 
-    const char* const functions[] = {"К +", "К XY", "К 3", "К 6", "К 4", "К 5", "К 7", "К 8", "К 9",
+    const char* const functions[] = {"К +", "К ↔",  "К 3", "К 6", "К 4", "К 5", "К 7", "К 8", "К 9",
                                      "К .", "К /-/", "К ВП", "К Сx", "К В↑"};
     for (const char* function : functions) {
         Machine->Reset();
@@ -180,7 +180,7 @@ TEST_F(MK61Test, FunctionsThatClearTheRandomGenerator)
         bool Clears;
     };
     const Case cases[] = {
-        {"К +", true},  {"К XY", true}, {"К 3", false}, {"К 6", false}, {"К 4", true},
+        {"К +", true},  {"К ↔",  true}, {"К 3", false}, {"К 6", false}, {"К 4", true},
         {"К 5", true},  {"К 7", true},  {"К 8", true},  {"К 9", true},  {"К .", true},
         {"К /-/", true}, {"К ВП", true}, {"К Сx", true},
     };
@@ -292,7 +292,7 @@ TEST_F(MK61Test, RegisterEAndTheLongerProgramMemory)
     PressKeys(*b334, B334KeyNumbers("1 2 П В↑"));
     EXPECT_EQ(b334->B334().GetRegister(0), 12);
 
-    // Address byte A4 is step 104, the last; programming mode shows its tens as "-".
+    // Address byte A4 is step 104, the last; programming mode shows its tens as "−".
     Press("БП . 4");
     EXPECT_EQ(Cpu().IP, 104);
     EXPECT_EQ(Press("F ВП"), " 00 00 00 -4");

@@ -58,25 +58,14 @@ std::string ReadableDisplay(std::string_view Text)
 
 std::string B334KeyNumbers(std::string_view Legends)
 {
-    std::string numbers;
-    ForEachToken(Legends, [&](std::string_view Legend) {
-        const auto number = B334KeyNumber(Legend);
-        if (!number) {
-            ADD_FAILURE() << "no B3-34 key has the legend " << Legend;
-            return;
-        }
-        if (!numbers.empty())
-            numbers += ' ';
-        numbers += std::to_string(*number);
-    });
-    return numbers;
+    return KeyNumbers(B334Face, Legends);
 }
 
-std::string KeyNumbers(std::span<const TKey> Keys, std::string_view Legends)
+std::string KeyNumbers(const TFaceKeys& Face, std::string_view Legends)
 {
     std::string numbers;
     ForEachToken(Legends, [&](std::string_view Legend) {
-        const auto number = KeyNumber(Keys, Legend);
+        const auto number = Face.KeyNumber(Legend);
         if (!number) {
             ADD_FAILURE() << "no key has the legend " << Legend;
             return;
@@ -88,9 +77,9 @@ std::string KeyNumbers(std::span<const TKey> Keys, std::string_view Legends)
     return numbers;
 }
 
-std::string TypeKeys(TElektronikaMachine& Machine, std::span<const TKey> Keys, std::string_view Legends)
+std::string TypeKeys(TElektronikaMachine& Machine, const TFaceKeys& Face, std::string_view Legends)
 {
-    ForEachToken(KeyNumbers(Keys, Legends), [&](std::string_view Token) {
+    ForEachToken(KeyNumbers(Face, Legends), [&](std::string_view Token) {
         std::int32_t key = 0;
         if (TryTextToInt32(Token, key))
             Machine.Control(0, key);

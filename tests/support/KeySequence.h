@@ -3,8 +3,6 @@
 #include "machine/ElektronikaMachine.h"
 #include "models/KeyTable.h"
 
-#include <span>
-
 #include <string>
 #include <string_view>
 
@@ -22,14 +20,14 @@ std::string ReadableDisplay(std::string_view Text);
 // "20 21 22 28 16 18"). An unknown legend fails the test.
 std::string B334KeyNumbers(std::string_view Legends);
 
-// The key numbers of legends in a key table, separated by blanks; a legend names the key
-// that carries it, on the key or above it ("F sin" gives the F key and the sin key). An
-// unknown legend fails the test.
-std::string KeyNumbers(std::span<const TKey> Keys, std::string_view Legends);
+// The key numbers of legends printed on a face, separated by blanks; a legend names the
+// key that carries it, on the key or above it in the F key's colour ("F sin" gives the F
+// key and the sin key). An unknown legend fails the test.
+std::string KeyNumbers(const TFaceKeys& Face, std::string_view Legends);
 
-// Presses the keys named by Legends in Keys one by one as a person does: the display is
+// Presses the keys named by Legends on Face one by one as a person does: the display is
 // refreshed after every key, as the application's notifier does between key presses.
 // Returns the display text as PressKeys does.
-std::string TypeKeys(TElektronikaMachine& Machine, std::span<const TKey> Keys, std::string_view Legends);
+std::string TypeKeys(TElektronikaMachine& Machine, const TFaceKeys& Face, std::string_view Legends);
 
 } // namespace qv::test

@@ -1,5 +1,5 @@
-// Compiles the readable source of a machine configuration file into the binary file the
-// simulator reads: ConfigCompiler SOURCE.txt TARGET.cfg
+// Compiles the readable source of a machine configuration file, with the bases it names
+// beside it, into the binary file the simulator reads: ConfigCompiler SOURCE.txt TARGET.cfg
 
 #include "config/ConfigSource.h"
 
@@ -14,14 +14,9 @@ int main(int argc, char** argv)
         std::cerr << "usage: ConfigCompiler SOURCE TARGET\n";
         return 2;
     }
-    std::ifstream source(argv[1], std::ios::binary);
-    if (!source) {
-        std::cerr << argv[1] << ": cannot be opened\n";
-        return 1;
-    }
     std::ostringstream compiled;
     try {
-        qv::CompileConfigSource(source, compiled);
+        qv::CompileConfigSourceFile(argv[1], compiled);
     } catch (const std::exception& e) {
         std::cerr << argv[1] << ": " << e.what() << "\n";
         return 1;
