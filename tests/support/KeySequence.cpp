@@ -88,9 +88,9 @@ std::string KeyNumbers(std::span<const TKey> Keys, std::string_view Legends)
     return numbers;
 }
 
-std::string TypeKeys(TElektronikaMachine& Machine, std::span<const TKey> Keys, std::string_view Legends)
+std::string TypeKeyNumbers(TElektronikaMachine& Machine, std::string_view Keys)
 {
-    ForEachToken(KeyNumbers(Keys, Legends), [&](std::string_view Token) {
+    ForEachToken(Keys, [&](std::string_view Token) {
         std::int32_t key = 0;
         if (TryTextToInt32(Token, key))
             Machine.Control(0, key);
@@ -98,6 +98,11 @@ std::string TypeKeys(TElektronikaMachine& Machine, std::span<const TKey> Keys, s
     });
     Machine.UpdateIndicator();
     return ReadableDisplay(Machine.Indicator.Value());
+}
+
+std::string TypeKeys(TElektronikaMachine& Machine, std::span<const TKey> Keys, std::string_view Legends)
+{
+    return TypeKeyNumbers(Machine, KeyNumbers(Keys, Legends));
 }
 
 } // namespace qv::test

@@ -27,6 +27,19 @@ std::string B334KeyNumbers(std::string_view Legends);
 // unknown legend fails the test.
 std::string KeyNumbers(std::span<const TKey> Keys, std::string_view Legends);
 
+// The key numbers of legends in the key table Keys, as a plain function that a table of
+// cases for several faces can hold.
+template <const auto& Keys>
+std::string FaceKeyNumbers(std::string_view Legends)
+{
+    return KeyNumbers(Keys, Legends);
+}
+
+// Presses the keys of Keys (key numbers separated by blanks) one by one as a person does:
+// the display is refreshed after every key, as the application's notifier does between
+// key presses. Returns the display text as PressKeys does.
+std::string TypeKeyNumbers(TElektronikaMachine& Machine, std::string_view Keys);
+
 // Presses the keys named by Legends in Keys one by one as a person does: the display is
 // refreshed after every key, as the application's notifier does between key presses.
 // Returns the display text as PressKeys does.
