@@ -385,9 +385,8 @@ TEST(HostileStateValues, EveryModelBringsItsDamagedStateIntoRange)
 {
     for (const TMachineClass* machineClass : test::ModelMachineClasses()) {
         SCOPED_TRACE(machineClass->Name);
-        const auto* row = std::find_if(std::begin(DamagedStates), std::end(DamagedStates),
-                                       [&](const TDamaged& Row) { return Row.Model == machineClass->Name; });
-        ASSERT_NE(row, std::end(DamagedStates)) << "no damaged state for this model";
+        const TDamaged* row = test::ModelRow(DamagedStates, machineClass->Name);
+        ASSERT_NE(row, nullptr) << "no damaged state for this model";
         const auto owned = machineClass->Create();
         auto& machine = dynamic_cast<TElektronikaMachine&>(*owned);
         machine.SetActive(true);

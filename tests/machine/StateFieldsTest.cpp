@@ -215,9 +215,8 @@ TEST(ModelState, EveryModelLoadsWhatItSavedAndGoesOn)
 {
     for (const TMachineClass* machineClass : test::ModelMachineClasses()) {
         SCOPED_TRACE(machineClass->Name);
-        const auto* row = std::find_if(std::begin(RoundTrips), std::end(RoundTrips),
-                                       [&](const TRoundTrip& Row) { return Row.Model == machineClass->Name; });
-        ASSERT_NE(row, std::end(RoundTrips)) << "no round trip for this model";
+        const TRoundTrip* row = test::ModelRow(RoundTrips, machineClass->Name);
+        ASSERT_NE(row, nullptr) << "no round trip for this model";
         const auto original = machineClass->Create();
         auto& saving = dynamic_cast<TElektronikaMachine&>(*original);
         if (row->Prepare)
@@ -264,7 +263,7 @@ TEST(ModelState, KeysInTheirStreamOrder)
     const TKeys b334 = Join({ProcessorBase, B334Keys});
     const TKeys scientific = Join({ProcessorBase, SchemeFront, {"ConstantOperation", "Angle"}, SchemeBack});
     const TKeys mk33 = Join({ProcessorBase, SchemeFront, SchemeBack});
-    const struct {
+    const struct TModelKeys {
         std::string_view Model;
         TKeys Processor;
         TKeys Keyboard;
@@ -284,9 +283,8 @@ TEST(ModelState, KeysInTheirStreamOrder)
     };
     for (const TMachineClass* machineClass : test::ModelMachineClasses()) {
         SCOPED_TRACE(machineClass->Name);
-        const auto* row = std::find_if(std::begin(rows), std::end(rows),
-                                       [&](const auto& Row) { return Row.Model == machineClass->Name; });
-        ASSERT_NE(row, std::end(rows)) << "no keys for this model";
+        const TModelKeys* row = test::ModelRow(rows, machineClass->Name);
+        ASSERT_NE(row, nullptr) << "no keys for this model";
         const std::string text = test::StateText(*machineClass->Create());
         EXPECT_EQ(test::StateKeys(text, "Processor"), row->Processor);
         EXPECT_EQ(test::StateKeys(text, "Keyboard"), row->Keyboard);

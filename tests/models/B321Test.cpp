@@ -3,27 +3,18 @@
 #include "machine/MachineRegistry.h"
 #include "support/B321KeySequence.h"
 #include "support/KeySequence.h"
+#include "support/KeyedMachineTest.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace qv {
 namespace {
 
-using test::B321KeyNumbers;
-using test::PressKeys;
-
 // A B3-21 switched on and active.
-class B321Test : public ::testing::Test {
+class B321Test : public test::TKeyedMachineTest<TB321Machine, test::B321KeyNumbers> {
 protected:
-    B321Test() : Machine(NewMachine<TB321Machine>()) { Machine->SetActive(true); }
-
-    // Presses keys named by their legends and returns the display text.
-    std::string Press(std::string_view Legends) { return PressKeys(*Machine, B321KeyNumbers(Legends)); }
     TB321& Cpu() { return Machine->B321(); }
     long double Value(const TBDR& R) { return Cpu().FromBD(R); }
-
-    std::unique_ptr<TB321Machine> Machine;
 };
 
 struct DisplayCase {

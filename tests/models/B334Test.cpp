@@ -1,28 +1,19 @@
 #include "models/B334Machine.h"
 
 #include "support/KeySequence.h"
+#include "support/KeyedMachineTest.h"
 #include "machine/MachineRegistry.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace qv {
 namespace {
 
-using test::B334KeyNumbers;
-using test::PressKeys;
-
 // A B3-34 switched on, active, in radians.
-class B334Test : public ::testing::Test {
+class B334Test : public test::TKeyedMachineTest<TB334Machine, test::B334KeyNumbers> {
 protected:
-    B334Test() : Machine(NewMachine<TB334Machine>()) { Machine->SetActive(true); }
-
-    // Presses keys named by their legends and returns the display text.
-    std::string Press(std::string_view Legends) { return PressKeys(*Machine, B334KeyNumbers(Legends)); }
     TB334& Cpu() { return Machine->B334(); }
-
-    std::unique_ptr<TB334Machine> Machine;
 };
 
 const std::string ErrorDisplay = " EГГ0Г      ";

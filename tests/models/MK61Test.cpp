@@ -5,6 +5,7 @@
 #include "models/ModelClasses.h"
 #include "platform/Random.h"
 #include "support/KeySequence.h"
+#include "support/KeyedMachineTest.h"
 #include "support/MachineState.h"
 
 #include <cmath>
@@ -37,11 +38,8 @@ struct ValueCase {
 };
 
 // An MK-61, switched on and active.
-class MK61Test : public ::testing::Test {
+class MK61Test : public test::TKeyedMachineTest<TMK61Machine, test::B334KeyNumbers> {
 protected:
-    MK61Test() : Machine(NewMachine<TMK61Machine>()) { Machine->SetActive(true); }
-
-    std::string Press(std::string_view Legends) { return PressKeys(*Machine, B334KeyNumbers(Legends)); }
     TMK61& Cpu() { return Machine->MK61(); }
     // Runs each row on a freshly reset calculator and compares X.
     void ExpectX(std::span<const ValueCase> Cases)
@@ -52,8 +50,6 @@ protected:
             EXPECT_EQ(Cpu().GetX(), c.X) << c.Keys;
         }
     }
-
-    std::unique_ptr<TMK61Machine> Machine;
 };
 
 TEST(MK61Machine, DevicesInTheOrderLeftByTheProcessorReplacement)

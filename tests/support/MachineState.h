@@ -3,6 +3,9 @@
 #include "machine/DeviceModel.h"
 #include "machine/MachineRegistry.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,5 +28,14 @@ std::string StateValue(std::string_view Text, std::string_view Group, std::strin
 
 // Every machine class the models register, in their catalogue order.
 const std::vector<const TMachineClass*>& ModelMachineClasses();
+
+// The row of a table over the registry whose Model is the class name Name; nullptr when
+// the table has none.
+template <typename TRow, std::size_t N>
+const TRow* ModelRow(const TRow (&Rows)[N], std::string_view Name)
+{
+    const auto row = std::find_if(std::begin(Rows), std::end(Rows), [Name](const TRow& Row) { return Row.Model == Name; });
+    return row == std::end(Rows) ? nullptr : row;
+}
 
 } // namespace qv::test
