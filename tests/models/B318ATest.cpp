@@ -3,6 +3,7 @@
 #include "machine/MachineRegistry.h"
 #include "models/ModelClasses.h"
 #include "models/B318AKeys.h"
+#include "support/DisplayCases.h"
 #include "support/KeySequence.h"
 #include "support/RecordingLog.h"
 
@@ -28,22 +29,14 @@ protected:
     std::unique_ptr<TB318AMachine> Machine;
 };
 
-struct DisplayCase {
-    const char* Keys;
-    const char* Display;
-};
+using DisplayCase = test::TDisplayCase;
 
 // Runs each row on a new calculator (a reset keeps the prefix keys), in radians or, with
 // Degrees, with the angle switch at degrees.
 void ExpectDisplays(std::span<const DisplayCase> Cases, bool Degrees = false)
 {
-    for (const DisplayCase& c : Cases) {
-        const auto machine = NewMachine<TB318AMachine>();
-        machine->SetActive(true);
-        if (Degrees)
-            machine->Control(B318AAngleSwitch, 0);
-        EXPECT_EQ(TypeKeys(*machine, B318AKeys, c.Keys), c.Display) << c.Keys;
-    }
+    const auto degrees = [](TB318AMachine& Machine) { Machine.Control(B318AAngleSwitch, 0); };
+    test::ExpectDisplays<TB318AMachine>(B318AKeys, Cases, Degrees ? +degrees : nullptr);
 }
 
 const std::string ErrorText = "*        0.";

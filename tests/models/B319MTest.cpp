@@ -2,6 +2,7 @@
 
 #include "machine/MachineRegistry.h"
 #include "models/B319MKeys.h"
+#include "support/DisplayCases.h"
 #include "support/KeySequence.h"
 
 #include <gtest/gtest.h>
@@ -12,22 +13,14 @@ namespace {
 
 using test::TypeKeys;
 
-struct DisplayCase {
-    const char* Keys;
-    const char* Display;
-};
+using DisplayCase = test::TDisplayCase;
 
 // Runs each row on a new, active B3-19M (a reset keeps the prefix key), in radians or,
 // with Degrees, with the angle unit a document can give it.
 void ExpectDisplays(std::span<const DisplayCase> Cases, bool Degrees = false)
 {
-    for (const DisplayCase& c : Cases) {
-        const auto machine = NewMachine<TB319MMachine>();
-        machine->SetActive(true);
-        if (Degrees)
-            machine->B319M().AngleSwitch = 0;
-        EXPECT_EQ(TypeKeys(*machine, B319MKeys, c.Keys), c.Display) << c.Keys;
-    }
+    const auto degrees = [](TB319MMachine& Machine) { Machine.B319M().AngleSwitch = 0; };
+    test::ExpectDisplays<TB319MMachine>(B319MKeys, Cases, Degrees ? +degrees : nullptr);
 }
 
 const char* const ErrorText = "*        0.";

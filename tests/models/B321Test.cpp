@@ -17,10 +17,7 @@ protected:
     long double Value(const TBDR& R) { return Cpu().FromBD(R); }
 };
 
-struct DisplayCase {
-    const char* Keys;
-    const char* Display;
-};
+using DisplayCase = test::TDisplayCase;
 
 TEST_F(B321Test, NumberAndExponentEntryShowAsTheCalculatorDoes)
 {
@@ -48,10 +45,7 @@ TEST_F(B321Test, NumberAndExponentEntryShowAsTheCalculatorDoes)
         {"1 5 ↑ ВП 2",                   " 15,      02"},  // the finished number keeps its text
         {"1 5 ↑ ВП 2 ↑",                 " 1500,      "},
     };
-    for (const auto& c : cases) {
-        Machine->Reset();
-        EXPECT_EQ(Press(c.Keys), c.Display) << c.Keys;
-    }
+    ExpectDisplays(cases);
 }
 
 struct ValueCase {

@@ -18,10 +18,7 @@ protected:
 
 const std::string ErrorDisplay = " EГГ0Г      ";
 
-struct DisplayCase {
-    const char* Keys;
-    const char* Display;
-};
+using DisplayCase = test::TDisplayCase;
 
 TEST_F(B334Test, NumberEntryAndResultsShowAsTheCalculatorDoes)
 {
@@ -46,10 +43,7 @@ TEST_F(B334Test, NumberEntryAndResultsShowAsTheCalculatorDoes)
         {"7 В↑ 8 Сx 9 +",                    " 16.         "},  // Сx arms entry without lift
         {"1 2 В↑ 3 4",                       " 34.         "},
     };
-    for (const auto& c : cases) {
-        Machine->Reset();
-        EXPECT_EQ(Press(c.Keys), c.Display) << c.Keys;
-    }
+    ExpectDisplays(cases);
 }
 
 struct ValueCase {

@@ -3,6 +3,7 @@
 #include "machine/MachineRegistry.h"
 #include "models/MK33Keys.h"
 #include "models/S333Machine.h"
+#include "support/DisplayCases.h"
 #include "support/KeySequence.h"
 #include "support/RecordingMachineHost.h"
 
@@ -14,20 +15,13 @@ namespace {
 
 using test::TypeKeys;
 
-struct DisplayCase {
-    const char* Keys;
-    const char* Display;
-};
+using DisplayCase = test::TDisplayCase;
 
 // Runs each row on a new, active calculator of class TMach.
 template <typename TMach>
 void ExpectDisplays(std::span<const DisplayCase> Cases)
 {
-    for (const DisplayCase& c : Cases) {
-        const auto machine = NewMachine<TMach>();
-        machine->SetActive(true);
-        EXPECT_EQ(TypeKeys(*machine, MK33Keys, c.Keys), c.Display) << TMach::StaticClassName << ": " << c.Keys;
-    }
+    test::ExpectDisplays<TMach>(MK33Keys, Cases);
 }
 
 const char* const ErrorText = "        -";

@@ -2,6 +2,7 @@
 
 #include "machine/MachineRegistry.h"
 #include "models/MK60Keys.h"
+#include "support/DisplayCases.h"
 #include "support/KeySequence.h"
 #include "support/RecordingMachineHost.h"
 
@@ -13,19 +14,12 @@ namespace {
 
 using test::TypeKeys;
 
-struct DisplayCase {
-    const char* Keys;
-    const char* Display;
-};
+using DisplayCase = test::TDisplayCase;
 
 // Runs each row on a new, active MK-60.
 void ExpectDisplays(std::span<const DisplayCase> Cases)
 {
-    for (const DisplayCase& c : Cases) {
-        const auto machine = NewMachine<TMK60Machine>();
-        machine->SetActive(true);
-        EXPECT_EQ(TypeKeys(*machine, MK60Keys, c.Keys), c.Display) << c.Keys;
-    }
+    test::ExpectDisplays<TMK60Machine>(MK60Keys, Cases);
 }
 
 TEST(MK60, EntryAndTheDisplayOfNumbers)

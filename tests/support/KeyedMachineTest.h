@@ -1,11 +1,13 @@
 #pragma once
 
 #include "machine/MachineRegistry.h"
+#include "support/DisplayCases.h"
 #include "support/KeySequence.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,14 @@ protected:
 
     // Presses keys named by their legends and returns the display text.
     std::string Press(std::string_view Legends) { return PressKeys(*Machine, KeyNumbersOf(Legends)); }
+    // Presses each case's keys on the calculator reset before it and expects its display.
+    void ExpectDisplays(std::span<const TDisplayCase> Cases)
+    {
+        for (const TDisplayCase& c : Cases) {
+            Machine->Reset();
+            EXPECT_EQ(Press(c.Keys), c.Display) << c.Keys;
+        }
+    }
 
     std::unique_ptr<TMach> Machine;
 };
