@@ -54,8 +54,9 @@ TIntegerRange WithinOr(std::int64_t Min, std::int64_t Max, std::int64_t Otherwis
 // The values Accept answers true for; any other becomes Otherwise.
 TIntegerRange AcceptedOr(std::function<bool(std::int64_t)> Accept, std::int64_t Otherwise);
 
+// One field of the list: its key, how the stream holds it, its member and its range.
 struct TStateField {
-    // The key; it names static text.
+    // The key; it views text that outlives the list, such as a literal.
     std::string_view Name;
     TStateKind Kind;
     TStateMember Member;
@@ -71,7 +72,7 @@ public:
     void Integer(std::string_view Name, int& Value, TIntegerRange Range = {});
     void ShortInt(std::string_view Name, std::int8_t& Value);
     void Boolean(std::string_view Name, bool& Value);
-    // One byte holding Value; an int or a Boolean is cut to its lowest byte.
+    // One byte holding Value: an int cut to its lowest byte, a Boolean as 0 or 1.
     void Byte(std::string_view Name, std::uint8_t& Value, TIntegerRange Range = {});
     void Byte(std::string_view Name, int& Value, TIntegerRange Range = {});
     void Byte(std::string_view Name, bool& Value);
@@ -95,8 +96,6 @@ public:
     // Reads every field in list order; a missing key keeps the member's value. Each value
     // read is brought into its field's range, then the AfterLoad steps run in their order.
     void Load(TSimulatorReader& Reader) const;
-
-    const std::vector<TStateField>& Fields() const { return FFields; }
 
 private:
     void Add(std::string_view Name, TStateKind Kind, TStateMember Member, TStateRange Range = {});
