@@ -2,6 +2,7 @@
 
 #include "machine/Devices.h"
 #include "machine/ElektronikaProcessor.h"
+#include "machine/IndicatorText.h"
 #include "platform/Timer.h"
 
 #include <cstdint>
@@ -14,25 +15,6 @@
 // run timer that executes the stored program (RunControl.cpp).
 
 namespace qv {
-
-// A display text of fixed capacity, so that building it on every program step never
-// allocates. Characters past the capacity are dropped.
-class TIndicatorText {
-public:
-    static constexpr int Capacity = 32;
-
-    void Clear() { FLength = 0; }
-    void Append(char C)
-    {
-        if (FLength < Capacity)
-            FText[FLength++] = C;
-    }
-    std::string_view View() const { return {FText, static_cast<std::size_t>(FLength)}; }
-
-private:
-    char FText[Capacity];
-    int FLength = 0;
-};
 
 // Modes of a programmable machine.
 inline constexpr int ModeCalculation = 0;

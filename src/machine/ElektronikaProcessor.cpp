@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
-#include <vector>
+#include <string>
 
 namespace qv {
 
@@ -27,54 +27,6 @@ long double FpuCos(long double X)
     return std::fabs(X) < MaxReducible ? std::cos(X) : 0;
 }
 
-// Integers as little-endian bytes, four per value.
-std::vector<std::uint8_t> PackIntegers(std::span<const std::int32_t> Values)
-{
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(Values.size() * 4);
-    for (const std::int32_t value : Values) {
-        const auto bits = static_cast<std::uint32_t>(value);
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.push_back(static_cast<std::uint8_t>(bits >> shift));
-    }
-    return bytes;
-}
-
-void UnpackIntegers(std::span<const std::uint8_t> Bytes, std::span<std::int32_t> Values)
-{
-    for (std::size_t i = 0; i < Values.size(); ++i) {
-        std::uint32_t bits = 0;
-        for (int b = 3; b >= 0; --b)
-            bits = (bits << 8) | Bytes[i * 4 + static_cast<std::size_t>(b)];
-        Values[i] = static_cast<std::int32_t>(bits);
-    }
-}
-
-void WriteIntegers(TSimulatorWriter& Writer, std::string_view Name, std::span<const std::int32_t> Values)
-{
-    Writer.WriteData(Name, PackIntegers(Values));
-}
-
-// Reads over the current values, so that bytes the stream lacks keep them.
-void ReadIntegers(TSimulatorReader& Reader, std::string_view Name, std::span<std::int32_t> Values)
-{
-    std::vector<std::uint8_t> bytes = PackIntegers(Values);
-    Reader.ReadData(Name, bytes);
-    UnpackIntegers(bytes, Values);
-}
-
-template <std::size_t N>
-std::span<std::int32_t> RecordsAsIntegers(std::array<TBDR, N>& Records)
-{
-    return {Records[0].data(), N * 16};
-}
-
-template <std::size_t N>
-std::span<const std::int32_t> RecordsAsIntegers(const std::array<TBDR, N>& Records)
-{
-    return {Records[0].data(), N * 16};
-}
-
 } // namespace
 
 char SignChar(int Value)
@@ -86,23 +38,6 @@ char SignChar(int Value)
     if (Value == 9 || Value == 10)
         return '-';
     return DigitChar(Value >= 11 && Value <= 15 ? Value : -1);
-}
-
-void WriteRecord(TSimulatorWriter& Writer, std::string_view Name, const TBDR& R)
-{
-    WriteIntegers(Writer, Name, R);
-}
-
-void ClampPlaces(TBDR& R)
-{
-    for (std::int32_t& place : R)
-        place = std::clamp(place, 0, 15);
-}
-
-void ReadRecord(TSimulatorReader& Reader, std::string_view Name, TBDR& R)
-{
-    ReadIntegers(Reader, Name, R);
-    ClampPlaces(R);
 }
 
 TElektronikaProcessor::TElektronikaProcessor(TMachine* Machine, std::string Name)
@@ -117,29 +52,37 @@ void TElektronikaProcessor::Reset()
 
 void TElektronikaProcessor::SaveState(TSimulatorWriter& Writer)
 {
-    WriteIntegers(Writer, "Stack", RecordsAsIntegers(Stack));
-    WriteIntegers(Writer, "Sub", Sub);
-    Writer.WriteInteger("SubIndex", SubIndex);
-    Writer.WriteInteger("IP", IP);
-    WriteIntegers(Writer, "Registers", RecordsAsIntegers(Registers));
+    TStateFields fields;
+    DeclareState(fields);
+    fields.Save(Writer);
 }
 
 void TElektronikaProcessor::LoadState(TSimulatorReader& Reader)
 {
-    ReadIntegers(Reader, "Stack", RecordsAsIntegers(Stack));
-    ReadIntegers(Reader, "Sub", Sub);
-    SubIndex = Reader.ReadInteger("SubIndex", SubIndex);
-    SetIP(Reader.ReadInteger("IP", IP));
-    ReadIntegers(Reader, "Registers", RecordsAsIntegers(Registers));
+    TStateFields fields;
+    DeclareState(fields);
+    fields.Load(Reader);
+}
 
-    for (TBDR& record : Stack)
-        ClampPlaces(record);
-    for (TBDR& record : Registers)
-        ClampPlaces(record);
-    SubIndex = std::clamp(SubIndex, 0, std::max(SubDepth, 0));
+void TElektronikaProcessor::DeclareState(TStateFields& Fields)
+{
     const int lastStep = ProgramMemory ? std::max(ProgramMemory->Size() - 1, 0) : 0;
-    for (int& address : Sub)
-        address = std::clamp(address, 0, lastStep);
+    Fields.Records("Stack", Stack);
+    Fields.Integers("Sub", Sub, Clamped(0, lastStep));
+    Fields.Integer("SubIndex", SubIndex, Clamped(0, std::max(SubDepth, 0)));
+    Fields.Integer("IP", IP, [this](std::int64_t Address) { return ProgramStep(static_cast<int>(Address)); });
+    Fields.Records("Registers", Registers);
+}
+
+void TElektronikaProcessor::DeclareRows(TProcessorRows& Rows)
+{
+    const int registers = std::clamp(RegisterCount, 0, ElektronikaRegisters);
+    Rows.Registers = std::span(Registers).first(static_cast<std::size_t>(registers));
+    if (!ProgramMemory)
+        return;
+    Rows.ReturnStack.push_back({"S", &SubIndex, 0, SubDepth});
+    for (int i = 0; i < ElektronikaSubEntries; ++i)
+        Rows.ReturnStack.push_back({std::to_string(i), &Sub[static_cast<std::size_t>(i)], 0, ProgramMemory->Size() - 1});
 }
 
 void TElektronikaProcessor::ShiftRight(TBDR A, int Count, TBDR& R)
@@ -243,13 +186,13 @@ bool TElektronikaProcessor::IsAddressCommand(int) const
     return false;
 }
 
-void TElektronikaProcessor::SetIP(int Address)
+int TElektronikaProcessor::ProgramStep(int Address) const
 {
     if (Address < 0)
         Address = 0;
     if (ProgramMemory && Address > ProgramMemory->Size() - 1)
         Address = ProgramMemory->Size() - 1;
-    IP = Address;
+    return Address;
 }
 
 int TElektronikaProcessor::ExpValue(const TBDR& R) const

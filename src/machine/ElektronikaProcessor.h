@@ -2,6 +2,8 @@
 
 #include "machine/BDProcessor.h"
 #include "machine/Devices.h"
+#include "machine/ProcessorRows.h"
+#include "machine/StateFields.h"
 #include "platform/DisplayDigits.h"
 
 #include <array>
@@ -32,13 +34,22 @@ public:
 
     // Empties the return stack; models extend it.
     void Reset() override;
-    // "Stack", "Sub", "SubIndex", "IP", "Registers" (records as 16 little-endian integers).
-    void SaveState(TSimulatorWriter& Writer) override;
-    // The same keys; missing keys keep the current values. What is read is brought into
-    // range, since a document is outside input: the places of the records into 0..15,
-    // SubIndex into 0..SubDepth, the return addresses and IP onto program steps (0 without
-    // program memory for the return addresses).
-    void LoadState(TSimulatorReader& Reader) override;
+    // Writes the fields DeclareState lists, in their order.
+    void SaveState(TSimulatorWriter& Writer) final;
+    // Reads the fields DeclareState lists; missing keys keep the current values. What is
+    // read is brought into each field's range, since a document is outside input.
+    void LoadState(TSimulatorReader& Reader) final;
+    // The state fields in stream order: "Stack", "Sub", "SubIndex", "IP", "Registers"
+    // (records as 16 little-endian integers), the places of the records in 0..15, SubIndex
+    // in 0..SubDepth, the return addresses on program steps (0 without program memory)
+    // and IP as SetIP stores it. A model appends its own fields after those of its base.
+    // The list is made anew for every save and load, so its ranges follow the processor
+    // as it is then.
+    virtual void DeclareState(TStateFields& Fields);
+    // The rows of the state windows: the first RegisterCount registers and, with program
+    // memory, the return stack ("S" in 0..SubDepth, then "0" .. "4" on the program steps).
+    // A model adds its operand stack and the rows only it has.
+    virtual void DeclareRows(TProcessorRows& Rows);
 
     // Shifts toward the least significant place; each vacated top place receives the
     // record's mantissa sign code, so a negative number shifts in nines.
@@ -58,7 +69,9 @@ public:
     virtual bool IsAddressCommand(int Code) const;
 
     // Stores Address limited to 0 and, with program memory, to its last step.
-    void SetIP(int Address);
+    void SetIP(int Address) { IP = ProgramStep(Address); }
+    // Address limited to 0 and, with program memory, to its last step.
+    int ProgramStep(int Address) const;
     long double GetRegister(int Index) const { return FromBD(Registers[static_cast<std::size_t>(Index)]); }
     void SetRegister(int Index, long double X) { ToBD(X, Registers[static_cast<std::size_t>(Index)]); }
     void GetRegisterBD(int Index, TBDR& R) const { R = Registers[static_cast<std::size_t>(Index)]; }
@@ -112,15 +125,5 @@ public:
     TMemory* ProgramMemory = nullptr;
     std::array<TBDR, ElektronikaRegisters> Registers{};
 };
-
-// Brings every place of R into 0..15, the digit values and sign codes the calculators
-// know, so that no place read from a file indexes past a table or loops without end.
-void ClampPlaces(TBDR& R);
-
-// Writes a record as 16 little-endian 32-bit integers (64 bytes).
-void WriteRecord(TSimulatorWriter& Writer, std::string_view Name, const TBDR& R);
-// Reads what WriteRecord wrote; a missing key or a shorter block keeps the rest of R.
-// The places read are brought into 0..15 (ClampPlaces).
-void ReadRecord(TSimulatorReader& Reader, std::string_view Name, TBDR& R);
 
 } // namespace qv

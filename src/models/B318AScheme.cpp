@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
+#include <cstdint>
 
 namespace qv {
 
@@ -30,17 +30,6 @@ long double ForwardFunction(int Kind, long double X)
     case 1: return std::cos(X);
     default: return std::tan(X);
     }
-}
-
-void WriteByte(TSimulatorWriter& Writer, std::string_view Name, std::uint8_t Value)
-{
-    Writer.WriteData(Name, std::span<const std::uint8_t>(&Value, 1));
-}
-
-std::uint8_t ReadByte(TSimulatorReader& Reader, std::string_view Name, std::uint8_t Value)
-{
-    Reader.ReadData(Name, std::span<std::uint8_t>(&Value, 1));
-    return Value;
 }
 
 } // namespace
@@ -72,41 +61,30 @@ void TB318AScheme::Reset()
     PointState = 0;
 }
 
-void TB318AScheme::SaveState(TSimulatorWriter& Writer)
+void TB318AScheme::DeclareState(TStateFields& Fields)
 {
-    TElektronikaProcessor::SaveState(Writer);
-    WriteRecord(Writer, "X", X);
-    WriteRecord(Writer, "Y", Y);
-    Writer.WriteInteger("Operation", Operation);
-    SaveModelKeys(Writer);
-    WriteByte(Writer, "State", State);
-    Writer.WriteInteger("DigitPos", DigitPos);
-    Writer.WriteInteger("PointPos", PointPos);
-    WriteByte(Writer, "PointState", PointState);
+    // A damaged file never reaches past the display places: the numbers hold digits and
+    // the two sign codes, the positions stay on the places.
+    TElektronikaProcessor::DeclareState(Fields);
+    const TRecordRange number = [this](TBDR& R) { Sanitize(R); };
+    Fields.Record("X", X, number);
+    Fields.Record("Y", Y, number);
+    Fields.Integer("Operation", Operation, AcceptedOr([this](std::int64_t Code) {
+        return Code == 0 || PendingKind(static_cast<int>(Code)) != TPendingKind::None;
+    }, 0));
+    DeclareModelState(Fields);
+    Fields.Byte("State", State, WithinOr(0, SchemeError, 0));
+    Fields.Integer("DigitPos", DigitPos, Clamped(0, 8));
+    Fields.Integer("PointPos", PointPos, Clamped(LowestPointPos, 9));
+    Fields.Byte("PointState", PointState, Clamped(0, 1));
+    // The memory is a number of the display as X and Y are.
+    Fields.AfterLoad([this] { Sanitize(Registers[0]); });
 }
 
-void TB318AScheme::LoadState(TSimulatorReader& Reader)
+void TB318AScheme::DeclareRows(TProcessorRows& Rows)
 {
-    TElektronikaProcessor::LoadState(Reader);
-    ReadRecord(Reader, "X", X);
-    ReadRecord(Reader, "Y", Y);
-    Operation = Reader.ReadInteger("Operation", Operation);
-    LoadModelKeys(Reader);
-    State = ReadByte(Reader, "State", State);
-    DigitPos = Reader.ReadInteger("DigitPos", DigitPos);
-    PointPos = Reader.ReadInteger("PointPos", PointPos);
-    PointState = ReadByte(Reader, "PointState", PointState) != 0 ? 1 : 0;
-
-    Sanitize(X);
-    Sanitize(Y);
-    Sanitize(Registers[0]);
-    if (State > SchemeError)
-        State = 0;
-    DigitPos = std::clamp(DigitPos, 0, 8);
-    PointPos = std::clamp(PointPos, LowestPointPos, 9);
-    if (Operation != 0 && PendingKind(Operation) == TPendingKind::None)
-        Operation = 0;
-    AngleSwitch = AngleSwitch != 0 ? 1 : 0;
+    TElektronikaProcessor::DeclareRows(Rows);
+    Rows.Stack = {{"Y", &Y}, {"X", &X}};
 }
 
 void TB318AScheme::Sanitize(TBDR& R) const

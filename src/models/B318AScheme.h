@@ -34,13 +34,15 @@ public:
     // The inherited reset, then X, Y and memory 0, nothing pending, State 0, the entry
     // positions at place 8.
     void Reset() override;
-    // The inherited keys, then "X", "Y", "Operation", the model's keys (SaveModelKeys),
-    // "State", "DigitPos", "PointPos", "PointState".
-    void SaveState(TSimulatorWriter& Writer) override;
-    // Reads the same keys; missing keys keep the values. What is read is brought into range
-    // (digits, signs, state, entry positions, pending operation), so a damaged file
-    // never reaches past the display places.
-    void LoadState(TSimulatorReader& Reader) override;
+    // The processor base's fields, then "X", "Y", "Operation", the model's fields
+    // (DeclareModelState), "State", "DigitPos", "PointPos", "PointState" (one byte each
+    // for the state and the point). What is read is brought into range: X, Y and the
+    // memory hold digits and the two sign codes, the state is known (0 otherwise), the
+    // entry positions stay on the places (the point in LowestPointPos..9), the point
+    // flag is 0 or 1 and the pending operation is one the model knows (none otherwise).
+    void DeclareState(TStateFields& Fields) override;
+    // The memory register, then the operand stack "Y", "X".
+    void DeclareRows(TProcessorRows& Rows) override;
 
     // In State 0 or 1 only: X of magnitude up to 1e-8 becomes 0; X or the memory of 1e8
     // and above is divided by 1e8 and the state becomes the overflow. The display calls it
@@ -75,9 +77,8 @@ public:
     std::uint8_t AngleSwitch = 1;
 
 protected:
-    // Keys the model writes between "Operation" and "State"; none in the base.
-    virtual void SaveModelKeys(TSimulatorWriter&) {}
-    virtual void LoadModelKeys(TSimulatorReader&) {}
+    // The fields the model keeps between "Operation" and "State"; none in the base.
+    virtual void DeclareModelState(TStateFields&) {}
     // What the pending operation Code does in the model.
     virtual TPendingKind PendingKind(int Code) const = 0;
 

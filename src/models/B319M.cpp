@@ -14,6 +14,12 @@ TB319M::TB319M(TMachine* Machine, std::string Name) : TScientificScheme(Machine,
 {
 }
 
+void TB319M::DeclareRows(TProcessorRows& Rows)
+{
+    TScientificScheme::DeclareRows(Rows);
+    Rows.Stack.clear();
+}
+
 TPendingKind TB319M::PendingKind(int Code) const
 {
     switch (Code) {

@@ -22,6 +22,8 @@ public:
     // Codes 0..34 as the keyboard gives them; in the overflow and error states only C
     // (16) is executed and every other code is ignored.
     void Execute(int Code) override;
+    // The memory register only: the state windows show no operand stack for the B3-19M.
+    void DeclareRows(TProcessorRows& Rows) override;
 
 protected:
     // 12 +, 13 -, 14 ×, 15 ÷, 20 x^y.

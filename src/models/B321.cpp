@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 // The calculating half of the B3-21 processor: number and exponent entry, finishing an
@@ -30,13 +31,6 @@ bool IsFinishingCommand(int Code)
     return std::find(std::begin(Operations), std::end(Operations), Code) != std::end(Operations);
 }
 
-void SetText(TIndicatorText& Text, std::string_view Value)
-{
-    Text.Clear();
-    for (const char c : Value)
-        Text.Append(c);
-}
-
 } // namespace
 
 TB321::TB321(TMachine* Machine, std::string Name)
@@ -49,14 +43,14 @@ TB321::TB321(TMachine* Machine, std::string Name)
     MinusCode = 9;
     RegisterCount = 9;
     SubDepth = 5;
-    SetText(IndicatorText, ResetText);
+    IndicatorText.Assign(ResetText);
 }
 
 void TB321::Reset()
 {
     TElektronikaProcessor::Reset();
     State = B321ResultShown;
-    SetText(IndicatorText, ResetText);
+    IndicatorText.Assign(ResetText);
     OldExp = 0;
     for (int i = 0; i < RegisterCount; ++i)
         Registers[static_cast<std::size_t>(i)] = TBDR{};
@@ -70,46 +64,32 @@ void TB321::Reset()
     Doubled = false;
 }
 
-void TB321::SaveState(TSimulatorWriter& Writer)
+void TB321::DeclareState(TStateFields& Fields)
 {
-    TElektronikaProcessor::SaveState(Writer);
-    Writer.WriteData("State", std::span<const std::uint8_t>(&State, 1));
-    Writer.WriteString("Indicator", IndicatorText.View());
-    Writer.WriteInteger("OldExp", OldExp);
-    Writer.WriteInteger("DigitPos", DigitPos);
-    Writer.WriteInteger("PointPos", PointPos);
-    Writer.WriteData("PointState", std::span<const std::uint8_t>(&PointState, 1));
-    Writer.WriteInteger("PrvOpCode", PrvOpCode);
-    Writer.WriteBoolean("Doubled", Doubled);
+    // A damaged file must not reach past the places or the program; the record fields
+    // keep the places of the registers and the cyclic stack in 0..15.
+    TElektronikaProcessor::DeclareState(Fields);
+    Fields.Byte("State", State, WithinOr(B321ResultShown, B321Error, B321ResultShown));
+    Fields.Text("Indicator", IndicatorText);
+    Fields.Integer("OldExp", OldExp, Clamped(-99, 99));
+    Fields.Integer("DigitPos", DigitPos, Clamped(0, 8));
+    Fields.Integer("PointPos", PointPos, Clamped(1, 8));
+    Fields.Byte("PointState", PointState, Clamped(0, 1));
+    Fields.Integer("PrvOpCode", PrvOpCode, AcceptedOr([this](std::int64_t Code) {
+        return IsAddressCommand(static_cast<int>(Code)) || Code == B321Call;
+    }, 0));
+    Fields.Boolean("Doubled", Doubled);
     for (int i = 0; i < B321CycledStackSize; ++i)
-        WriteBD(Writer, CSNames[i], CS[static_cast<std::size_t>(i)]);
+        Fields.PackedRecord(CSNames[i], CS[static_cast<std::size_t>(i)], *this);
 }
 
-void TB321::LoadState(TSimulatorReader& Reader)
+void TB321::DeclareRows(TProcessorRows& Rows)
 {
-    TElektronikaProcessor::LoadState(Reader);
-    Reader.ReadData("State", std::span<std::uint8_t>(&State, 1));
-    SetText(IndicatorText, Reader.ReadString("Indicator", std::string(IndicatorText.View())));
-    OldExp = Reader.ReadInteger("OldExp", OldExp);
-    DigitPos = Reader.ReadInteger("DigitPos", DigitPos);
-    PointPos = Reader.ReadInteger("PointPos", PointPos);
-    Reader.ReadData("PointState", std::span<std::uint8_t>(&PointState, 1));
-    PrvOpCode = Reader.ReadInteger("PrvOpCode", PrvOpCode);
-    Doubled = Reader.ReadBoolean("Doubled", Doubled);
+    TElektronikaProcessor::DeclareRows(Rows);
+    Rows.Stack = {{"Y", &Y()}, {"X", &X()}};
+    Rows.CycledStack.push_back({"X", &X()});
     for (int i = 0; i < B321CycledStackSize; ++i)
-        ReadBD(Reader, CSNames[i], CS[static_cast<std::size_t>(i)]);
-
-    // A damaged file must not reach past the places or the program; the processor base
-    // and ReadBD have brought the registers, the return stack and the cyclic stack into
-    // range.
-    if (State > B321Error)
-        State = B321ResultShown;
-    OldExp = std::clamp(OldExp, -99, 99);
-    DigitPos = std::clamp(DigitPos, 0, 8);
-    PointPos = std::clamp(PointPos, 1, 8);
-    PointState = PointState != 0 ? 1 : 0;
-    if (!IsAddressCommand(PrvOpCode) && PrvOpCode != B321Call)
-        PrvOpCode = 0;
+        Rows.CycledStack.push_back({std::to_string(i), &CS[static_cast<std::size_t>(i)]});
 }
 
 bool TB321::IsAddressCommand(int Code) const

@@ -53,12 +53,16 @@ public:
     TB321(TMachine* Machine, std::string Name);
 
     void Reset() override;
-    // The processor keys, then "State", "Indicator", "OldExp", "DigitPos", "PointPos",
-    // "PointState", "PrvOpCode", "Doubled" and "CS0".."CS5".
-    void SaveState(TSimulatorWriter& Writer) override;
-    // The same keys, each defaulting to the current value; what is read is brought into
-    // range (IP, return stack, digit places, entry positions, state, pending branch).
-    void LoadState(TSimulatorReader& Reader) override;
+    // The processor base's fields, then "State", "Indicator" (the display text),
+    // "OldExp", "DigitPos", "PointPos", "PointState", "PrvOpCode", "Doubled" and "CS0" ..
+    // "CS5" (packed records). What is read is brought into range: the state (the result
+    // shown for an unknown one), the exponent correction (-99..99), the entry positions
+    // (0..8, the point 1..8), the point flag (0 or 1) and the pending command (none
+    // unless a branch or a call).
+    void DeclareState(TStateFields& Fields) override;
+    // The registers and the return stack; the operand stack "Y", "X" (registers 1 and 0);
+    // the cyclic stack "X", "0" .. "5".
+    void DeclareRows(TProcessorRows& Rows) override;
 
     // Clears a shown error, completes a pending branch with its address step or executes
     // a one-step command, and shows the error when X ends with an invalid exponent sign.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
+#include <cstdint>
 
 namespace qv {
 
@@ -61,68 +61,41 @@ void TB334::Reset()
     TElektronikaProcessor::Reset();
 }
 
-void TB334::SaveState(TSimulatorWriter& Writer)
+void TB334::DeclareState(TStateFields& Fields)
 {
-    TElektronikaProcessor::SaveState(Writer);
-    Writer.WriteData("State", std::span<const std::uint8_t>(&State, 1));
-    WriteRecord(Writer, "Indicator", Display);
-    Writer.WriteBoolean("IndicatorPoint", IndicatorPoint);
-    Writer.WriteInteger("IndicatorPointPos", IndicatorPointPos);
-    Writer.WriteInteger("OldExp", OldExp);
-    Writer.WriteShortInt("FE", FE);
-    Writer.WriteShortInt("FM", FM);
-    WriteRecord(Writer, "X", X);
-    WriteRecord(Writer, "Y", Y);
-    WriteRecord(Writer, "Z", Z);
-    WriteRecord(Writer, "T", T);
-    WriteRecord(Writer, "X1", X1);
-    const auto angle = static_cast<std::uint8_t>(Angle);
-    Writer.WriteData("Angle", std::span<const std::uint8_t>(&angle, 1));
-    Writer.WriteInteger("DigitPos", DigitPos);
-    Writer.WriteInteger("PointPos", PointPos);
-    const std::uint8_t pointState = PointState ? 1 : 0;
-    Writer.WriteData("PointState", std::span<const std::uint8_t>(&pointState, 1));
-    Writer.WriteInteger("PrvOpCode", PrvOpCode);
-    Writer.WriteBoolean("Doubled", Doubled);
-}
-
-void TB334::LoadState(TSimulatorReader& Reader)
-{
-    TElektronikaProcessor::LoadState(Reader);
-    Reader.ReadData("State", std::span<std::uint8_t>(&State, 1));
-    ReadRecord(Reader, "Indicator", Display);
-    IndicatorPoint = Reader.ReadBoolean("IndicatorPoint", IndicatorPoint);
-    IndicatorPointPos = Reader.ReadInteger("IndicatorPointPos", IndicatorPointPos);
-    OldExp = Reader.ReadInteger("OldExp", OldExp);
-    FE = Reader.ReadShortInt("FE", FE);
-    FM = Reader.ReadShortInt("FM", FM);
-    ReadRecord(Reader, "X", X);
-    ReadRecord(Reader, "Y", Y);
-    ReadRecord(Reader, "Z", Z);
-    ReadRecord(Reader, "T", T);
-    ReadRecord(Reader, "X1", X1);
-    auto angle = static_cast<std::uint8_t>(Angle);
-    Reader.ReadData("Angle", std::span<std::uint8_t>(&angle, 1));
-    Angle = angle;
-    DigitPos = Reader.ReadInteger("DigitPos", DigitPos);
-    PointPos = Reader.ReadInteger("PointPos", PointPos);
-    std::uint8_t pointState = PointState ? 1 : 0;
-    Reader.ReadData("PointState", std::span<std::uint8_t>(&pointState, 1));
-    PointState = pointState != 0;
-    PrvOpCode = Reader.ReadInteger("PrvOpCode", PrvOpCode);
-    Doubled = Reader.ReadBoolean("Doubled", Doubled);
+    TElektronikaProcessor::DeclareState(Fields);
     // A damaged file must not reach past the mantissa places or the display, nor carry
     // an exponent correction or a pending command the keys could never make.
-    DigitPos = std::clamp(DigitPos, 0, 8);
-    PointPos = std::clamp(PointPos, 0, 8);
-    if (State > B334ErrorKept)
-        State = B334ResultShown;
-    if (Angle != AngleDegrees && Angle != AngleRadians && Angle != AngleGrads)
-        Angle = AngleRadians;
-    IndicatorPointPos = std::clamp(IndicatorPointPos, 0, 12);
-    OldExp = std::clamp(OldExp, -99, 99);
-    if (!IsAddressCommand(PrvOpCode))
-        PrvOpCode = 0;
+    Fields.Byte("State", State, WithinOr(B334ResultShown, B334ErrorKept, B334ResultShown));
+    Fields.Record("Indicator", Display);
+    Fields.Boolean("IndicatorPoint", IndicatorPoint);
+    Fields.Integer("IndicatorPointPos", IndicatorPointPos, Clamped(0, 12));
+    Fields.Integer("OldExp", OldExp, Clamped(-99, 99));
+    Fields.ShortInt("FE", FE);
+    Fields.ShortInt("FM", FM);
+    Fields.Record("X", X);
+    Fields.Record("Y", Y);
+    Fields.Record("Z", Z);
+    Fields.Record("T", T);
+    Fields.Record("X1", X1);
+    DeclareAngle(Fields);
+    Fields.Integer("DigitPos", DigitPos, Clamped(0, 8));
+    Fields.Integer("PointPos", PointPos, Clamped(0, 8));
+    Fields.Byte("PointState", PointState);
+    Fields.Integer("PrvOpCode", PrvOpCode,
+                   AcceptedOr([this](std::int64_t Code) { return IsAddressCommand(static_cast<int>(Code)); }, 0));
+    Fields.Boolean("Doubled", Doubled);
+}
+
+void TB334::DeclareAngle(TStateFields& Fields)
+{
+    Fields.Byte("Angle", Angle, WithinOr(AngleDegrees, AngleGrads, AngleRadians));
+}
+
+void TB334::DeclareRows(TProcessorRows& Rows)
+{
+    TElektronikaProcessor::DeclareRows(Rows);
+    Rows.Stack = {{"T", &T}, {"Z", &Z}, {"Y", &Y}, {"X", &X}, {"X1", &X1}};
 }
 
 void TB334::Execute(int Code)

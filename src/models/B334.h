@@ -34,13 +34,17 @@ public:
     TB334(TMachine* Machine, std::string Name);
 
     void Reset() override;
-    void SaveState(TSimulatorWriter& Writer) override;
-    // The keys SaveState writes; missing keys keep the current values. What is read is
-    // brought into range: the processor base's values, the display and number places
-    // (0..15), the entry positions (0..8), the state, the angle unit (radians for an
-    // unknown one), the display point position (0..12), the exponent correction (-99..99)
-    // and the pending command (none unless an address command).
-    void LoadState(TSimulatorReader& Reader) override;
+    // The processor base's fields, then "State", "Indicator" (the display places),
+    // "IndicatorPoint", "IndicatorPointPos", "OldExp", "FE", "FM", "X", "Y", "Z", "T",
+    // "X1", "Angle" (one byte), "DigitPos", "PointPos", "PointState" (one byte),
+    // "PrvOpCode" and "Doubled". What is read is brought into range: the display and
+    // number places (0..15), the entry positions (0..8), the state (the result shown for
+    // an unknown one), the angle unit (radians for an unknown one), the display point
+    // position (0..12), the exponent correction (-99..99) and the pending command (none
+    // unless an address command).
+    void DeclareState(TStateFields& Fields) override;
+    // The registers and the return stack, then the operand stack "T", "Z", "Y", "X", "X1".
+    void DeclareRows(TProcessorRows& Rows) override;
 
     // DoExecute.
     void Execute(int Code) override;
@@ -99,6 +103,8 @@ public:
     bool Doubled = false;
 
 protected:
+    // The field "Angle": one byte, radians for an unknown unit.
+    void DeclareAngle(TStateFields& Fields);
     int Mode() const;
     void SetMode(int Mode);
     // IP + 1, wrapping to 0 past the last step.

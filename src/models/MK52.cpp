@@ -12,18 +12,11 @@ void TMK52::Reset()
     TMK61::Reset();
 }
 
-void TMK52::SaveState(TSimulatorWriter& Writer)
+void TMK52::DeclareState(TStateFields& Fields)
 {
-    TMK61::SaveState(Writer);
-    WriteRecord(Writer, "ROMAddress", ROMAddress);
-}
-
-void TMK52::LoadState(TSimulatorReader& Reader)
-{
-    TMK61::LoadState(Reader);
-    TBDR address = ROMAddress;
-    ReadRecord(Reader, "ROMAddress", address);
-    SetROMAddress(address);
+    TMK61::DeclareState(Fields);
+    // The record field keeps every place in 0..15, as SetROMAddress does.
+    Fields.Record("ROMAddress", ROMAddress);
 }
 
 void TMK52::SetROMAddress(const TBDR& Address)

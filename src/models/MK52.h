@@ -15,11 +15,9 @@ public:
 
     // Clears the store address, then the MK-61 reset.
     void Reset() override;
-    // The MK-61 keys, then "ROMAddress" (64 bytes).
-    void SaveState(TSimulatorWriter& Writer) override;
-    // The same keys; missing keys keep the current values. The address read is kept to
-    // digit values as SetROMAddress keeps it.
-    void LoadState(TSimulatorReader& Reader) override;
+    // The MK-61 fields, then "ROMAddress" (a record of 64 bytes), its places read kept
+    // in 0..15 as SetROMAddress keeps them.
+    void DeclareState(TStateFields& Fields) override;
 
     // Stores Address as the store address, every place brought into 0..15, so that the
     // store blocks computed from its mantissa places stay inside the store.

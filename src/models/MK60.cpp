@@ -14,14 +14,9 @@ void TMK60::Reset()
     ConstantOperation = false;
 }
 
-void TMK60::SaveModelKeys(TSimulatorWriter& Writer)
+void TMK60::DeclareModelState(TStateFields& Fields)
 {
-    Writer.WriteBoolean("ConstantOperation", ConstantOperation);
-}
-
-void TMK60::LoadModelKeys(TSimulatorReader& Reader)
-{
-    ConstantOperation = Reader.ReadBoolean("ConstantOperation", ConstantOperation);
+    Fields.Boolean("ConstantOperation", ConstantOperation);
 }
 
 TPendingKind TMK60::PendingKind(int Code) const

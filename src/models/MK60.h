@@ -29,8 +29,7 @@ public:
 
 protected:
     // "ConstantOperation".
-    void SaveModelKeys(TSimulatorWriter& Writer) override;
-    void LoadModelKeys(TSimulatorReader& Reader) override;
+    void DeclareModelState(TStateFields& Fields) override;
     // 13 +, 14 -, 15 ×, 16 ÷.
     TPendingKind PendingKind(int Code) const override;
     // A number started after a function result forgets the pending operation.

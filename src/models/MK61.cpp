@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <span>
 
 namespace qv {
 
@@ -51,24 +49,16 @@ void TMK61::Reset()
     TB334::Reset();
 }
 
-void TMK61::SaveState(TSimulatorWriter& Writer)
+void TMK61::DeclareState(TStateFields& Fields)
 {
-    TB334::SaveState(Writer);
-    // The MK-61's files carry the angle a second time.
-    const auto angle = static_cast<std::uint8_t>(Angle);
-    Writer.WriteData("Angle", std::span<const std::uint8_t>(&angle, 1));
-    Writer.WriteExtended("OldRandom", OldRandom);
-}
-
-void TMK61::LoadState(TSimulatorReader& Reader)
-{
-    // The B3-34 keys include "Angle"; of two equal names the reader answers with the
-    // first, so its second copy reads back the same value.
-    TB334::LoadState(Reader);
-    OldRandom = Reader.ReadExtended("OldRandom", OldRandom);
-    const long double magnitude = std::fabs(OldRandom);
-    if (!(magnitude >= 1 && magnitude < 10))
-        OldRandom = 0;
+    TB334::DeclareState(Fields);
+    // The MK-61's files carry the angle a second time. Of two equal keys the reader
+    // answers with the first, so the second reads back the same value.
+    DeclareAngle(Fields);
+    Fields.Extended("OldRandom", OldRandom, [](long double Value) {
+        const long double magnitude = std::fabs(Value);
+        return magnitude >= 1 && magnitude < 10 ? Value : 0;
+    });
 }
 
 bool TMK61::ExecuteSingle(int Code)

@@ -17,11 +17,9 @@ public:
 
     // Clears the random generator, then the B3-34 reset.
     void Reset() override;
-    // The B3-34 keys, then "Angle" a second time (1 byte) and "OldRandom".
-    void SaveState(TSimulatorWriter& Writer) override;
-    // The same keys; missing keys keep the current values. A random generator state that
-    // is neither 0 nor in [1, 10) in magnitude becomes 0.
-    void LoadState(TSimulatorReader& Reader) override;
+    // The B3-34 fields, then "Angle" a second time (one byte) and "OldRandom". A random
+    // generator state read that is neither 0 nor in [1, 10) in magnitude becomes 0.
+    void DeclareState(TStateFields& Fields) override;
     // The extra functions (codes 0x26, 0x2A, 0x30..0x3B); every other code goes to the
     // B3-34 processor.
     bool ExecuteSingle(int Code) override;

@@ -1,7 +1,5 @@
 #include "models/ScientificScheme.h"
 
-#include <span>
-
 namespace qv {
 
 void TScientificScheme::Reset()
@@ -10,16 +8,10 @@ void TScientificScheme::Reset()
     ConstantOperation = false;
 }
 
-void TScientificScheme::SaveModelKeys(TSimulatorWriter& Writer)
+void TScientificScheme::DeclareModelState(TStateFields& Fields)
 {
-    Writer.WriteBoolean("ConstantOperation", ConstantOperation);
-    Writer.WriteData("Angle", std::span<const std::uint8_t>(&AngleSwitch, 1));
-}
-
-void TScientificScheme::LoadModelKeys(TSimulatorReader& Reader)
-{
-    ConstantOperation = Reader.ReadBoolean("ConstantOperation", ConstantOperation);
-    Reader.ReadData("Angle", std::span<std::uint8_t>(&AngleSwitch, 1));
+    Fields.Boolean("ConstantOperation", ConstantOperation);
+    Fields.Byte("Angle", AngleSwitch, Clamped(0, 1));
 }
 
 } // namespace qv

@@ -20,9 +20,8 @@ public:
     bool ConstantOperation = false;
 
 protected:
-    // "ConstantOperation", then "Angle" (the angle switch, one byte).
-    void SaveModelKeys(TSimulatorWriter& Writer) override;
-    void LoadModelKeys(TSimulatorReader& Reader) override;
+    // "ConstantOperation", then "Angle" (the angle switch, one byte: 0 or 1).
+    void DeclareModelState(TStateFields& Fields) override;
 };
 
 } // namespace qv

@@ -1,19 +1,15 @@
 #include "windows/StateRows.h"
 
-#include "machine/ElektronikaMachine.h"
 #include "machine/ElektronikaProcessor.h"
 #include "machine/RegisterText.h"
-#include "models/B318A.h"
-#include "models/B321.h"
-#include "models/B334.h"
-#include "models/MK33.h"
-#include "models/MK60.h"
 #include "platform/NumberText.h"
 #include "shell/Languages.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace qv {
 
@@ -31,71 +27,60 @@ TStateRow NumberRow(std::string Name, TBDR& Record)
     return row;
 }
 
-// A row showing and taking an integer; Accept tells which values may be stored.
-template <typename TAccept>
-TStateRow IntegerRow(std::string Name, int& Value, TAccept Accept)
+// A row showing and taking an integer in Row.Min..Row.Max.
+TStateRow IntegerRow(const TIntegerRow& Row)
 {
     TStateRow row;
-    row.Name = std::move(Name);
-    row.Read = [&Value] { return std::to_string(Value); };
-    row.Apply = [&Value, Accept](std::string_view Text) {
+    row.Name = Row.Name;
+    row.Read = [&Value = *Row.Value] { return std::to_string(Value); };
+    row.Apply = [&Value = *Row.Value, Min = Row.Min, Max = Row.Max](std::string_view Text) {
         std::int32_t read = 0;
-        if (TryTextToInt32(Text, read) && Accept(read))
+        if (TryTextToInt32(Text, read) && read >= Min && read <= Max)
             Value = read;
     };
     return row;
+}
+
+// What the machine's first Elektronika processor shows; nothing without one.
+TProcessorRows DeclaredRows(const TMachine& Machine)
+{
+    TProcessorRows rows;
+    if (auto* processor = Machine.FindDevice<TElektronikaProcessor>())
+        processor->DeclareRows(rows);
+    return rows;
+}
+
+TStateRows NumberRows(const std::vector<TRecordRow>& Records)
+{
+    TStateRows rows;
+    for (const TRecordRow& record : Records)
+        rows.push_back(NumberRow(record.Name, *record.Record));
+    return rows;
 }
 
 } // namespace
 
 TStateRows StackRows(const TMachine& Machine)
 {
-    TStateRows rows;
-    auto* processor = Machine.FindDevice<TElektronikaProcessor>();
-    if (!processor)
-        return rows;
-    if (auto* p = dynamic_cast<TB318A*>(processor); p) {
-        rows.push_back(NumberRow("Y", p->Y));
-        rows.push_back(NumberRow("X", p->X));
-    } else if (auto* p = dynamic_cast<TMK33*>(processor); p) {
-        rows.push_back(NumberRow("Y", p->Y));
-        rows.push_back(NumberRow("X", p->X));
-    } else if (auto* p = dynamic_cast<TMK60*>(processor); p) {
-        rows.push_back(NumberRow("Y", p->Y));
-        rows.push_back(NumberRow("X", p->X));
-    } else if (auto* p = dynamic_cast<TB321*>(processor); p) {
-        rows.push_back(NumberRow("Y", p->Y()));
-        rows.push_back(NumberRow("X", p->X()));
-    } else if (auto* p = dynamic_cast<TB334*>(processor); p) {
-        rows.push_back(NumberRow("T", p->T));
-        rows.push_back(NumberRow("Z", p->Z));
-        rows.push_back(NumberRow("Y", p->Y));
-        rows.push_back(NumberRow("X", p->X));
-        rows.push_back(NumberRow("X1", p->X1));
-    }
-    return rows;
+    return NumberRows(DeclaredRows(Machine).Stack);
 }
 
 TStateRows RegisterRows(const TMachine& Machine)
 {
     TStateRows rows;
-    auto* processor = Machine.FindDevice<TElektronikaProcessor>();
-    if (!processor)
-        return rows;
-    const int count = std::min<int>(processor->RegisterCount, ElektronikaRegisters);
-    if (count == 1) {
-        TStateRow row = NumberRow("SRegisterWord", processor->Registers[0]);
+    const std::span<TBDR> registers = DeclaredRows(Machine).Registers;
+    if (registers.size() == 1) {
+        TStateRow row = NumberRow("SRegisterWord", registers[0]);
         row.NameIsKey = true;
         row.SoleRegister = true;
         rows.push_back(std::move(row));
         return rows;
     }
-    for (int i = 0; i < count; ++i) {
-        TBDR& record = processor->Registers[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < registers.size(); ++i) {
         if (i < 10) {
-            rows.push_back(NumberRow(std::to_string(i), record));
+            rows.push_back(NumberRow(std::to_string(i), registers[i]));
         } else {
-            TStateRow row = NumberRow(std::string(LetterKeys[static_cast<std::size_t>(i - 10)]), record);
+            TStateRow row = NumberRow(std::string(LetterKeys[i - 10]), registers[i]);
             row.NameIsKey = true;
             rows.push_back(std::move(row));
         }
@@ -106,29 +91,14 @@ TStateRows RegisterRows(const TMachine& Machine)
 TStateRows ReturnStackRows(const TMachine& Machine)
 {
     TStateRows rows;
-    auto* processor = Machine.FindDevice<TElektronikaProcessor>();
-    auto* programmable = dynamic_cast<const TElektronikaProgrammableMachine*>(&Machine);
-    if (!processor || !programmable)
-        return rows;
-    const int depth = processor->SubDepth;
-    const int size = programmable->ProgramMemory.Size();
-    rows.push_back(IntegerRow("S", processor->SubIndex, [depth](int Value) { return Value >= 0 && Value <= depth; }));
-    for (int i = 0; i < ElektronikaSubEntries; ++i)
-        rows.push_back(IntegerRow(std::to_string(i), processor->Sub[static_cast<std::size_t>(i)],
-                                  [size](int Value) { return Value >= 0 && Value < size; }));
+    for (const TIntegerRow& row : DeclaredRows(Machine).ReturnStack)
+        rows.push_back(IntegerRow(row));
     return rows;
 }
 
 TStateRows CycledStackRows(const TMachine& Machine)
 {
-    TStateRows rows;
-    auto* processor = Machine.FindDevice<TB321>();
-    if (!processor)
-        return rows;
-    rows.push_back(NumberRow("X", processor->X()));
-    for (int i = 0; i < B321CycledStackSize; ++i)
-        rows.push_back(NumberRow(std::to_string(i), processor->CS[static_cast<std::size_t>(i)]));
-    return rows;
+    return NumberRows(DeclaredRows(Machine).CycledStack);
 }
 
 std::string StateRowName(const TStateRow& Row)

@@ -8,10 +8,10 @@
 #include <vector>
 
 // The rows of the operand-stack, register, return-stack and B3-21 cyclic-stack windows:
-// which rows a machine has, what each shows and where an edited value goes. The windows
-// lay them out as captioned edit boxes; the command-line runner prints them. Numbers
-// read and write in the register text form (BDToText, TextToBD); return-stack rows are
-// decimal integers.
+// which rows a machine has (as its processor declares them, DeclareRows), what each shows
+// and where an edited value goes. The windows lay them out as captioned edit boxes; the
+// command-line runner prints them. Numbers read and write in the register text form
+// (BDToText, TextToBD); return-stack rows are decimal integers.
 
 namespace qv {
 

@@ -1,6 +1,7 @@
 #include "machine/ElektronikaProcessor.h"
 
 #include "stream/TextStateStream.h"
+#include "support/NumberRecord.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -25,18 +26,7 @@ public:
     TMemory Memory{nullptr, "ProgramMemory"};
 };
 
-// A record from its places: mantissa digits most significant first, exponent, signs.
-TBDR Record(const char* Mantissa, int Exponent, int MantissaSign = 0, int ExponentSign = 0)
-{
-    TBDR r{};
-    for (int i = 0; i < 8; ++i)
-        r[7 - i] = Mantissa[i] - '0';
-    r[BDExponentPlace] = Exponent % 10;
-    r[BDExponentPlace + 1] = Exponent / 10;
-    r[BDMantissaSign] = MantissaSign;
-    r[BDExponentSign] = ExponentSign;
-    return r;
-}
+using test::Record;
 
 TEST(ElektronikaProcessor, SetIPStaysInsideTheProgramMemory)
 {

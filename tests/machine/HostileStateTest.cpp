@@ -9,11 +9,17 @@
 #include "models/B321Machine.h"
 #include "models/MK52Machine.h"
 #include "models/MK61Machine.h"
-#include "models/ModelClasses.h"
+#include "models/B318AKeys.h"
+#include "models/B319MKeys.h"
+#include "models/MK33Keys.h"
+#include "support/B321KeySequence.h"
+#include "support/KeySequence.h"
+#include "support/MachineState.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -100,14 +106,6 @@ std::vector<int> EveryKey()
     return keys;
 }
 
-std::vector<const TMachineClass*> EveryMachineClass()
-{
-    static TMachineRegistry registry;
-    if (registry.Classes().empty())
-        RegisterModelClasses(registry);
-    return registry.Classes();
-}
-
 class HostileState : public ::testing::TestWithParam<const TMachineClass*> {
 protected:
     test::TManualClock Clock;
@@ -158,7 +156,7 @@ TEST_P(HostileState, EveryKeyAndARunAfterLoadingValuesOutOfRange)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryModel, HostileState, ::testing::ValuesIn(EveryMachineClass()),
+INSTANTIATE_TEST_SUITE_P(EveryModel, HostileState, ::testing::ValuesIn(test::ModelMachineClasses()),
                          [](const ::testing::TestParamInfo<const TMachineClass*>& Info) {
                              return std::string(Info.param->Name);
                          });
@@ -275,6 +273,133 @@ TEST(HostileStateValues, TheB321CyclicStackAndTheSchemeRecordsHoldDigits)
         for (const TBDR& record : p.Registers)
             ExpectPlacesInRange(record, "Registers");
         EXPECT_EQ(p.SubIndex, 0);
+    }
+}
+
+// A damaged state of one model: values of group Processor (and of the machine after it)
+// out of range, what the state written after loading holds for them, and keys pressed
+// afterwards with the display they give.
+struct TDamaged {
+    std::string_view Model;
+    std::vector<std::string> Processor;
+    std::vector<std::string> Machine;
+    // Key and value text; a value ending in "..." is the beginning of the value.
+    std::vector<std::pair<std::string, std::string>> Kept;
+    std::string (*Keys)(std::string_view Legends);
+    const char* Legends;
+    const char* Display;
+};
+
+// X of the B3-18A family read from places 255 (mantissa), 12, 13, 171, 205 (the unused
+// places), 255 (exponent) and the sign codes 123 and 66.
+const std::string DamagedSchemeX = "X = " + std::string(64, 'F') + "0C0000000D000000AB000000CD000000FF000000FF0000007B00000042000000";
+const std::string SchemeX = std::string(64, '0') + "0C0000000D0000000F0000000F000000000000000000000009000000" + "09000000";
+
+const std::vector<std::string> DamagedB334 = {"DigitPos = 5000", "PointPos = -7", "IP = 9999", "OldExp = -500",
+                                               "IndicatorPointPos = 13", "State = 06", "Angle = 07",
+                                               "PrvOpCode = 12"};
+const std::vector<std::pair<std::string, std::string>> KeptB334 = {
+    {"DigitPos", "8"}, {"PointPos", "0"}, {"IP", "97"}, {"OldExp", "-99"}, {"IndicatorPointPos", "12"},
+    {"State", "00"}, {"Angle", "01"}, {"PrvOpCode", "0"}};
+
+std::vector<std::pair<std::string, std::string>> With(std::vector<std::pair<std::string, std::string>> Kept,
+                                                      std::vector<std::pair<std::string, std::string>> More)
+{
+    for (auto& kept : More) {
+        const auto same = std::find_if(Kept.begin(), Kept.end(), [&](const auto& K) { return K.first == kept.first; });
+        if (same != Kept.end())
+            *same = kept;
+        else
+            Kept.push_back(kept);
+    }
+    return Kept;
+}
+
+const TDamaged DamagedStates[] = {
+    {"TB321Machine",
+     {"DigitPos = 5000", "PointPos = -7", "IP = 9999", "SubIndex = 77", "Sub = FFFFFF7F00000000000000000000000000000000",
+      "State = 09", "OldExp = 2147483647", "PrvOpCode = 55", "Indicator = \"x\"", "Registers = FFFFFF7F",
+      "CS0 = FF"},
+     {"Mode = 07"},
+     {{"DigitPos", "8"}, {"PointPos", "1"}, {"IP", "59"}, {"SubIndex", "5"}, {"Sub", "3B000000..."},
+      {"State", "00"}, {"OldExp", "99"}, {"PrvOpCode", "0"}, {"Registers", "0F000000..."}, {"CS0", "0F..."},
+      {"Mode", "00"}},
+     test::B321KeyNumbers, "ВП 1 В↑ 1 2 3 ВП 4 Р ШГ←", "00 00 00  95"},
+    {"TB318AMachine",
+     {"DigitPos = 5000", "PointPos = -7", "Operation = 77", "State = C8", "Angle = 05", DamagedSchemeX},
+     {},
+     {{"DigitPos", "8"}, {"PointPos", "0"}, {"Operation", "0"}, {"State", "00"}, {"Angle", "01"}, {"X", SchemeX}},
+     test::FaceKeyNumbers<B318AFace>, "C 2 + 3 =", "        5."},
+    {"TB337Machine",
+     {"DigitPos = 5000", "PointPos = -7", "Operation = 77", "State = C8", "Angle = 05", DamagedSchemeX},
+     {},
+     {{"DigitPos", "8"}, {"PointPos", "0"}, {"Operation", "0"}, {"State", "00"}, {"Angle", "01"}, {"X", SchemeX}},
+     test::FaceKeyNumbers<B318AFace>, "C 2 + 3 =", "        5."},
+    {"TB334Machine", DamagedB334, {"Mode = 03", "CalcSpeed = 09"}, With(KeptB334, {{"Mode", "00"}, {"CalcSpeed", "01"}}),
+     test::B334KeyNumbers, "1 2 3 ПП", " 1230.       "},
+    {"TMK61Machine", DamagedB334, {}, With(KeptB334, {{"IP", "104"}, {"OldRandom", "0"}}),
+     test::B334KeyNumbers, "1 2 3 ПП", " 1230.       "},
+    {"TMK52Machine", [] { auto lines = DamagedB334; lines.push_back("ROMAddress = 10000000F6FFFFFF"); return lines; }(),
+     {}, With(KeptB334, {{"IP", "104"}, {"ROMAddress", "0F00000000000000..."}}),
+     test::B334KeyNumbers, "1 2 3 ПП", " 1230.       "},
+    {"TMK33Machine", {"DigitPos = -3", "PointPos = -7", "Operation = 12", "State = 09"}, {},
+     {{"DigitPos", "0"}, {"PointPos", "-1"}, {"Operation", "0"}, {"State", "00"}},
+     test::FaceKeyNumbers<MK33Face>, "2 + 3 =", "       5. "},
+    {"TS333Machine", {"DigitPos = -3", "PointPos = -7", "Operation = 12", "State = 09"}, {},
+     {{"DigitPos", "0"}, {"PointPos", "-1"}, {"Operation", "0"}, {"State", "00"}},
+     test::FaceKeyNumbers<MK33Face>, "2 + 3 =", "       5. "},
+    {"TMK60Machine", {"DigitPos = 9", "PointPos = -1", "Operation = 99", "State = FF", "PointState = 05"}, {},
+     {{"DigitPos", "8"}, {"PointPos", "0"}, {"Operation", "0"}, {"State", "00"}, {"PointState", "01"}},
+     test::FaceKeyNumbers<MK60Face>, "2 + 3 =", "       5. "},
+    {"TB319MMachine",
+     {"DigitPos = 99", "PointPos = 12", "Operation = 16", "State = 05", "Angle = 02", "Registers = 0B000000"},
+     {},
+     {{"DigitPos", "8"}, {"PointPos", "9"}, {"Operation", "0"}, {"State", "00"}, {"Angle", "01"},
+      {"Registers", "00000000..."}},
+     test::FaceKeyNumbers<B319MFace>, "2 + 3 =", "        5."},
+    {"TMK56Machine", DamagedB334, {}, KeptB334, test::B334KeyNumbers, "1 2 3 ПП", " 1230.       "},
+    {"TMK54Machine", DamagedB334, {}, KeptB334, test::B334KeyNumbers, "1 2 3 ПП", " 1230.       "},
+};
+
+std::string Lines(const std::vector<std::string>& Values)
+{
+    std::string text;
+    for (const std::string& value : Values)
+        text += value + "\r\n";
+    return text;
+}
+
+// The value of Key in the state text: in group Processor, or after the machine's group.
+std::string KeptValue(const std::string& State, const std::string& Key)
+{
+    const std::string inProcessor = test::StateValue(State, "Processor", Key);
+    if (!inProcessor.empty())
+        return inProcessor;
+    return test::StateValue(State, "", Key);
+}
+
+// Every registered model loads the values out of range its own fields meet, keeps them
+// in range and goes on working.
+TEST(HostileStateValues, EveryModelBringsItsDamagedStateIntoRange)
+{
+    for (const TMachineClass* machineClass : test::ModelMachineClasses()) {
+        SCOPED_TRACE(machineClass->Name);
+        const TDamaged* row = test::ModelRow(DamagedStates, machineClass->Name);
+        ASSERT_NE(row, nullptr) << "no damaged state for this model";
+        const auto owned = machineClass->Create();
+        auto& machine = dynamic_cast<TElektronikaMachine&>(*owned);
+        machine.SetActive(true);
+        test::LoadStateText(machine, "group Machine\r\ngroup Processor\r\n" + Lines(row->Processor) + "end\r\nend\r\n" +
+                                         Lines(row->Machine));
+        const std::string state = test::StateText(machine);
+        for (const auto& [key, value] : row->Kept) {
+            const std::string kept = KeptValue(state, key);
+            if (value.ends_with("..."))
+                EXPECT_TRUE(kept.starts_with(value.substr(0, value.size() - 3))) << key << " = " << kept;
+            else
+                EXPECT_EQ(kept, value) << key;
+        }
+        EXPECT_EQ(test::TypeKeyNumbers(machine, row->Keys(row->Legends)), row->Display);
     }
 }
 

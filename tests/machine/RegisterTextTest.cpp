@@ -1,21 +1,13 @@
 #include "machine/RegisterText.h"
 
+#include "support/NumberRecord.h"
+
 #include <gtest/gtest.h>
 
 namespace qv {
 namespace {
 
-TBDR Record(const char* Mantissa, int Exponent, int MantissaSign = 0, int ExponentSign = 0)
-{
-    TBDR r{};
-    for (int i = 0; i < 8; ++i)
-        r[7 - i] = Mantissa[i] - '0';
-    r[BDExponentPlace] = Exponent % 10;
-    r[BDExponentPlace + 1] = Exponent / 10;
-    r[BDMantissaSign] = MantissaSign;
-    r[BDExponentSign] = ExponentSign;
-    return r;
-}
+using test::Record;
 
 // The error display of the B3-34 as a record.
 TBDR ErrorRecord()

@@ -1,37 +1,21 @@
 #include "machine/RunControl.h"
 
-#include "stream/TextStateStream.h"
 #include "machine/MachineRegistry.h"
 #include "models/B334Machine.h"
-#include "support/KeySequence.h"
-#include "support/ManualClock.h"
+#include "support/B334ProgramTest.h"
+#include "support/MachineState.h"
 
 #include <gtest/gtest.h>
-#include <memory>
-#include <sstream>
 
 namespace qv {
 namespace {
 
-using test::B334KeyNumbers;
-using test::PressKeys;
-
-// A programmable machine on the manual run timer and a clock that moves only when told.
-class RunControlTest : public ::testing::Test {
+// A B3-34 whose runs take the time of their ticks.
+class RunControlTest : public test::TB334ProgramTest {
 protected:
-    RunControlTest() : Machine(NewMachine<TB334Machine>()) { Machine->SetActive(true); }
-
-    void Press(std::string_view Legends) { PressKeys(*Machine, B334KeyNumbers(Legends)); }
-    void Program(std::string_view Legends)
-    {
-        Press("В/О F ВП");
-        Press(Legends);
-        Press("F /-/ В/О");
-    }
-    TManualTimer& Timer() { return static_cast<TManualTimer&>(Machine->Timer()); }
     // Fires ticks until the run timer goes off, moving the clock by each tick's interval;
     // returns the milliseconds that passed.
-    int RunToStop()
+    int TimeToStop()
     {
         int elapsed = 0;
         for (int ticks = 0; ticks < 1000 && Timer().Enabled(); ++ticks) {
@@ -51,8 +35,6 @@ protected:
         };
     }
 
-    test::TManualClock Clock;
-    std::unique_ptr<TB334Machine> Machine;
     int Steps = 0;
 };
 
@@ -80,12 +62,12 @@ TEST_F(RunControlTest, TenStepsTakeFiveSecondsAtTrueSpeedAndOneAtNormal)
     Program(TenSteps);
     Machine->SetCalcSpeed(SpeedTrue);
     Press("С/П");
-    EXPECT_EQ(RunToStop(), 5000);
+    EXPECT_EQ(TimeToStop(), 5000);
 
     Press("В/О");
     Machine->SetCalcSpeed(SpeedNormal);
     Press("С/П");
-    EXPECT_EQ(RunToStop(), 1000);
+    EXPECT_EQ(TimeToStop(), 1000);
     EXPECT_EQ(Machine->B334().IP, 10);
 }
 
@@ -195,14 +177,8 @@ TEST_F(RunControlTest, ModeAndSpeedAreSavedAfterTheMachineGroup)
     Program(TenSteps);
     Machine->SetCalcSpeed(SpeedTrue);
     Press("С/П");
-    std::stringstream stream;
-    {
-        TSimulatorTextWriter writer(stream);
-        Machine->SaveState(writer);
-    }
     auto loaded = NewMachine<TB334Machine>();
-    TSimulatorGroupTextReader reader(stream);
-    loaded->LoadState(reader);
+    test::LoadStateText(*loaded, test::StateText(*Machine));
     EXPECT_EQ(loaded->Mode(), ModeRunning);
     EXPECT_EQ(loaded->CalcSpeed(), SpeedTrue);
     EXPECT_EQ(loaded->Timer().Interval(), 500);

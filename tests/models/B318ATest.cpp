@@ -1,15 +1,14 @@
 #include "models/B318AMachine.h"
 
-#include "stream/TextStateStream.h"
 #include "machine/MachineRegistry.h"
 #include "models/ModelClasses.h"
 #include "models/B318AKeys.h"
+#include "support/DisplayCases.h"
 #include "support/KeySequence.h"
 #include "support/RecordingLog.h"
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
 
 namespace qv {
 namespace {
@@ -30,22 +29,14 @@ protected:
     std::unique_ptr<TB318AMachine> Machine;
 };
 
-struct DisplayCase {
-    const char* Keys;
-    const char* Display;
-};
+using DisplayCase = test::TDisplayCase;
 
 // Runs each row on a new calculator (a reset keeps the prefix keys), in radians or, with
 // Degrees, with the angle switch at degrees.
 void ExpectDisplays(std::span<const DisplayCase> Cases, bool Degrees = false)
 {
-    for (const DisplayCase& c : Cases) {
-        const auto machine = NewMachine<TB318AMachine>();
-        machine->SetActive(true);
-        if (Degrees)
-            machine->Control(B318AAngleSwitch, 0);
-        EXPECT_EQ(TypeKeys(*machine, B318AFace, c.Keys), c.Display) << c.Keys;
-    }
+    const auto degrees = [](TB318AMachine& Machine) { Machine.Control(B318AAngleSwitch, 0); };
+    test::ExpectDisplays<TB318AMachine>(B318AFace, Cases, Degrees ? +degrees : nullptr);
 }
 
 const std::string ErrorText = "*        0.";
@@ -270,63 +261,6 @@ TEST(B318AMachine, KeysWaitForAnActiveMachine)
     EXPECT_EQ(TypeKeys(*machine, B318AFace, "5"), "        0.");
     machine->SetActive(true);
     EXPECT_EQ(TypeKeys(*machine, B318AFace, "5"), "        5.");
-}
-
-TEST(B318AMachine, StateRoundTripsThroughTheStream)
-{
-    const auto machine = NewMachine<TB318AMachine>();
-    machine->SetActive(true);
-    machine->Control(B318AAngleSwitch, 0);
-    TypeKeys(*machine, B318AFace, "7 F П 1 0 − 3 = 4 . 5 F");
-    std::stringstream stream;
-    {
-        TSimulatorTextWriter writer(stream);
-        machine->SaveState(writer);
-    }
-    const auto loaded = NewMachine<TB318AMachine>();
-    loaded->SetActive(true);
-    TSimulatorGroupTextReader reader(stream);
-    loaded->LoadState(reader);
-    const TB318A& a = machine->B318A();
-    const TB318A& b = loaded->B318A();
-    EXPECT_EQ(b.X, a.X);
-    EXPECT_EQ(b.Y, a.Y);
-    EXPECT_EQ(b.Registers[0], a.Registers[0]);
-    EXPECT_EQ(b.Operation, 14);
-    EXPECT_TRUE(b.ConstantOperation);
-    EXPECT_EQ(b.AngleSwitch, 0);
-    EXPECT_EQ(b.State, SchemeEntry);
-    EXPECT_EQ(b.DigitPos, a.DigitPos);
-    EXPECT_EQ(b.PointPos, a.PointPos);
-    EXPECT_EQ(b.PointState, 1);
-    EXPECT_TRUE(loaded->Keyboard().F);
-    // The loaded calculator carries on: the correction; F C only clears F; = subtracts
-    // the constant 3.
-    EXPECT_EQ(TypeKeys(*loaded, B318AFace, "F"), "        4.");
-    EXPECT_EQ(TypeKeys(*loaded, B318AFace, "C ="), "        1.");
-}
-
-TEST(B318AMachine, DamagedStateIsBroughtIntoRange)
-{
-    std::stringstream stream("group Machine\r\ngroup Processor\r\nDigitPos = 5000\r\nPointPos = -7\r\n"
-                             "Operation = 77\r\nState = C8\r\nAngle = 05\r\n"
-                             "X = FF000000FF000000FF000000FF000000FF000000FF000000FF000000FF000000"
-                             "0C0000000D000000AB000000CD000000FF000000FF0000007B00000042000000\r\nend\r\nend\r\n");
-    const auto machine = NewMachine<TB318AMachine>();
-    machine->SetActive(true);
-    TSimulatorGroupTextReader reader(stream);
-    machine->LoadState(reader);
-    const TB318A& cpu = machine->B318A();
-    EXPECT_EQ(cpu.DigitPos, 8);
-    EXPECT_EQ(cpu.PointPos, 0);
-    EXPECT_EQ(cpu.Operation, 0);
-    EXPECT_EQ(cpu.State, 0);
-    EXPECT_EQ(cpu.AngleSwitch, 1);
-    for (int place = 0; place < 8; ++place)
-        EXPECT_EQ(cpu.X[place], 0) << place;
-    EXPECT_EQ(cpu.X[BDMantissaSign], 9);
-    machine->UpdateIndicator();
-    EXPECT_EQ(TypeKeys(*machine, B318AFace, "C 2 + 3 ="), "        5.");
 }
 
 TEST(ModelClasses, NonProgrammableModelsAreRegistered)

@@ -1,35 +1,26 @@
 #include "models/B319MMachine.h"
 
-#include "stream/TextStateStream.h"
 #include "machine/MachineRegistry.h"
 #include "models/B319MKeys.h"
+#include "support/DisplayCases.h"
 #include "support/KeySequence.h"
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
 
 namespace qv {
 namespace {
 
 using test::TypeKeys;
 
-struct DisplayCase {
-    const char* Keys;
-    const char* Display;
-};
+using DisplayCase = test::TDisplayCase;
 
 // Runs each row on a new, active B3-19M (a reset keeps the prefix key), in radians or,
 // with Degrees, with the angle unit a document can give it.
 void ExpectDisplays(std::span<const DisplayCase> Cases, bool Degrees = false)
 {
-    for (const DisplayCase& c : Cases) {
-        const auto machine = NewMachine<TB319MMachine>();
-        machine->SetActive(true);
-        if (Degrees)
-            machine->B319M().AngleSwitch = 0;
-        EXPECT_EQ(TypeKeys(*machine, B319MFace, c.Keys), c.Display) << c.Keys;
-    }
+    const auto degrees = [](TB319MMachine& Machine) { Machine.B319M().AngleSwitch = 0; };
+    test::ExpectDisplays<TB319MMachine>(B319MFace, Cases, Degrees ? +degrees : nullptr);
 }
 
 const char* const ErrorText = "*        0.";
@@ -158,54 +149,6 @@ TEST(B319MMachine, DevicesPowerAndPrefixFlags)
     EXPECT_TRUE(machine->Keyboard().F);  // the flag survives the power
     EXPECT_EQ(TypeKeys(*machine, B319MFace, "sin"), "        0.");
     EXPECT_FALSE(machine->Keyboard().F);
-}
-
-TEST(B319MMachine, StateRoundTripsThroughTheStream)
-{
-    const auto machine = NewMachine<TB319MMachine>();
-    machine->SetActive(true);
-    machine->B319M().AngleSwitch = 0;
-    TypeKeys(*machine, B319MFace, "6 F П 1 0 − 3 = 4 . 5 F");
-    std::stringstream stream;
-    {
-        TSimulatorTextWriter writer(stream);
-        machine->SaveState(writer);
-    }
-    const auto loaded = NewMachine<TB319MMachine>();
-    loaded->SetActive(true);
-    TSimulatorGroupTextReader reader(stream);
-    loaded->LoadState(reader);
-    const TB319M& a = machine->B319M();
-    const TB319M& b = loaded->B319M();
-    EXPECT_EQ(b.X, a.X);
-    EXPECT_EQ(b.Y, a.Y);
-    EXPECT_EQ(b.Registers[0], a.Registers[0]);
-    EXPECT_EQ(b.Operation, 13);
-    EXPECT_TRUE(b.ConstantOperation);
-    EXPECT_EQ(b.AngleSwitch, 0);
-    EXPECT_EQ(b.State, SchemeEntry);
-    EXPECT_TRUE(loaded->Keyboard().F);
-    EXPECT_EQ(TypeKeys(*loaded, B319MFace, "←"), "        4.");
-    EXPECT_EQ(TypeKeys(*loaded, B319MFace, "="), "-       1.");  // 3 - 4
-}
-
-TEST(B319MMachine, DamagedStateIsBroughtIntoRange)
-{
-    std::stringstream stream("group Machine\r\ngroup Processor\r\nDigitPos = 99\r\nPointPos = 12\r\n"
-                             "Operation = 16\r\nState = 05\r\nAngle = 02\r\n"
-                             "Registers = 0B000000\r\nend\r\nend\r\n");
-    const auto machine = NewMachine<TB319MMachine>();
-    machine->SetActive(true);
-    TSimulatorGroupTextReader reader(stream);
-    machine->LoadState(reader);
-    const TB319M& cpu = machine->B319M();
-    EXPECT_EQ(cpu.DigitPos, 8);
-    EXPECT_EQ(cpu.PointPos, 9);
-    EXPECT_EQ(cpu.Operation, 0);
-    EXPECT_EQ(cpu.State, 0);
-    EXPECT_EQ(cpu.AngleSwitch, 1);
-    EXPECT_EQ(cpu.Registers[0][0], 0);
-    EXPECT_EQ(TypeKeys(*machine, B319MFace, "2 + 3 ="), "        5.");
 }
 
 } // namespace

@@ -3,11 +3,9 @@
 #include "machine/MachineRegistry.h"
 #include "support/B321KeySequence.h"
 #include "support/KeySequence.h"
-#include "support/ManualClock.h"
+#include "support/ProgrammableMachineTest.h"
 
 #include <gtest/gtest.h>
-#include <initializer_list>
-#include <memory>
 
 namespace qv {
 namespace {
@@ -15,11 +13,9 @@ namespace {
 using test::B321KeyNumbers;
 using test::PressKeys;
 
-// A B3-21, active, with a manual run timer and a clock that moves only when told.
-class B321ProgramTest : public ::testing::Test {
+// A B3-21 on the manual run timer, keyed by the legends of its face.
+class B321ProgramTest : public test::TProgrammableMachineTest<TB321Machine> {
 protected:
-    B321ProgramTest() : Machine(NewMachine<TB321Machine>()) { Machine->SetActive(true); }
-
     std::string Press(std::string_view Legends) { return PressKeys(*Machine, B321KeyNumbers(Legends)); }
     // Keys a program in from step 0 and returns to calculation mode at step 0.
     void Program(std::string_view Legends)
@@ -28,26 +24,7 @@ protected:
         Press(Legends);
         Press("Р ШГ→ В/О");
     }
-    // Stores codes from Step on.
-    void Store(int Step, std::initializer_list<int> Codes)
-    {
-        for (const int code : Codes)
-            Machine->ProgramMemory.SetByte(Step++, static_cast<std::uint8_t>(code));
-    }
-    TManualTimer& Timer() { return static_cast<TManualTimer&>(Machine->Timer()); }
-    // Fires the run timer until the program stops; returns the number of ticks.
-    int RunToStop(int MaxTicks = 1000)
-    {
-        int ticks = 0;
-        while (ticks < MaxTicks && Timer().Fire())
-            ++ticks;
-        return ticks;
-    }
     TB321& Cpu() { return Machine->B321(); }
-    int Code(int Step) { return Machine->ProgramMemory.GetByte(Step); }
-
-    test::TManualClock Clock;
-    std::unique_ptr<TB321Machine> Machine;
 };
 
 TEST(B321Addresses, SixStepsToEachTen)

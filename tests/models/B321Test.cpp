@@ -3,33 +3,21 @@
 #include "machine/MachineRegistry.h"
 #include "support/B321KeySequence.h"
 #include "support/KeySequence.h"
+#include "support/KeyedMachineTest.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace qv {
 namespace {
 
-using test::B321KeyNumbers;
-using test::PressKeys;
-
 // A B3-21 switched on and active.
-class B321Test : public ::testing::Test {
+class B321Test : public test::TKeyedMachineTest<TB321Machine, test::B321KeyNumbers> {
 protected:
-    B321Test() : Machine(NewMachine<TB321Machine>()) { Machine->SetActive(true); }
-
-    // Presses keys named by their legends and returns the display text.
-    std::string Press(std::string_view Legends) { return PressKeys(*Machine, B321KeyNumbers(Legends)); }
     TB321& Cpu() { return Machine->B321(); }
     long double Value(const TBDR& R) { return Cpu().FromBD(R); }
-
-    std::unique_ptr<TB321Machine> Machine;
 };
 
-struct DisplayCase {
-    const char* Keys;
-    const char* Display;
-};
+using DisplayCase = test::TDisplayCase;
 
 TEST_F(B321Test, NumberAndExponentEntryShowAsTheCalculatorDoes)
 {
@@ -57,10 +45,7 @@ TEST_F(B321Test, NumberAndExponentEntryShowAsTheCalculatorDoes)
         {"1 5 В↑ ВП 2",                  " 15,      02"},  // the finished number keeps its text
         {"1 5 В↑ ВП 2 В↑",               " 1500,      "},
     };
-    for (const auto& c : cases) {
-        Machine->Reset();
-        EXPECT_EQ(Press(c.Keys), c.Display) << c.Keys;
-    }
+    ExpectDisplays(cases);
 }
 
 struct ValueCase {

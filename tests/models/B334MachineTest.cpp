@@ -1,6 +1,5 @@
 #include "models/B334Machine.h"
 
-#include "stream/TextStateStream.h"
 #include "machine/MachineRegistry.h"
 #include "models/ModelClasses.h"
 #include "support/KeySequence.h"
@@ -9,7 +8,6 @@
 #include <gtest/gtest.h>
 #include <vector>
 #include <memory>
-#include <sstream>
 
 namespace qv {
 namespace {
@@ -68,50 +66,6 @@ TEST(B334Machine, SwitchesWorkWhilePausedKeysDoNot)
     EXPECT_EQ(position, 0);
     machine->Control(B334PowerSwitch, 1);
     EXPECT_EQ(PressKeys(*machine, B334KeyNumbers("7")), " 7.          ");
-}
-
-TEST(B334Machine, StateRoundTripsThroughTheStream)
-{
-    const auto machine = NewMachine<TB334Machine>();
-    machine->SetActive(true);
-    PressKeys(*machine, B334KeyNumbers("F ВП 1 2 + F /-/ 3 П 4 1 В↑ 2 В↑ 5 ВП 1"));
-    std::stringstream stream;
-    {
-        TSimulatorTextWriter writer(stream);
-        machine->SaveState(writer);
-    }
-    const auto loaded = NewMachine<TB334Machine>();
-    loaded->SetActive(true);
-    TSimulatorGroupTextReader reader(stream);
-    loaded->LoadState(reader);
-    const TB334& a = machine->B334();
-    const TB334& b = loaded->B334();
-    EXPECT_EQ(b.X, a.X);
-    EXPECT_EQ(b.Y, a.Y);
-    EXPECT_EQ(b.Z, a.Z);
-    EXPECT_EQ(b.Registers, a.Registers);
-    EXPECT_EQ(b.State, B334ExponentEntry);
-    EXPECT_EQ(b.Display, a.Display);
-    EXPECT_EQ(b.DigitPos, a.DigitPos);
-    EXPECT_EQ(loaded->ProgramMemory.Data, machine->ProgramMemory.Data);
-    // The loaded calculator carries on with the entry: 5e12 + 2.
-    PressKeys(*loaded, B334KeyNumbers("2 +"));
-    EXPECT_EQ(loaded->B334().GetX(), 5e12L);
-    EXPECT_EQ(loaded->B334().GetY(), 1);
-}
-
-TEST(B334Machine, DamagedEntryPositionsAreKeptInRange)
-{
-    std::stringstream stream(
-        "group Machine\r\ngroup Processor\r\nDigitPos = 5000\r\nPointPos = -7\r\nIP = 9999\r\nend\r\nend\r\n");
-    const auto machine = NewMachine<TB334Machine>();
-    machine->SetActive(true);
-    TSimulatorGroupTextReader reader(stream);
-    machine->LoadState(reader);
-    EXPECT_EQ(machine->B334().DigitPos, 8);
-    EXPECT_EQ(machine->B334().PointPos, 0);
-    EXPECT_EQ(machine->B334().IP, 97);
-    PressKeys(*machine, B334KeyNumbers("1 2 3 ПП"));
 }
 
 TEST(ModelClasses, RegisteredInTheCatalogueOrder)

@@ -1,55 +1,15 @@
 #include "models/B334Machine.h"
 
-#include "machine/MachineRegistry.h"
-#include "support/KeySequence.h"
-#include "support/ManualClock.h"
+#include "support/B334ProgramTest.h"
 
 #include <gtest/gtest.h>
-#include <initializer_list>
-#include <memory>
 
 namespace qv {
 namespace {
 
-using test::B334KeyNumbers;
-using test::PressKeys;
-
 const std::string ErrorDisplay = " EГГ0Г      ";
 
-// A B3-34, active, with a manual run timer and a clock that moves only when told.
-class B334ProgramTest : public ::testing::Test {
-protected:
-    B334ProgramTest() : Machine(NewMachine<TB334Machine>()) { Machine->SetActive(true); }
-
-    std::string Press(std::string_view Legends) { return PressKeys(*Machine, B334KeyNumbers(Legends)); }
-    // Keys a program in from address 0 and returns to calculation mode at address 0.
-    void Program(std::string_view Legends)
-    {
-        Press("В/О F ВП");
-        Press(Legends);
-        Press("F /-/ В/О");
-    }
-    // Stores codes from Address on, as a program listing gives them.
-    void Store(int Address, std::initializer_list<int> Codes)
-    {
-        for (const int code : Codes)
-            Machine->ProgramMemory.SetByte(Address++, static_cast<std::uint8_t>(code));
-    }
-    TManualTimer& Timer() { return static_cast<TManualTimer&>(Machine->Timer()); }
-    // Fires the run timer until the program stops; returns the number of ticks.
-    int RunToStop(int MaxTicks = 1000)
-    {
-        int ticks = 0;
-        while (ticks < MaxTicks && Timer().Fire())
-            ++ticks;
-        return ticks;
-    }
-    TB334& Cpu() { return Machine->B334(); }
-    int Code(int Address) { return Machine->ProgramMemory.GetByte(Address); }
-
-    test::TManualClock Clock;
-    std::unique_ptr<TB334Machine> Machine;
-};
+class B334ProgramTest : public test::TB334ProgramTest {};
 
 TEST_F(B334ProgramTest, ProgrammingModeStoresCodesAndShowsTheLastThreeSteps)
 {

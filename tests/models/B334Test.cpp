@@ -1,36 +1,24 @@
 #include "models/B334Machine.h"
 
 #include "support/KeySequence.h"
+#include "support/KeyedMachineTest.h"
 #include "machine/MachineRegistry.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace qv {
 namespace {
 
-using test::B334KeyNumbers;
-using test::PressKeys;
-
 // A B3-34 switched on, active, in radians.
-class B334Test : public ::testing::Test {
+class B334Test : public test::TKeyedMachineTest<TB334Machine, test::B334KeyNumbers> {
 protected:
-    B334Test() : Machine(NewMachine<TB334Machine>()) { Machine->SetActive(true); }
-
-    // Presses keys named by their legends and returns the display text.
-    std::string Press(std::string_view Legends) { return PressKeys(*Machine, B334KeyNumbers(Legends)); }
     TB334& Cpu() { return Machine->B334(); }
-
-    std::unique_ptr<TB334Machine> Machine;
 };
 
 const std::string ErrorDisplay = " EГГ0Г      ";
 
-struct DisplayCase {
-    const char* Keys;
-    const char* Display;
-};
+using DisplayCase = test::TDisplayCase;
 
 TEST_F(B334Test, NumberEntryAndResultsShowAsTheCalculatorDoes)
 {
@@ -55,10 +43,7 @@ TEST_F(B334Test, NumberEntryAndResultsShowAsTheCalculatorDoes)
         {"7 В↑ 8 Сx 9 +",                    " 16.         "},  // Сx arms entry without lift
         {"1 2 В↑ 3 4",                       " 34.         "},
     };
-    for (const auto& c : cases) {
-        Machine->Reset();
-        EXPECT_EQ(Press(c.Keys), c.Display) << c.Keys;
-    }
+    ExpectDisplays(cases);
 }
 
 struct ValueCase {

@@ -1,35 +1,27 @@
 #include "models/MK33Machine.h"
 
-#include "stream/TextStateStream.h"
 #include "machine/MachineRegistry.h"
 #include "models/MK33Keys.h"
 #include "models/S333Machine.h"
+#include "support/DisplayCases.h"
 #include "support/KeySequence.h"
 #include "support/RecordingMachineHost.h"
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
 
 namespace qv {
 namespace {
 
 using test::TypeKeys;
 
-struct DisplayCase {
-    const char* Keys;
-    const char* Display;
-};
+using DisplayCase = test::TDisplayCase;
 
 // Runs each row on a new, active calculator of class TMach.
 template <typename TMach>
 void ExpectDisplays(std::span<const DisplayCase> Cases)
 {
-    for (const DisplayCase& c : Cases) {
-        const auto machine = NewMachine<TMach>();
-        machine->SetActive(true);
-        EXPECT_EQ(TypeKeys(*machine, MK33Face, c.Keys), c.Display) << TMach::StaticClassName << ": " << c.Keys;
-    }
+    test::ExpectDisplays<TMach>(MK33Face, Cases);
 }
 
 const char* const ErrorText = "        -";
@@ -171,49 +163,6 @@ TEST(MK33Machine, DevicesAndTheRefreshAfterEveryControl)
     machine->Control(0, 99);  // no such key
     EXPECT_EQ(host.Updates, 3);
     EXPECT_EQ(machine->MK33().GetX(), 1);
-}
-
-TEST(MK33Machine, StateRoundTripsThroughTheStream)
-{
-    const auto machine = NewMachine<TMK33Machine>();
-    machine->SetActive(true);
-    TypeKeys(*machine, MK33Face, "4 П+ 1 0 ÷ 3 = = 2 × 1 . 5");
-    std::stringstream stream;
-    {
-        TSimulatorTextWriter writer(stream);
-        machine->SaveState(writer);
-    }
-    const auto loaded = NewMachine<TMK33Machine>();
-    loaded->SetActive(true);
-    TSimulatorGroupTextReader reader(stream);
-    loaded->LoadState(reader);
-    const TMK33& a = machine->MK33();
-    const TMK33& b = loaded->MK33();
-    EXPECT_EQ(b.X, a.X);
-    EXPECT_EQ(b.Y, a.Y);
-    EXPECT_EQ(b.Registers[0], a.Registers[0]);
-    EXPECT_EQ(b.Operation, 15);
-    EXPECT_EQ(b.State, SchemeEntry);
-    EXPECT_EQ(b.DigitPos, a.DigitPos);
-    EXPECT_EQ(b.PointPos, a.PointPos);
-    EXPECT_EQ(b.PointState, 1);
-    EXPECT_EQ(TypeKeys(*loaded, MK33Face, "="), "       3. ");
-    EXPECT_EQ(TypeKeys(*loaded, MK33Face, "ИП"), "       4. ");
-}
-
-TEST(MK33Machine, DamagedStateIsBroughtIntoRange)
-{
-    std::stringstream stream("group Machine\r\ngroup Processor\r\nDigitPos = -3\r\nPointPos = -7\r\n"
-                             "Operation = 12\r\nState = 09\r\nend\r\nend\r\n");
-    const auto machine = NewMachine<TMK33Machine>();
-    machine->SetActive(true);
-    TSimulatorGroupTextReader reader(stream);
-    machine->LoadState(reader);
-    EXPECT_EQ(machine->MK33().DigitPos, 0);
-    EXPECT_EQ(machine->MK33().PointPos, -1);  // the two-decimal mark is a valid position
-    EXPECT_EQ(machine->MK33().Operation, 0);
-    EXPECT_EQ(machine->MK33().State, 0);
-    EXPECT_EQ(TypeKeys(*machine, MK33Face, "2 + 3 ="), "       5. ");
 }
 
 } // namespace

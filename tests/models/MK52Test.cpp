@@ -1,15 +1,14 @@
 #include "models/MK52Keys.h"
 #include "models/MK52Machine.h"
 
-#include "stream/TextStateStream.h"
 #include "machine/MachineRegistry.h"
 #include "models/ModelClasses.h"
 #include "support/KeySequence.h"
+#include "support/MachineState.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -199,19 +198,11 @@ TEST_F(MK52Test, LoadingKeepsTheStoreAndDataSwitchesAndTheAddressInRange)
 {
     Machine->Control(MK52AngleSwitch, 1);
     Press("1 1 0 0 0 2 1 А↑ К В↑");
-    std::stringstream stream;
-    {
-        TSimulatorTextWriter writer(stream);
-        Machine->SaveState(writer);
-    }
-    EXPECT_NE(stream.str().find("ROMAddress = "), std::string::npos);
-    EXPECT_LT(stream.str().find("OldRandom"), stream.str().find("ROMAddress"));
-
+    const std::string state = test::StateText(*Machine);
     const auto loaded = NewMachine<TMK52Machine>();
     loaded->Control(MK52StoreSwitch, 2);
     loaded->Control(MK52DataProgramSwitch, 1);
-    TSimulatorGroupTextReader reader(stream);
-    loaded->LoadState(reader);
+    test::LoadStateText(*loaded, state);
     EXPECT_EQ(loaded->MK52().ROMAddress, Cpu().ROMAddress);
     EXPECT_EQ(loaded->MK52().OldRandom, Cpu().OldRandom);
     const int positions[] = {1, 1, 2, 1};  // power, angle (grads), store, data/program
@@ -224,10 +215,8 @@ TEST_F(MK52Test, LoadingKeepsTheStoreAndDataSwitchesAndTheAddressInRange)
 
     // A damaged address: places -5 and 1000 are brought into the digit range, places 2..7
     // are 0.
-    std::stringstream damaged("group Machine\r\ngroup Processor\r\nROMAddress = FBFFFFFFE8030000" + std::string(48, '0') +
-                              "\r\nend\r\nend\r\n");
-    TSimulatorGroupTextReader damagedReader(damaged);
-    loaded->LoadState(damagedReader);
+    test::LoadStateText(*loaded, "group Machine\r\ngroup Processor\r\nROMAddress = FBFFFFFFE8030000" +
+                                     std::string(48, '0') + "\r\nend\r\nend\r\n");
     EXPECT_EQ(loaded->MK52().ROMAddress[0], 0);
     EXPECT_EQ(loaded->MK52().ROMAddress[1], 15);
     loaded->SetActive(true);
@@ -244,16 +233,11 @@ TEST(MK52Machine, StatesMoveBetweenTheMK61AndTheMK52)
     mk61->SetActive(true);
     mk61->Control(B334AngleSwitch, 2);
     PressKeys(*mk61, B334KeyNumbers("К В↑ 1 2"));
-    std::stringstream fromMK61;
-    {
-        TSimulatorTextWriter writer(fromMK61);
-        mk61->SaveState(writer);
-    }
+    const std::string fromMK61 = test::StateText(*mk61);
     const auto mk52 = NewMachine<TMK52Machine>();
     mk52->Control(MK52StoreSwitch, 1);
     mk52->MK52().ROMAddress[3] = 4;
-    TSimulatorGroupTextReader reader(fromMK61);
-    mk52->LoadState(reader);
+    test::LoadStateText(*mk52, fromMK61);
     EXPECT_EQ(mk52->MK52().Angle, AngleDegrees);
     EXPECT_EQ(mk52->MK52().OldRandom, mk61->MK61().OldRandom);
     EXPECT_EQ(mk52->MK52().ROMAddress[3], 4);  // not in an MK-61 file

@@ -1,33 +1,25 @@
 #include "models/MK60Machine.h"
 
-#include "stream/TextStateStream.h"
 #include "machine/MachineRegistry.h"
 #include "models/MK33Keys.h"
+#include "support/DisplayCases.h"
 #include "support/KeySequence.h"
 #include "support/RecordingMachineHost.h"
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
 
 namespace qv {
 namespace {
 
 using test::TypeKeys;
 
-struct DisplayCase {
-    const char* Keys;
-    const char* Display;
-};
+using DisplayCase = test::TDisplayCase;
 
 // Runs each row on a new, active MK-60.
 void ExpectDisplays(std::span<const DisplayCase> Cases)
 {
-    for (const DisplayCase& c : Cases) {
-        const auto machine = NewMachine<TMK60Machine>();
-        machine->SetActive(true);
-        EXPECT_EQ(TypeKeys(*machine, MK60Face, c.Keys), c.Display) << c.Keys;
-    }
+    test::ExpectDisplays<TMK60Machine>(MK60Face, Cases);
 }
 
 TEST(MK60, EntryAndTheDisplayOfNumbers)
@@ -123,33 +115,6 @@ TEST(MK60Machine, DevicesAndTheRefreshAfterEveryControl)
     machine->Control(0, 25);
     EXPECT_EQ(host.Updates, 3);
     EXPECT_EQ(machine->MK60().GetX(), 1);
-}
-
-TEST(MK60Machine, StateRoundTripsThroughTheStream)
-{
-    const auto machine = NewMachine<TMK60Machine>();
-    machine->SetActive(true);
-    TypeKeys(*machine, MK60Face, "4 П+ 1 0 − 3 = 2 . 5");
-    std::stringstream stream;
-    {
-        TSimulatorTextWriter writer(stream);
-        machine->SaveState(writer);
-    }
-    const auto loaded = NewMachine<TMK60Machine>();
-    loaded->SetActive(true);
-    TSimulatorGroupTextReader reader(stream);
-    loaded->LoadState(reader);
-    const TMK60& a = machine->MK60();
-    const TMK60& b = loaded->MK60();
-    EXPECT_EQ(b.X, a.X);
-    EXPECT_EQ(b.Y, a.Y);
-    EXPECT_EQ(b.Registers[0], a.Registers[0]);
-    EXPECT_EQ(b.Operation, 14);
-    EXPECT_TRUE(b.ConstantOperation);
-    EXPECT_EQ(b.State, SchemeEntry);
-    EXPECT_EQ(b.DigitPos, a.DigitPos);
-    EXPECT_EQ(b.PointPos, a.PointPos);
-    EXPECT_EQ(TypeKeys(*loaded, MK60Face, "="), "      0.5-p");  // 2.5 - 3
 }
 
 } // namespace

@@ -1,17 +1,17 @@
 #include "models/MK61Machine.h"
 
-#include "stream/TextStateStream.h"
 #include "machine/MachineHost.h"
 #include "machine/MachineRegistry.h"
 #include "models/ModelClasses.h"
 #include "platform/Random.h"
 #include "support/KeySequence.h"
+#include "support/KeyedMachineTest.h"
+#include "support/MachineState.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <span>
-#include <sstream>
 
 namespace qv {
 namespace {
@@ -38,11 +38,8 @@ struct ValueCase {
 };
 
 // An MK-61, switched on and active.
-class MK61Test : public ::testing::Test {
+class MK61Test : public test::TKeyedMachineTest<TMK61Machine, test::B334KeyNumbers> {
 protected:
-    MK61Test() : Machine(NewMachine<TMK61Machine>()) { Machine->SetActive(true); }
-
-    std::string Press(std::string_view Legends) { return PressKeys(*Machine, B334KeyNumbers(Legends)); }
     TMK61& Cpu() { return Machine->MK61(); }
     // Runs each row on a freshly reset calculator and compares X.
     void ExpectX(std::span<const ValueCase> Cases)
@@ -53,8 +50,6 @@ protected:
             EXPECT_EQ(Cpu().GetX(), c.X) << c.Keys;
         }
     }
-
-    std::unique_ptr<TMK61Machine> Machine;
 };
 
 TEST(MK61Machine, DevicesInTheOrderLeftByTheProcessorReplacement)
@@ -338,50 +333,15 @@ TEST_F(MK61Test, ThreePositionAngleSwitch)
     EXPECT_EQ(Cpu().GetX(), 1);
 }
 
-TEST_F(MK61Test, StateKeepsTheGeneratorAndTheAngleWrittenTwice)
-{
-    Machine->Control(B334AngleSwitch, 1);
-    Press("7 П В↑ К В↑ К В↑ 4 2");
-    std::stringstream stream;
-    {
-        TSimulatorTextWriter writer(stream);
-        Machine->SaveState(writer);
-    }
-    const std::string text = stream.str();
-    const auto angle = text.find("Angle = 02");
-    ASSERT_NE(angle, std::string::npos);
-    const auto second = text.find("Angle = 02", angle + 1);
-    const auto random = text.find("OldRandom = ");
-    EXPECT_NE(second, std::string::npos);
-    EXPECT_LT(second, random);
-    EXPECT_LT(text.find("Doubled"), second);  // after the B3-34 keys
-
-    const auto loaded = NewMachine<TMK61Machine>();
-    loaded->SetActive(true);
-    TSimulatorGroupTextReader reader(stream);
-    loaded->LoadState(reader);
-    EXPECT_EQ(loaded->MK61().OldRandom, Cpu().OldRandom);
-    EXPECT_EQ(loaded->MK61().Angle, AngleGrads);
-    EXPECT_EQ(loaded->MK61().GetRegister(14), 7);
-    EXPECT_EQ(PressKeys(*loaded, B334KeyNumbers("К В↑")), PressKeys(*Machine, B334KeyNumbers("К В↑")));
-}
-
-// A calculator's state loaded into another model: what the other model lacks is skipped,
-// what the file lacks keeps the loading machine's values.
 TEST(MK61Machine, StatesMoveBetweenTheB334AndTheMK61)
 {
     const auto mk61 = NewMachine<TMK61Machine>();
     mk61->SetActive(true);
     mk61->Control(B334AngleSwitch, 1);
     PressKeys(*mk61, B334KeyNumbers("5 П В↑ 6 П 1 К В↑ БП . 4"));
-    std::stringstream fromMK61;
-    {
-        TSimulatorTextWriter writer(fromMK61);
-        mk61->SaveState(writer);
-    }
+    const std::string fromMK61 = test::StateText(*mk61);
     const auto b334 = NewMachine<TB334Machine>();
-    TSimulatorGroupTextReader mk61Reader(fromMK61);
-    b334->LoadState(mk61Reader);
+    test::LoadStateText(*b334, fromMK61);
     EXPECT_EQ(b334->B334().IP, 97);  // kept inside the 98 steps
     EXPECT_EQ(b334->B334().GetRegister(1), 6);
     EXPECT_EQ(b334->B334().Angle, AngleGrads);
@@ -392,15 +352,10 @@ TEST(MK61Machine, StatesMoveBetweenTheB334AndTheMK61)
 
     b334->SetActive(true);
     PressKeys(*b334, B334KeyNumbers("3 ВП 2"));
-    std::stringstream fromB334;
-    {
-        TSimulatorTextWriter writer(fromB334);
-        b334->SaveState(writer);
-    }
+    const std::string fromB334 = test::StateText(*b334);
     const auto loaded = NewMachine<TMK61Machine>();
     loaded->MK61().OldRandom = 2.5L;
-    TSimulatorGroupTextReader b334Reader(fromB334);
-    loaded->LoadState(b334Reader);
+    test::LoadStateText(*loaded, fromB334);
     EXPECT_EQ(loaded->MK61().OldRandom, 2.5L);  // not in a B3-34 file
     EXPECT_EQ(loaded->MK61().State, B334ExponentEntry);
     EXPECT_EQ(loaded->MK61().IP, 97);

@@ -77,9 +77,9 @@ std::string KeyNumbers(const TFaceKeys& Face, std::string_view Legends)
     return numbers;
 }
 
-std::string TypeKeys(TElektronikaMachine& Machine, const TFaceKeys& Face, std::string_view Legends)
+std::string TypeKeyNumbers(TElektronikaMachine& Machine, std::string_view Keys)
 {
-    ForEachToken(KeyNumbers(Face, Legends), [&](std::string_view Token) {
+    ForEachToken(Keys, [&](std::string_view Token) {
         std::int32_t key = 0;
         if (TryTextToInt32(Token, key))
             Machine.Control(0, key);
@@ -87,6 +87,11 @@ std::string TypeKeys(TElektronikaMachine& Machine, const TFaceKeys& Face, std::s
     });
     Machine.UpdateIndicator();
     return ReadableDisplay(Machine.Indicator.Value());
+}
+
+std::string TypeKeys(TElektronikaMachine& Machine, const TFaceKeys& Face, std::string_view Legends)
+{
+    return TypeKeyNumbers(Machine, KeyNumbers(Face, Legends));
 }
 
 } // namespace qv::test

@@ -25,6 +25,19 @@ std::string B334KeyNumbers(std::string_view Legends);
 // key and the sin key). An unknown legend fails the test.
 std::string KeyNumbers(const TFaceKeys& Face, std::string_view Legends);
 
+// The key numbers of legends printed on Face, as a plain function that a table of cases
+// for several faces can hold.
+template <const TFaceKeys& Face>
+std::string FaceKeyNumbers(std::string_view Legends)
+{
+    return KeyNumbers(Face, Legends);
+}
+
+// Presses the keys of Keys (key numbers separated by blanks) one by one as a person does:
+// the display is refreshed after every key, as the application's notifier does between
+// key presses. Returns the display text as PressKeys does.
+std::string TypeKeyNumbers(TElektronikaMachine& Machine, std::string_view Keys);
+
 // Presses the keys named by Legends on Face one by one as a person does: the display is
 // refreshed after every key, as the application's notifier does between key presses.
 // Returns the display text as PressKeys does.

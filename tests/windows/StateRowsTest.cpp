@@ -3,19 +3,13 @@
 #include "machine/MachineRegistry.h"
 #include "machine/RegisterText.h"
 #include "models/B318AMachine.h"
-#include "models/B319MMachine.h"
 #include "models/B321Machine.h"
 #include "models/B334Machine.h"
-#include "models/B337Machine.h"
-#include "models/MK33Machine.h"
-#include "models/MK52Machine.h"
-#include "models/MK60Machine.h"
 #include "models/MK61Machine.h"
-#include "models/S333Machine.h"
+#include "support/MachineState.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,26 +27,42 @@ std::vector<std::string> Names(const TStateRows& Rows)
 
 using TNames = std::vector<std::string>;
 
-TEST(StateRows, StackRowsFollowTheProcessorClass)
+// What each registered model's processor shows in the state windows.
+TEST(StateRows, EveryModelShowsTheRowsOfItsProcessor)
 {
-    struct StackCase {
-        const char* Model;
-        std::function<std::unique_ptr<TMachine>()> Create;
-        TNames Rows;
+    const TNames b334Stack = {"T", "Z", "Y", "X", "X1"};
+    const TNames returns = {"S", "0", "1", "2", "3", "4"};
+    const struct TModelRows {
+        std::string_view Model;
+        TNames Stack;
+        std::size_t Registers;
+        TNames ReturnStack;
+        TNames CycledStack;
+    } rows[] = {
+        {"TB321Machine", {"Y", "X"}, 9, returns, {"X", "0", "1", "2", "3", "4", "5"}},
+        {"TB318AMachine", {"Y", "X"}, 1, {}, {}},
+        {"TB337Machine", {"Y", "X"}, 1, {}, {}},
+        {"TB334Machine", b334Stack, 14, returns, {}},
+        {"TMK61Machine", b334Stack, 15, returns, {}},
+        {"TMK52Machine", b334Stack, 15, returns, {}},
+        {"TMK33Machine", {"Y", "X"}, 1, {}, {}},
+        {"TS333Machine", {"Y", "X"}, 1, {}, {}},
+        {"TMK60Machine", {"Y", "X"}, 1, {}, {}},
+        {"TB319MMachine", {}, 1, {}, {}},
+        {"TMK56Machine", b334Stack, 14, returns, {}},
+        {"TMK54Machine", b334Stack, 14, returns, {}},
     };
-    const StackCase cases[] = {
-        {"B3-18A", [] { return NewMachine<TB318AMachine>(); }, {"Y", "X"}},
-        {"B3-37", [] { return NewMachine<TB337Machine>(); }, {"Y", "X"}},
-        {"MK-33", [] { return NewMachine<TMK33Machine>(); }, {"Y", "X"}},
-        {"S-333", [] { return NewMachine<TS333Machine>(); }, {"Y", "X"}},
-        {"MK-60", [] { return NewMachine<TMK60Machine>(); }, {"Y", "X"}},
-        {"B3-21", [] { return NewMachine<TB321Machine>(); }, {"Y", "X"}},
-        {"B3-34", [] { return NewMachine<TB334Machine>(); }, {"T", "Z", "Y", "X", "X1"}},
-        {"MK-52", [] { return NewMachine<TMK52Machine>(); }, {"T", "Z", "Y", "X", "X1"}},
-        {"B3-19M", [] { return NewMachine<TB319MMachine>(); }, {}},
-    };
-    for (const StackCase& c : cases)
-        EXPECT_EQ(Names(StackRows(*c.Create())), c.Rows) << c.Model;
+    for (const TMachineClass* machineClass : test::ModelMachineClasses()) {
+        SCOPED_TRACE(machineClass->Name);
+        const TModelRows* row = test::ModelRow(rows, machineClass->Name);
+        ASSERT_NE(row, nullptr) << "no rows for this model";
+        const auto machine = machineClass->Create();
+        EXPECT_EQ(Names(StackRows(*machine)), row->Stack);
+        EXPECT_EQ(RegisterRows(*machine).size(), row->Registers);
+        EXPECT_EQ(Names(ReturnStackRows(*machine)), row->ReturnStack);
+        EXPECT_EQ(Names(CycledStackRows(*machine)), row->CycledStack);
+    }
+    EXPECT_TRUE(StackRows(TMachine()).empty());  // no Elektronika processor
 }
 
 TEST(StateRows, RegisterRowsAreNumberedAndLettered)
