@@ -5,14 +5,6 @@
 
 namespace qv {
 
-const TAssemblerClass* TAssemblerRegistry::Find(std::string_view Name) const
-{
-    for (const TAssemblerClass& entry : FClasses)
-        if (SameName(entry.Name, Name))
-            return &entry;
-    return nullptr;
-}
-
 TAssemblerRegistry& AssemblerClasses()
 {
     static TAssemblerRegistry registry;

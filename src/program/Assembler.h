@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ClassRegistry.h"
 #include "program/Disassembler.h"
 
 #include <filesystem>
@@ -29,16 +30,7 @@ struct TAssemblerClass {
 };
 
 // Assembler classes by name, in registration order.
-class TAssemblerRegistry {
-public:
-    // Appends the class (a class may be appended more than once).
-    void Register(const TAssemblerClass& Class) { FClasses.push_back(Class); }
-    // The first registered class whose name equals Name without regard to letter case.
-    const TAssemblerClass* Find(std::string_view Name) const;
-
-private:
-    std::vector<TAssemblerClass> FClasses;
-};
+using TAssemblerRegistry = TClassRegistry<TAssemblerClass>;
 
 // The process-wide registry, filled at start-up (RegisterAssemblerClasses).
 TAssemblerRegistry& AssemblerClasses();

@@ -6,7 +6,9 @@ namespace qv {
 
 void RegisterAssemblerClasses(TAssemblerRegistry& Registry)
 {
-    Registry.Register({TAssemblerB334::StaticClassName, [] { return std::unique_ptr<TAssembler>(std::make_unique<TAssemblerB334>()); }});
+    static const TAssemblerClass b334{TAssemblerB334::StaticClassName,
+                                      [] { return std::unique_ptr<TAssembler>(std::make_unique<TAssemblerB334>()); }};
+    Registry.Register(b334);
 }
 
 } // namespace qv

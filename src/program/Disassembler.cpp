@@ -4,7 +4,7 @@ namespace qv {
 
 void TDisassembler::Disassemble(TProgramBytes&, std::string& Text)
 {
-    Text = "?";
+    Text.assign(1, '?');
 }
 
 } // namespace qv
