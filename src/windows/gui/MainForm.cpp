@@ -25,62 +25,6 @@ bool FileExists(const std::filesystem::path& Path)
     return std::filesystem::is_regular_file(Path, ignored);
 }
 
-// The recent files as one text: paths separated by commas, a path holding a blank, a comma
-// or a double quote in double quotes with inner double quotes doubled.
-std::string CommaText(const std::vector<std::string>& Items)
-{
-    std::string text;
-    for (const std::string& item : Items) {
-        if (!text.empty())
-            text += ',';
-        if (item.find_first_of(" ,\"") == std::string::npos) {
-            text += item;
-            continue;
-        }
-        text += '"';
-        for (char c : item) {
-            if (c == '"')
-                text += '"';
-            text += c;
-        }
-        text += '"';
-    }
-    return text;
-}
-
-std::vector<std::string> SplitCommaText(const std::string& Text)
-{
-    std::vector<std::string> items;
-    std::size_t i = 0;
-    while (i < Text.size()) {
-        std::string item;
-        if (Text[i] == '"') {
-            ++i;
-            while (i < Text.size()) {
-                if (Text[i] == '"') {
-                    if (i + 1 < Text.size() && Text[i + 1] == '"') {
-                        item += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                item += Text[i++];
-            }
-            while (i < Text.size() && Text[i] != ',')
-                ++i;
-        } else {
-            while (i < Text.size() && Text[i] != ',')
-                item += Text[i++];
-        }
-        ++i;
-        if (!item.empty())
-            items.push_back(item);
-    }
-    return items;
-}
-
 } // namespace
 
 TMainForm::TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::string& CommandLine)
@@ -168,10 +112,7 @@ void TMainForm::Load(const std::string& CommandLine)
         s.SetProgramsDirectory(FSettings.ReadString("ProgramsDirectory", s.ProgramsDirectory.string()));
         s.SetDefaultDocumentAuthor(FSettings.ReadString("DefaultDocumentAuthor", s.DefaultDocumentAuthor()));
         s.RecentFiles.SetMaxCount(FSettings.ReadInteger("MRUMaxCount", s.RecentFiles.MaxCount()));
-        s.RecentFiles.Clear();
-        const std::vector<std::string> recent = SplitCommaText(FSettings.ReadString("MRU", ""));
-        for (auto it = recent.rbegin(); it != recent.rend(); ++it)
-            s.RecentFiles.Add(*it);
+        s.RecentFiles.SetCommaText(FSettings.ReadString("MRU", ""));
         if (LanguageManager())
             languageIndex = LanguageManager()->IndexOfFile(language);
         machineIndex = s.Machines().IndexOf(machine, "");
@@ -383,7 +324,7 @@ void TMainForm::SaveSettings()
     FSettings.WriteString("ProgramsDirectory", s.ProgramsDirectory.string());
     FSettings.WriteString("DefaultDocumentAuthor", s.DefaultDocumentAuthor());
     FSettings.WriteInteger("MRUMaxCount", s.RecentFiles.MaxCount());
-    FSettings.WriteString("MRU", CommaText(s.RecentFiles.Items()));
+    FSettings.WriteString("MRU", s.RecentFiles.CommaText());
     SavePlacement(*this, FSettings, false);
     for (const auto& form : s.Forms())
         form->WriteToConfig();
