@@ -50,16 +50,10 @@ std::optional<TToken> ParseToken(std::string_view Text)
 
 TSession::TSession(TApplicationCore& Core) : FSimulator(Core.Simulator())
 {
+    FSimulator.ReadSettings(Core.Settings());
     // Scripts read the runner's texts, so they are always the default (English) ones.
     if (TLanguageManager* languages = LanguageManager())
         languages->SetCurrent(languages->DefaultIndex());
-    TConfigFile& settings = Core.Settings();
-    FSimulator.SetMakeBackupCopy(settings.ReadBool("MakeBackupCopy", FSimulator.MakeBackupCopy()));
-    FSimulator.ShowTrueAddressesB321 = settings.ReadBool("ShowTrueAddressesB321", FSimulator.ShowTrueAddressesB321);
-    FSimulator.SetImprovedRandomMK61Ident(
-        settings.ReadBool("ImprovedRandomMK61Ident", FSimulator.ImprovedRandomMK61Ident()));
-    FSimulator.SetDefaultDocumentAuthor(
-        settings.ReadString("DefaultDocumentAuthor", FSimulator.DefaultDocumentAuthor()));
     FSimulator.OnCreateMachine = [this](int) { MachineCreated(); };
 }
 

@@ -28,10 +28,10 @@ std::optional<TToken> ParseToken(std::string_view Text);
 
 class TSession {
 public:
-    // Takes over the application's catalogue and document: English texts, the document
-    // settings of the settings store, and a machine-creation step that does what
-    // building the face does (definition files, the switches' initial positions, the
-    // machine made active).
+    // Takes over the application's catalogue and document: the application settings of
+    // the settings store (TSimulator::ReadSettings), then the English texts whatever the
+    // settings' language, and a machine-creation step that does what building the face
+    // does (definition files, the switches' initial positions, the machine made active).
     explicit TSession(TApplicationCore& Core);
     ~TSession();
     TSession(const TSession&) = delete;

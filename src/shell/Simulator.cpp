@@ -28,7 +28,6 @@ TSimulator::TSimulator(std::filesystem::path ApplicationFolder) : FApplicationFo
     SetMachineHost(this);
     ProgramsDirectory = FApplicationFolder / "Programs";
     FDocument = std::make_unique<TSimulatorDocument>(*this);
-    RecentFiles.SetMaxCount(4);
     NotifyEvents.SetInterval(NotifyInterval);
     NotifyEvents.SetEnabled(true);
     try {

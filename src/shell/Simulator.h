@@ -17,6 +17,8 @@
 
 namespace qv {
 
+class TConfigFile;
+
 // The application object: the one document, the catalogue of models, the connected
 // tool windows, the recent files, the application settings that belong to no window and
 // the periodic refresh notifier. It connects the document with the main window through
@@ -67,6 +69,16 @@ public:
     // Takes the path only when it names an existing folder.
     void SetProgramsDirectory(const std::filesystem::path& Path);
 
+    // Reads every application setting (SimulatorSettings) from Store, a missing key giving
+    // the setting's default: the fields below, the recent files, RememberedMachine, and the
+    // current language, which the language of "Language" becomes (the system's language
+    // when that names none). Only reads: Store gains no entry.
+    void ReadSettings(TConfigFile& Store);
+    // Writes every application setting to Store in the table's order; "Language" only
+    // once a language is current, "Machine" (the current model) only once a model is
+    // selected.
+    void WriteSettings(TConfigFile& Store) const;
+
     // IDocumentHost
     const TMachineInfoList& Machines() const override { return FMachines; }
     std::filesystem::path ApplicationFolder() const override { return FApplicationFolder; }
@@ -95,6 +107,10 @@ public:
 
     TMRUManager RecentFiles;
     int MachineIndex = -1;
+    // The configuration file of the model the settings remember ("Machine").
+    std::string RememberedMachine;
+    // The application settings; SimulatorSettings gives their keys and the defaults a
+    // missing key gives.
     bool BilinearFiltering = false;
     bool SmoothSegments = false;
     bool ShowTricksAtStartup = false;

@@ -94,34 +94,11 @@ std::filesystem::path TMainForm::AutoSaveFile() const
 void TMainForm::Load(const std::string& CommandLine)
 {
     TLogStep step("TMainForm.Load");
-    int languageIndex = -1;
-    int machineIndex = -1;
     {
         TLogStep ini("LoadIniFile");
-        TSimulator& s = FSimulator;
-        const std::string language = FSettings.ReadString("Language", "");
-        const std::string machine = FSettings.ReadString("Machine", "");
-        s.BilinearFiltering = FSettings.ReadBool("BilinearFiltering", s.BilinearFiltering);
-        s.SmoothSegments = FSettings.ReadBool("SmoothSegments", s.SmoothSegments);
-        s.ShowTricksAtStartup = FSettings.ReadBool("ShowTricksAtStartup", s.ShowTricksAtStartup);
-        s.LastTrick = FSettings.ReadInteger("LastTrick", s.LastTrick);
-        s.SetMakeBackupCopy(FSettings.ReadBool("MakeBackupCopy", s.MakeBackupCopy()));
-        s.ShowTrueAddressesB321 = FSettings.ReadBool("ShowTrueAddressesB321", s.ShowTrueAddressesB321);
-        s.SetImprovedRandomMK61Ident(FSettings.ReadBool("ImprovedRandomMK61Ident", s.ImprovedRandomMK61Ident()));
-        s.DefaultProgramsDirectory = FSettings.ReadBool("DefaultProgramsDirectory", s.DefaultProgramsDirectory);
-        s.SetProgramsDirectory(FSettings.ReadString("ProgramsDirectory", s.ProgramsDirectory.string()));
-        s.SetDefaultDocumentAuthor(FSettings.ReadString("DefaultDocumentAuthor", s.DefaultDocumentAuthor()));
-        s.RecentFiles.SetMaxCount(FSettings.ReadInteger("MRUMaxCount", s.RecentFiles.MaxCount()));
-        s.RecentFiles.SetCommaText(FSettings.ReadString("MRU", ""));
-        if (LanguageManager())
-            languageIndex = LanguageManager()->IndexOfFile(language);
-        machineIndex = s.Machines().IndexOf(machine, "");
+        FSimulator.ReadSettings(FSettings);
     }
-    {
-        TLogStep check("CheckLanguage");
-        if (LanguageManager())
-            LanguageManager()->SetCurrent(languageIndex);
-    }
+    int machineIndex = FSimulator.Machines().IndexOf(FSimulator.RememberedMachine, "");
     {
         TLogStep check("CheckMachine");
         bool shown = false;
@@ -308,25 +285,9 @@ void TMainForm::closeEvent(QCloseEvent* Event)
 
 void TMainForm::SaveSettings()
 {
-    TSimulator& s = FSimulator;
-    if (LanguageManager() && LanguageManager()->Current())
-        FSettings.WriteString("Language", LanguageManager()->Current()->FileName);
-    if (s.MachineIndex >= 0 && s.MachineIndex < s.Machines().Count())
-        FSettings.WriteString("Machine", s.Machines().Items(s.MachineIndex).MachineFile);
-    FSettings.WriteBool("BilinearFiltering", s.BilinearFiltering);
-    FSettings.WriteBool("SmoothSegments", s.SmoothSegments);
-    FSettings.WriteBool("ShowTricksAtStartup", s.ShowTricksAtStartup);
-    FSettings.WriteInteger("LastTrick", s.LastTrick);
-    FSettings.WriteBool("MakeBackupCopy", s.MakeBackupCopy());
-    FSettings.WriteBool("ShowTrueAddressesB321", s.ShowTrueAddressesB321);
-    FSettings.WriteBool("ImprovedRandomMK61Ident", s.ImprovedRandomMK61Ident());
-    FSettings.WriteBool("DefaultProgramsDirectory", s.DefaultProgramsDirectory);
-    FSettings.WriteString("ProgramsDirectory", s.ProgramsDirectory.string());
-    FSettings.WriteString("DefaultDocumentAuthor", s.DefaultDocumentAuthor());
-    FSettings.WriteInteger("MRUMaxCount", s.RecentFiles.MaxCount());
-    FSettings.WriteString("MRU", s.RecentFiles.CommaText());
+    FSimulator.WriteSettings(FSettings);
     SavePlacement(*this, FSettings, false);
-    for (const auto& form : s.Forms())
+    for (const auto& form : FSimulator.Forms())
         form->WriteToConfig();
 }
 
