@@ -54,12 +54,6 @@ TSession::TSession(TApplicationCore& Core) : FSimulator(Core.Simulator())
     // Scripts read the runner's texts, so they are always the default (English) ones.
     if (TLanguageManager* languages = LanguageManager())
         languages->SetCurrent(languages->DefaultIndex());
-    FSimulator.OnCreateMachine = [this](int) { MachineCreated(); };
-}
-
-TSession::~TSession()
-{
-    FSimulator.OnCreateMachine = nullptr;
 }
 
 std::optional<int> TSession::FindModel(std::string_view Name) const
@@ -196,19 +190,6 @@ void TSession::RunProgram()
 std::string TSession::DisplayText() const
 {
     return DisplayTextToUtf8(ElektronikaMachine().Indicator.Value());
-}
-
-void TSession::MachineCreated()
-{
-    TSimulatorDocument& document = FSimulator.Document();
-    const std::filesystem::path folder =
-        (FSimulator.ApplicationFolder() / "Calculators" / document.MachineFile).parent_path();
-    FSimulator.UniDisassembler.LoadDefinition(folder / document.Config.Disassembler);
-    FSimulator.UniAssembler.LoadDefinition(folder / document.Config.Assembler);
-    for (const TSwitchEvent& event : FaceSwitchEvents(document.Config.Controls))
-        document.Machine->Control(event.Id, event.Position);
-    FSimulator.UpdateAll();
-    document.Machine->SetActive(true);
 }
 
 } // namespace qv::cli

@@ -30,10 +30,9 @@ class TSession {
 public:
     // Takes over the application's catalogue and document: the application settings of
     // the settings store (TSimulator::ReadSettings), then the English texts whatever the
-    // settings' language, and a machine-creation step that does what building the face
-    // does (definition files, the switches' initial positions, the machine made active).
+    // settings' language. Machines are readied as for the window (TSimulator::
+    // PrepareMachine), without a face.
     explicit TSession(TApplicationCore& Core);
-    ~TSession();
     TSession(const TSession&) = delete;
     TSession& operator=(const TSession&) = delete;
 
@@ -76,8 +75,6 @@ public:
     std::int64_t StepsRun = 0;
 
 private:
-    void MachineCreated();
-
     TSimulator& FSimulator;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/Simulator.h"
 
+#include "config/FaceSwitches.h"
 #include "platform/Abort.h"
 #include "platform/Log.h"
 #include "shell/Languages.h"
@@ -190,7 +191,24 @@ void TSimulator::MachineSelected(int Index, const std::vector<std::string>& NewK
 
 void TSimulator::MachineCreated(int Index)
 {
+    PrepareMachine(Index);
+}
+
+void TSimulator::PrepareMachine(int Index)
+{
+    TLogStep step("TSimulator.PrepareMachine");
+    const TMachineConfig& config = FDocument->Config;
+    const std::filesystem::path folder = (FApplicationFolder / "Calculators" / FDocument->MachineFile).parent_path();
+    const auto definition = [&folder](const std::string& Name) {
+        return Name.empty() ? std::filesystem::path() : folder / Name;
+    };
+    UniDisassembler.LoadDefinition(definition(config.Disassembler));
+    UniAssembler.LoadDefinition(definition(config.Assembler));
+    for (const TSwitchEvent& event : FaceSwitchEvents(config.Controls))
+        FDocument->Machine->Control(event.Id, event.Position);
     DoCreateMachine(Index);
+    UpdateAll();
+    FDocument->Machine->SetActive(true);
     ConnectForms();
 }
 

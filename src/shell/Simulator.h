@@ -44,6 +44,14 @@ public:
     void SetMachineIndex(int Index);
     // Fires OnCreateMachine: the main window builds the face.
     void DoCreateMachine(int Index);
+    // Readies the machine the document has just made for catalogue entry Index (the
+    // document calls it through MachineCreated), in this order: loads the definition
+    // files its configuration names for the program tools (a name left empty, or a file
+    // that cannot be read, leaves that tool without a definition); moves its switches to
+    // the positions its face starts with (FaceSwitchEvents); fires OnCreateMachine;
+    // refreshes all (UpdateAll); makes the machine active; connects the tool windows.
+    // Throws only what OnCreateMachine's handler or a tool window throws.
+    void PrepareMachine(int Index);
     // Creates and connects the available tool windows, reads their settings and lets
     // the menus update.
     void ConnectForms();
@@ -97,6 +105,8 @@ public:
     TMachineInfoList& Catalogue() { return FMachines; }
     std::vector<std::unique_ptr<ISimulatorForm>>& Forms() { return FForms; }
 
+    // Fired while a new machine is readied (PrepareMachine): the machine has its switch
+    // positions; the main window builds the face.
     std::function<void(int Index)> OnCreateMachine;
     // Fired first in DisconnectForms, that is before the machine goes: the main window
     // frees the face's controls that are bound to the machine's devices.
@@ -121,8 +131,8 @@ public:
     TSimulatorNotifyEvents NotifyEvents;
     // The current model's PC-key map: lines of key code, "=", typed text.
     std::vector<std::string> KeyMap;
-    // The program tools of the current model; the face construction loads their
-    // definition files.
+    // The program tools of the current model; PrepareMachine loads their definition
+    // files.
     TUniDisassembler UniDisassembler;
     TUniAssembler UniAssembler;
 

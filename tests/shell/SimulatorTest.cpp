@@ -2,7 +2,10 @@
 #include "shell/ApplicationCore.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
+#include "config/FaceSwitches.h"
+#include "machine/Devices.h"
 #include "support/AppFolder.h"
+#include "support/DistAppFolder.h"
 #include "support/FileWriting.h"
 #include "support/ManualClock.h"
 #include "support/RecordingLog.h"
@@ -10,6 +13,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace qv {
 namespace {
@@ -94,13 +98,13 @@ TEST_F(SimulatorTest, SetMachineIndexClampsAndSkipsTheCurrentModel)
     simulator.SetMachineIndex(-5);
     EXPECT_EQ(simulator.MachineIndex, 0);
     ASSERT_NE(simulator.Machine(), nullptr);
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes, 2) << "readying the machine refreshes, and so does the selection";
     EXPECT_EQ(simulator.KeyMap, (std::vector<std::string>{"21=2"}));
 
     simulator.Document().SetTitle("Untouched");
     simulator.SetMachineIndex(0);
     EXPECT_EQ(simulator.Document().Title, "Untouched");
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes, 2);
 
     simulator.SetMachineIndex(1000);
     EXPECT_EQ(simulator.MachineIndex, 3);
@@ -121,6 +125,47 @@ TEST_F(SimulatorTest, ToolWindowsFollowTheMachine)
     }
     FormClasses().pop_back();
     EXPECT_EQ(FormTrace, (std::vector<std::string>{"connect", "read", "update", "disconnect"}));
+}
+
+// A new machine gets what building its face gives it, whoever shows it: the window or the
+// runner.
+TEST(SimulatorMachine, ANewMachineIsReadiedAsItsFaceWouldReadyIt)
+{
+    test::TManualClock clock;
+    test::TRecordingMessageSink messages;
+    test::TDistAppFolder folder(QV_TEST_DIST_DIR);
+    TApplicationCore core(folder.Path(), messages, [](int) {});
+    TSimulator& simulator = core.Simulator();
+    std::map<int, int> atFace;
+    bool activeAtFace = true;
+    simulator.OnCreateMachine = [&](int) {
+        const TMachine& machine = *simulator.Machine();
+        activeAtFace = machine.Active();
+        for (int i = 0; i < machine.SwitchCount(); ++i) {
+            int id = -1, position = -1;
+            machine.GetSwitch(i, id, position);
+            atFace[id] = position;
+        }
+    };
+
+    simulator.SetMachineIndex(simulator.Machines().IndexOf("MK-61.cfg", ""));
+    ASSERT_FALSE(atFace.empty());
+    std::map<int, int> configured;
+    for (const TSwitchEvent& event : FaceSwitchEvents(simulator.Document().Config.Controls))
+        configured[event.Id] = event.Position;
+    for (const auto& [id, position] : atFace)
+        EXPECT_EQ(position, configured.at(id)) << "switch " << id;
+    EXPECT_TRUE(simulator.Machine()->FindDevice<TIndicator>()->On()) << "the power switch starts on";
+    EXPECT_FALSE(activeAtFace) << "the face is built before the machine runs";
+    EXPECT_TRUE(simulator.Machine()->Active());
+    EXPECT_GT(simulator.UniDisassembler.SectionCount(), 0);
+    EXPECT_NE(simulator.UniAssembler.Assembler(), nullptr);
+
+    // A model that names no definition files leaves the program tools without any.
+    simulator.SetMachineIndex(simulator.Machines().IndexOf("B3-18A.cfg", ""));
+    EXPECT_EQ(simulator.UniDisassembler.SectionCount(), 0);
+    EXPECT_EQ(simulator.UniAssembler.Assembler(), nullptr);
+    simulator.OnCreateMachine = nullptr;
 }
 
 TEST_F(SimulatorTest, OpenSwallowsASilentAbortAndRemembersFiles)

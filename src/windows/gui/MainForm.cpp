@@ -142,14 +142,6 @@ void TMainForm::CreateMachine(int Index)
     const std::filesystem::path configFile = FSimulator.ApplicationFolder() / "Calculators" / info.MachineFile;
     const std::filesystem::path folder = configFile.parent_path();
     const TMachineConfig& config = document.Config;
-    try {
-        if (!config.Disassembler.empty())
-            FSimulator.UniDisassembler.LoadDefinition((folder / config.Disassembler).string());
-        if (!config.Assembler.empty())
-            FSimulator.UniAssembler.LoadDefinition((folder / config.Assembler).string());
-    } catch (const std::exception& e) {
-        Log().Write(std::string("LoadDefinition: ") + e.what());
-    }
     Log().Write("Simulator.MachineIndex = " + std::to_string(Index));
     Log().Write("TControlPanelForm.LoadFromIniFile(" + configFile.string() + ")");
 
@@ -171,9 +163,6 @@ void TMainForm::CreateMachine(int Index)
     ApplyKeyHints();
 
     document.Machine->OnActiveChanged = [this](bool) { UpdateCaption(); };
-    FSimulator.UpdateAll();
-    RebuildToolsMenu();
-    document.Machine->SetActive(true);
     UpdateCaption();
     FKeyBuffer.clear();
     FBuildingFace = false;

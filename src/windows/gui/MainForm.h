@@ -43,7 +43,9 @@ public:
     TQvContainerComponent& Graphics() { return FGraphics; }
 
     // Builds the face of the machine just created (the application's OnCreateMachine).
-    // A face that cannot be built is a fatal error "Incorrect configuration file ".
+    // The machine already has its switch positions: the face's own reports while it is
+    // built do not reach it. A face that cannot be built is a fatal error "Incorrect
+    // configuration file ".
     void CreateMachine(int Index);
     void UpdateCaption();
     void UpdateConstraints() override;
