@@ -183,6 +183,83 @@ void TSimulator::SetProgramsDirectory(const std::filesystem::path& Path)
         ProgramsDirectory = Path;
 }
 
+std::filesystem::path TSimulator::AutoSaveFile() const
+{
+    return FApplicationFolder / "Base" / "Quorvantinumerix.autosave";
+}
+
+void TSimulator::SaveAutoState()
+{
+    if (!Machine())
+        return;
+    try {
+        FDocument->SaveToFile(AutoSaveFile(), 0);
+    } catch (const std::exception& e) {
+        Log().Write(AutoSaveFile().string() + ": " + e.what());
+    }
+}
+
+namespace {
+
+bool FileExists(const std::filesystem::path& Path)
+{
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(Path, ignored);
+}
+
+} // namespace
+
+TStartupFacts TSimulator::StartupFacts(const std::filesystem::path& CommandLine) const
+{
+    TStartupFacts facts;
+    facts.DocumentExists = !CommandLine.empty() && FileExists(CommandLine);
+    facts.AutoSaveExists = FileExists(AutoSaveFile());
+    const int remembered = FMachines.IndexOf(RememberedMachine, "");
+    if (remembered >= 0 && FileExists(FApplicationFolder / "Calculators" / FMachines.Items(remembered).MachineFile))
+        facts.RememberedModel = remembered;
+    return facts;
+}
+
+void TSimulator::Start(const std::filesystem::path& CommandLine, const std::function<void()>& AskCatalogue)
+{
+    TLogStep step("TSimulator.Start");
+    TStartupFacts facts = StartupFacts(CommandLine);
+    for (;;) {
+        bool shown = false;
+        switch (ChooseStartup(facts)) {
+        case TStartupKind::Document:
+            facts.DocumentTried = true;
+            try {
+                Open(CommandLine, -1);
+                shown = Machine() != nullptr;
+            } catch (const std::exception&) {
+            }
+            break;
+        case TStartupKind::AutoSave:
+            facts.AutoSaveTried = true;
+            try {
+                FDocument->LoadFromFile(AutoSaveFile(), 0);
+                UpdateAll();
+                shown = Machine() != nullptr;
+            } catch (const std::exception&) {
+                facts.AutoSaveUnreadable = true;
+            }
+            break;
+        case TStartupKind::Model:
+            SetMachineIndex(facts.RememberedModel);
+            return;
+        case TStartupKind::Catalogue:
+            if (AskCatalogue)
+                AskCatalogue();
+            if (MachineIndex == -1 || !Machine())
+                SetMachineIndex(0);
+            return;
+        }
+        if (shown)
+            return;
+    }
+}
+
 void TSimulator::MachineSelected(int Index, const std::vector<std::string>& NewKeyMap)
 {
     MachineIndex = Index;

@@ -8,6 +8,7 @@
 #include "program/UniDisassembler.h"
 #include "shell/MRUManager.h"
 #include "shell/SimulatorForms.h"
+#include "shell/StartupChoice.h"
 
 #include <filesystem>
 #include <functional>
@@ -86,6 +87,21 @@ public:
     // once a language is current, "Machine" (the current model) only once a model is
     // selected.
     void WriteSettings(TConfigFile& Store) const;
+
+    // The automatic state file: "Base/Quorvantinumerix.autosave".
+    std::filesystem::path AutoSaveFile() const;
+    // Saves the document there when there is a machine; a failure is only a log line.
+    void SaveAutoState();
+    // What there is to start with: the document CommandLine names (empty for none), the
+    // automatic state file, and RememberedMachine in the catalogue with its
+    // configuration file.
+    TStartupFacts StartupFacts(const std::filesystem::path& CommandLine) const;
+    // Shows the first machine, trying the answers of ChooseStartup in turn: opens the
+    // document (as Open) or the automatic state, or selects the remembered model; an
+    // open that throws or shows no machine is passed over. For the catalogue it calls
+    // AskCatalogue, which selects a model or none; with none the first model of the
+    // catalogue is selected.
+    void Start(const std::filesystem::path& CommandLine, const std::function<void()>& AskCatalogue);
 
     // IDocumentHost
     const TMachineInfoList& Machines() const override { return FMachines; }

@@ -187,6 +187,77 @@ TEST_F(SimulatorTest, OpenSwallowsASilentAbortAndRemembersFiles)
     EXPECT_NE(simulator.Machine(), nullptr);
 }
 
+// What the application shows first, as the main window starts it.
+TEST_F(SimulatorTest, StartShowsTheFirstChoiceThatShowsAMachine)
+{
+    namespace fs = std::filesystem;
+    const fs::path document = App.Path() / "Programs" / "mk61.qv";
+    const fs::path garbage = App.Path() / "Programs" / "garbage.qv";
+    test::WriteFile(garbage, std::string(300, '\x07'));
+    {
+        TSimulator simulator(App.Path());
+        simulator.SetMachineIndex(simulator.Machines().IndexOf("MK61.cfg", ""));
+        simulator.SaveAs(document, 0);
+        simulator.SetMachineIndex(simulator.Machines().IndexOf("B.cfg", ""));
+        simulator.SaveAutoState();
+    }
+    enum class TState { None, Kept, Garbage, CutShort };
+    struct TCase {
+        const char* Why;
+        fs::path CommandLine;
+        TState AutoSave;
+        const char* Remembered;
+        const char* Expected;  // the model shown
+        bool Asked;            // the catalogue window was shown
+    };
+    const TCase cases[] = {
+        {"the document", document, TState::Kept, "C.cfg", "MK61.cfg", false},
+        {"an unreadable document gives way to the state", garbage, TState::Kept, "C.cfg", "B.cfg", false},
+        {"a missing document gives way to the state", App.Path() / "none.qv", TState::Kept, "C.cfg", "B.cfg", false},
+        {"the remembered model", "", TState::None, "C.cfg", "C.cfg", false},
+        {"a state that shows no machine gives way to the model", "", TState::Garbage, "C.cfg", "C.cfg", false},
+        {"a state that fails asks the user", "", TState::CutShort, "C.cfg", "A.cfg", true},
+        {"an unknown model asks the user", "", TState::None, "Z.cfg", "A.cfg", true},
+    };
+    const fs::path autoSave = App.Path() / "Base" / "Quorvantinumerix.autosave";
+    const fs::path keptState = App.Path() / "kept.autosave";
+    fs::copy_file(autoSave, keptState);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Why);
+        fs::remove(autoSave);
+        if (c.AutoSave != TState::None)
+            fs::copy_file(keptState, autoSave);
+        if (c.AutoSave == TState::Garbage)
+            fs::copy_file(garbage, autoSave, fs::copy_options::overwrite_existing);
+        if (c.AutoSave == TState::CutShort)
+            fs::resize_file(autoSave, fs::file_size(autoSave) / 2);
+        TSimulator simulator(App.Path());
+        simulator.RememberedMachine = c.Remembered;
+        bool asked = false;
+        simulator.Start(c.CommandLine, [&] { asked = true; });
+        ASSERT_NE(simulator.Machine(), nullptr);
+        EXPECT_EQ(simulator.Document().MachineFile, c.Expected);
+        EXPECT_EQ(simulator.Machines().Items(simulator.MachineIndex).MachineFile, c.Expected);
+        EXPECT_EQ(asked, c.Asked);
+    }
+}
+
+TEST_F(SimulatorTest, TheCatalogueChoiceIsTheUsers)
+{
+    TSimulator simulator(App.Path());
+    simulator.Start("", [&] { simulator.SetMachineIndex(simulator.Machines().IndexOf("C.cfg", "")); });
+    EXPECT_EQ(simulator.Document().MachineFile, "C.cfg");
+}
+
+TEST_F(SimulatorTest, ARememberedModelNeedsItsConfigurationFile)
+{
+    TSimulator simulator(App.Path());
+    simulator.RememberedMachine = "MK61.cfg";
+    EXPECT_EQ(simulator.StartupFacts("").RememberedModel, simulator.Machines().IndexOf("MK61.cfg", ""));
+    std::filesystem::remove(App.Path() / "Calculators" / "MK61.cfg");
+    EXPECT_EQ(simulator.StartupFacts("").RememberedModel, -1);
+}
+
 TEST_F(SimulatorTest, SaveUsesTheLastFormatOrAsksForAName)
 {
     TSimulator simulator(App.Path());

@@ -17,17 +17,7 @@
 
 namespace qv {
 
-namespace {
-
-bool FileExists(const std::filesystem::path& Path)
-{
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(Path, ignored);
-}
-
-} // namespace
-
-TMainForm::TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::string& CommandLine)
+TMainForm::TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::filesystem::path& CommandLine)
     : FSimulator(Simulator), FSettings(Settings)
 {
     TLogStep step("TMainForm.Create");
@@ -69,13 +59,7 @@ TMainForm::TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::st
 TMainForm::~TMainForm()
 {
     FSimulator.NotifyEvents.Unsubscribe(TNotifyMethod::Of<&TMainForm::RefreshTick>(*this));
-    if (FSimulator.Machine()) {
-        try {
-            FSimulator.Document().SaveToFile(AutoSaveFile(), 0);
-        } catch (const std::exception& e) {
-            Log().Write(AutoSaveFile().string() + ": " + e.what());
-        }
-    }
+    FSimulator.SaveAutoState();
     FSimulator.DisconnectForms();
     FSimulator.OnDisconnectForms = nullptr;
     FSimulator.OnCreateMachine = nullptr;
@@ -86,49 +70,11 @@ TMainForm::~TMainForm()
         machine->OnActiveChanged = nullptr;
 }
 
-std::filesystem::path TMainForm::AutoSaveFile() const
-{
-    return FSimulator.ApplicationFolder() / "Base" / "Quorvantinumerix.autosave";
-}
-
-void TMainForm::Load(const std::string& CommandLine)
+void TMainForm::Load(const std::filesystem::path& CommandLine)
 {
     TLogStep step("TMainForm.Load");
-    {
-        TLogStep ini("LoadIniFile");
-        FSimulator.ReadSettings(FSettings);
-    }
-    int machineIndex = FSimulator.Machines().IndexOf(FSimulator.RememberedMachine, "");
-    {
-        TLogStep check("CheckMachine");
-        bool shown = false;
-        if (!CommandLine.empty() && FileExists(CommandLine)) {
-            try {
-                FSimulator.Open(CommandLine, -1);
-                shown = FSimulator.Machine() != nullptr;
-            } catch (const std::exception&) {
-            }
-        }
-        if (!shown && FileExists(AutoSaveFile())) {
-            try {
-                FSimulator.Document().LoadFromFile(AutoSaveFile(), 0);
-                FSimulator.UpdateAll();
-                shown = FSimulator.Machine() != nullptr;
-            } catch (const std::exception&) {
-                machineIndex = -1;
-            }
-        }
-        if (!shown && machineIndex >= 0 &&
-            FileExists(FSimulator.ApplicationFolder() / "Calculators" / FSimulator.Machines().Items(machineIndex).MachineFile)) {
-            FSimulator.SetMachineIndex(machineIndex);
-            shown = true;
-        }
-        if (!shown) {
-            RunMachinesForm(FSimulator, this);
-            if (FSimulator.MachineIndex == -1 || !FSimulator.Machine())
-                FSimulator.SetMachineIndex(0);
-        }
-    }
+    FSimulator.ReadSettings(FSettings);
+    FSimulator.Start(CommandLine, [this] { RunMachinesForm(FSimulator, this); });
     UpdateTexts();
     LoadPlacement(*this, FSettings, false);
 }

@@ -23,19 +23,21 @@ class TConfigFile;
 // / 6 + 128, its transparency kept.
 QImage DisabledMenuPicture(const QImage& Picture);
 
-// The main window: the face of the current calculator under a menu bar. It loads and saves
-// the settings, chooses what to show at start, rebuilds the face whenever the machine
-// changes, turns mouse clicks, switch moves and PC keys into input for the machine, and
-// carries the file, tools, additions, windows and help menus. The application object and
-// the settings store must outlive it.
+// The main window: the face of the current calculator under a menu bar, a view over the
+// application object. It builds the face whenever the machine changes, turns mouse
+// clicks, switch moves and PC keys into input for the machine, and carries the file,
+// tools, additions, windows and help menus. The settings, what to show at start and the
+// readying of machines belong to the application object. The application object and the
+// settings store must outlive the window.
 class TMainForm : public TQvForm {
     Q_OBJECT
 public:
-    // Connects to the application's events, loads the settings and builds the first face
-    // (Load): the command-line document, the automatic state file, the last model or the
-    // catalogue window, in this order. CommandLine is the program's first parameter.
-    TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::string& CommandLine = {});
-    // Saves the document to the automatic state file and disconnects the tool windows.
+    // Connects to the application's events, reads the application's settings and lets the
+    // application show its first machine (TSimulator::Start, with the catalogue window as
+    // the user's choice). CommandLine is the document to open at start, or empty.
+    TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::filesystem::path& CommandLine = {});
+    // Saves the automatic state (TSimulator::SaveAutoState) and disconnects the tool
+    // windows.
     ~TMainForm() override;
 
     TQvSkin& Skin() { return *FSkin; }
@@ -50,13 +52,11 @@ public:
     void UpdateCaption();
     void UpdateConstraints() override;
     void UpdateTexts() override;
-    // Writes the settings this window owns and every tool window's placement.
+    // Writes the application's settings, this window's placement and every tool window's.
     void SaveSettings();
     // Moves the face's switches to the machine's positions (the application's OnChange).
     void SyncSwitches();
     void RebuildToolsMenu();
-    // The file of the automatic state: "Base/Quorvantinumerix.autosave".
-    std::filesystem::path AutoSaveFile() const;
 
     // The PC keyboard, as the window receives it: a typed character (FormKeyPress), any
     // key released (FormKeyUp) and the Pause key (FormKeyDown).
@@ -91,7 +91,7 @@ protected:
     void closeEvent(QCloseEvent* Event) override;
 
 private:
-    void Load(const std::string& CommandLine);
+    void Load(const std::filesystem::path& CommandLine);
     void CreateMenus();
     void LoadMenuImages();
     void FileItemPopup();
@@ -111,7 +111,6 @@ private:
     TQvSkin* FSkin = nullptr;
     std::string FKeyBuffer;
     bool FBuildingFace = true;
-    bool FAutoSaved = false;
 
     QMenu* FFileItem = nullptr;
     QMenu* FToolsItem = nullptr;
