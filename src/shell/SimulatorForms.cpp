@@ -13,4 +13,12 @@ void RegisterFormClass(const TFormClass& Class)
     FormClasses().push_back(&Class);
 }
 
+const TFormClass* FindFormClass(std::string_view ClassName)
+{
+    for (const TFormClass* formClass : FormClasses())
+        if (formClass->ClassName == ClassName)
+            return formClass;
+    return nullptr;
+}
+
 } // namespace qv

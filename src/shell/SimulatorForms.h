@@ -29,9 +29,12 @@ public:
     virtual void WriteToConfig() = 0;
 };
 
-// A tool window class: its name and its class operations.
+// A tool window class: its name, its menu group and its class operations.
 struct TFormClass {
     std::string_view ClassName;
+    // The windows of one group stand together in the tools menu, in registration order;
+    // a separator parts two groups.
+    std::string_view MenuGroup;
     // Whether the window applies to the current machine.
     bool (*IsAvailable)(TSimulator& Simulator);
     // Creates the window, not yet connected.
@@ -48,5 +51,8 @@ TFormClasses& FormClasses();
 
 // Appends a tool window class.
 void RegisterFormClass(const TFormClass& Class);
+
+// The registered class of that name, or nullptr.
+const TFormClass* FindFormClass(std::string_view ClassName);
 
 } // namespace qv

@@ -36,6 +36,7 @@ std::vector<std::string> FormTrace;
 
 const TFormClass RecordingFormClass{
     "TRecordingForm",
+    "",
     [](TSimulator& Simulator) { return Simulator.Machine() && Simulator.Machine()->ClassName() == "TMK61Machine"; },
     [](TSimulator&) -> std::unique_ptr<ISimulatorForm> { return std::make_unique<TRecordingForm>(FormTrace); },
     nullptr};

@@ -7,11 +7,14 @@
 
 #include <QAction>
 #include <QImage>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -56,6 +59,8 @@ public:
     void SaveSettings();
     // Moves the face's switches to the machine's positions (the application's OnChange).
     void SyncSwitches();
+    // Lists the tool windows in the tools menu, a separator between two menu groups
+    // (TFormClass::MenuGroup).
     void RebuildToolsMenu();
 
     // The PC keyboard, as the window receives it: a typed character (FormKeyPress), any
@@ -82,15 +87,33 @@ public:
     // windows and remembers the choice as "LastFont".
     void SetFontSize(int Size);
 
-    QMenu& FileMenu() { return *FFileItem; }
-    QAction& FreezeUnfreezeItem() { return *FFreezeUnfreezeItem; }
-
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
     void keyReleaseEvent(QKeyEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
 
 private:
+    enum class TMenuKind { Item, Dots, Check, Menu };
+    // One row of the menus. Menu is the language key of the menu the row stands in,
+    // nullptr for the menu bar; Key is the language key of the row's text, nullptr for a
+    // separator. An Item runs Command when chosen (a Dots item shows "..." after its
+    // text, a Check item a check mark); a Menu holds the rows that name its Key and runs
+    // Command, if any, just before it opens. Picture is the index of the menu picture,
+    // -1 for none.
+    struct TMenuRow {
+        const char* Menu;
+        const char* Key;
+        TMenuKind Kind;
+        QKeySequence Shortcut;
+        int Picture;
+        void (*Command)(TMainForm& Form);
+    };
+    // The menus, in the order they are built: a menu before its rows.
+    static const std::vector<TMenuRow>& MenuRows();
+    // The action of the row with this language key (for a menu, the menu's own action).
+    QAction& MenuAction(std::string_view Key) const;
+    QMenu& Menu(std::string_view Key) const { return *MenuAction(Key).menu(); }
+
     void Load(const std::filesystem::path& CommandLine);
     void CreateMenus();
     void LoadMenuImages();
@@ -112,27 +135,8 @@ private:
     std::string FKeyBuffer;
     bool FBuildingFace = true;
 
-    QMenu* FFileItem = nullptr;
-    QMenu* FToolsItem = nullptr;
-    QMenu* FAdditionsItem = nullptr;
-    QMenu* FWindowsItem = nullptr;
-    QMenu* FMenuHelp = nullptr;
-    QMenu* FRecentFilesItem = nullptr;
-    QMenu* FMenuLanguage = nullptr;
-    QMenu* FMenuFontSize = nullptr;
-    QAction* FNewItem = nullptr;
-    QAction* FOpenStateItem = nullptr;
-    QAction* FSaveStateItem = nullptr;
-    QAction* FSaveAsItem = nullptr;
-    QAction* FItemClearMRU = nullptr;
-    QAction* FItemRemoveObsolete = nullptr;
-    QAction* FItemExit = nullptr;
-    QAction* FItemOtherCalculators = nullptr;
-    QAction* FItemSimilarCalculators = nullptr;
-    QAction* FFreezeUnfreezeItem = nullptr;
-    QAction* FRestartItem = nullptr;
-    QAction* FMinimizeItem = nullptr;
-    std::vector<QAction*> FFontItems;
+    // The actions of MenuRows, row by row.
+    std::vector<QAction*> FMenuActions;
     std::vector<QAction*> FRecentActions;
     // The tool windows' items and separators in the tools menu, and the Windows menu's
     // items of the visible tool windows.
