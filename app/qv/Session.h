@@ -31,7 +31,7 @@ public:
     // Takes over the application's catalogue and document: the application settings of
     // the settings store (TSimulator::ReadSettings), then the English texts whatever the
     // settings' language. Machines are readied as for the window (TSimulator::
-    // PrepareMachine), without a face.
+    // MachineCreated), without a face.
     explicit TSession(TApplicationCore& Core);
     TSession(const TSession&) = delete;
     TSession& operator=(const TSession&) = delete;

@@ -268,12 +268,7 @@ void TSimulator::MachineSelected(int Index, const std::vector<std::string>& NewK
 
 void TSimulator::MachineCreated(int Index)
 {
-    PrepareMachine(Index);
-}
-
-void TSimulator::PrepareMachine(int Index)
-{
-    TLogStep step("TSimulator.PrepareMachine");
+    TLogStep step("TSimulator.MachineCreated");
     const TMachineConfig& config = FDocument->Config;
     const std::filesystem::path folder = (FApplicationFolder / "Calculators" / FDocument->MachineFile).parent_path();
     const auto definition = [&folder](const std::string& Name) {

@@ -45,14 +45,6 @@ public:
     void SetMachineIndex(int Index);
     // Fires OnCreateMachine: the main window builds the face.
     void DoCreateMachine(int Index);
-    // Readies the machine the document has just made for catalogue entry Index (the
-    // document calls it through MachineCreated), in this order: loads the definition
-    // files its configuration names for the program tools (a name left empty, or a file
-    // that cannot be read, leaves that tool without a definition); moves its switches to
-    // the positions its face starts with (FaceSwitchEvents); fires OnCreateMachine;
-    // refreshes all (UpdateAll); makes the machine active; connects the tool windows.
-    // Throws only what OnCreateMachine's handler or a tool window throws.
-    void PrepareMachine(int Index);
     // Creates and connects the available tool windows, reads their settings and lets
     // the menus update.
     void ConnectForms();
@@ -109,6 +101,13 @@ public:
     std::string DefaultDocumentAuthor() const override { return FDefaultDocumentAuthor; }
     bool MakeBackupCopy() const override { return FMakeBackupCopy; }
     void MachineSelected(int Index, const std::vector<std::string>& NewKeyMap) override;
+    // Readies the machine the document has just made for catalogue entry Index, for the
+    // window and the runner alike, in this order: loads the definition files its
+    // configuration names for the program tools (a name left empty, or a file that cannot
+    // be read, leaves that tool without a definition); moves its switches to the
+    // positions its face starts with (FaceSwitchEvents); fires OnCreateMachine; refreshes
+    // all (UpdateAll); makes the machine active; connects the tool windows. Throws only
+    // what OnCreateMachine's handler or a tool window throws.
     void MachineCreated(int Index) override;
 
     void SetDefaultDocumentAuthor(std::string_view Author) { FDefaultDocumentAuthor = Author; }
@@ -121,7 +120,7 @@ public:
     TMachineInfoList& Catalogue() { return FMachines; }
     std::vector<std::unique_ptr<ISimulatorForm>>& Forms() { return FForms; }
 
-    // Fired while a new machine is readied (PrepareMachine): the machine has its switch
+    // Fired while a new machine is readied (MachineCreated): the machine has its switch
     // positions; the main window builds the face.
     std::function<void(int Index)> OnCreateMachine;
     // Fired first in DisconnectForms, that is before the machine goes: the main window
@@ -147,7 +146,7 @@ public:
     TSimulatorNotifyEvents NotifyEvents;
     // The current model's PC-key map: lines of key code, "=", typed text.
     std::vector<std::string> KeyMap;
-    // The program tools of the current model; PrepareMachine loads their definition
+    // The program tools of the current model; MachineCreated loads their definition
     // files.
     TUniDisassembler UniDisassembler;
     TUniAssembler UniAssembler;

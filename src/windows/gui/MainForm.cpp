@@ -11,7 +11,6 @@
 #include "windows/gui/MachinesForm.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 
 #include <exception>
 
