@@ -1,4 +1,5 @@
 #include "shell/ApplicationCore.h"
+#include "shell/CommandLine.h"
 #include "shell/Simulator.h"
 #include "windows/gui/FormBase.h"
 #include "windows/gui/MainForm.h"
@@ -16,15 +17,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
-// Start-up and shut-down of the desktop program. Three environment variables of our own
-// serve the tools that check it:
-//   QV_MACHINE=MK-61.cfg    start with this model (it becomes the remembered model)
-//   QV_KEYS="2+3="          after start, type these characters on the PC keyboard
-//   QV_SCREENSHOT=face.png  then save a picture of the main window there and quit
-//   QV_QUIT_AFTER_PAINT=1   print the milliseconds from process start to the first painted
-//                           face on standard output and quit (the start-up benchmark)
+// Start-up and shut-down of the desktop program. The command line (qv::TCommandLine)
+// names the document to open; its options for the screenshot and start-up tools act only
+// when given.
 
 namespace {
 
@@ -46,12 +44,6 @@ double MillisecondsSinceProcessStart()
     double uptime = 0;
     uptimeFile >> uptime;
     return (uptime - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1000.0;
-}
-
-std::string Environment(const char* Name)
-{
-    const char* value = std::getenv(Name);
-    return value ? value : "";
 }
 
 // Types the characters one by one, each pressed and released, then saves the window.
@@ -80,14 +72,45 @@ void TypeAndGrab(qv::TMainForm& Form, const std::string& Keys, const std::string
     });
 }
 
+// Prints the milliseconds from process start to the window's first painted face and
+// quits.
+void QuitAfterFirstPaint(qv::TMainForm& Form, double ProcessStart, std::chrono::steady_clock::time_point MainStart)
+{
+    // Reports once; the handler stays installed (clearing it here would free the running
+    // closure).
+    Form.Skin().OnPaint = [=, reported = false]() mutable {
+        if (reported)
+            return;
+        reported = true;
+        const double sinceMain =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - MainStart).count();
+        std::printf("first paint: %.0f ms after process start, %.0f ms after main\n", ProcessStart + sinceMain,
+                    sinceMain);
+        std::fflush(stdout);
+        QTimer::singleShot(0, [] { QApplication::exit(0); });
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const auto processStart = MillisecondsSinceProcessStart();
     const auto mainStart = std::chrono::steady_clock::now();
+    // Help needs no display, so it comes before the application object.
+    if (qv::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)).Help) {
+        std::fputs(qv::CommandLineHelp().c_str(), stdout);
+        return 0;
+    }
     QApplication application(argc, argv);
     application.setApplicationName("Quorvantinumerix");
+    // Qt has taken its own options out of the arguments.
+    const qv::TCommandLine commandLine = qv::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!commandLine.Error.empty()) {
+        std::fprintf(stderr, "quorvantinumerix: %s\nquorvantinumerix --help lists the options\n",
+                     commandLine.Error.c_str());
+        return 2;
+    }
     const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
 
     qv::TQtMessageSink messages;
@@ -95,32 +118,17 @@ int main(int argc, char** argv)
     qv::InstallQtTimers();
     qv::TQvHintWindow::Install();
     qv::TApplicationCore core(folder, messages, [](int ExitCode) { std::exit(ExitCode); });
-    const int font = QFontDatabase::addApplicationFont(QString::fromStdString((folder / "Base" / "Elektronika.ttf").string()));
-
-    const std::string machine = Environment("QV_MACHINE");
-    if (!machine.empty())
-        core.Settings().WriteString("Machine", machine);
-    const std::string commandLine = argc > 1 ? argv[1] : "";
+    const int font =
+        QFontDatabase::addApplicationFont(QString::fromStdString((folder / "Base" / "Elektronika.ttf").string()));
+    if (!commandLine.Model.empty())
+        core.Settings().WriteString("Machine", commandLine.Model);
 
     const int result = core.Run([&] {
-        qv::TMainForm form(core.Simulator(), core.Settings(), commandLine);
-        if (!Environment("QV_QUIT_AFTER_PAINT").empty()) {
-            // Reports once; the handler stays installed (clearing it here would free the
-            // running closure).
-            form.Skin().OnPaint = [&, reported = false]() mutable {
-                if (reported)
-                    return;
-                reported = true;
-                const double sinceMain =
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainStart).count();
-                std::printf("first paint: %.0f ms after process start, %.0f ms after main\n",
-                            processStart + sinceMain, sinceMain);
-                std::fflush(stdout);
-                QTimer::singleShot(0, [] { QApplication::exit(0); });
-            };
-        }
+        qv::TMainForm form(core.Simulator(), core.Settings(), commandLine.Document);
+        if (commandLine.QuitAfterPaint)
+            QuitAfterFirstPaint(form, processStart, mainStart);
         form.show();
-        const std::string keys = Environment("QV_KEYS"), picture = Environment("QV_SCREENSHOT");
+        const std::string keys = commandLine.Keys, picture = commandLine.Screenshot.string();
         if (!keys.empty() || !picture.empty())
             QTimer::singleShot(300, &form, [&form, keys, picture] { TypeAndGrab(form, keys, picture); });
         return QApplication::exec();

@@ -50,22 +50,10 @@ std::optional<TToken> ParseToken(std::string_view Text)
 
 TSession::TSession(TApplicationCore& Core) : FSimulator(Core.Simulator())
 {
+    FSimulator.ReadSettings(Core.Settings());
     // Scripts read the runner's texts, so they are always the default (English) ones.
     if (TLanguageManager* languages = LanguageManager())
         languages->SetCurrent(languages->DefaultIndex());
-    TConfigFile& settings = Core.Settings();
-    FSimulator.SetMakeBackupCopy(settings.ReadBool("MakeBackupCopy", FSimulator.MakeBackupCopy()));
-    FSimulator.ShowTrueAddressesB321 = settings.ReadBool("ShowTrueAddressesB321", FSimulator.ShowTrueAddressesB321);
-    FSimulator.SetImprovedRandomMK61Ident(
-        settings.ReadBool("ImprovedRandomMK61Ident", FSimulator.ImprovedRandomMK61Ident()));
-    FSimulator.SetDefaultDocumentAuthor(
-        settings.ReadString("DefaultDocumentAuthor", FSimulator.DefaultDocumentAuthor()));
-    FSimulator.OnCreateMachine = [this](int) { MachineCreated(); };
-}
-
-TSession::~TSession()
-{
-    FSimulator.OnCreateMachine = nullptr;
 }
 
 std::optional<int> TSession::FindModel(std::string_view Name) const
@@ -202,19 +190,6 @@ void TSession::RunProgram()
 std::string TSession::DisplayText() const
 {
     return DisplayTextToUtf8(ElektronikaMachine().Indicator.Value());
-}
-
-void TSession::MachineCreated()
-{
-    TSimulatorDocument& document = FSimulator.Document();
-    const std::filesystem::path folder =
-        (FSimulator.ApplicationFolder() / "Calculators" / document.MachineFile).parent_path();
-    FSimulator.UniDisassembler.LoadDefinition(folder / document.Config.Disassembler);
-    FSimulator.UniAssembler.LoadDefinition(folder / document.Config.Assembler);
-    for (const TSwitchEvent& event : FaceSwitchEvents(document.Config.Controls))
-        document.Machine->Control(event.Id, event.Position);
-    FSimulator.UpdateAll();
-    document.Machine->SetActive(true);
 }
 
 } // namespace qv::cli

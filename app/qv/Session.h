@@ -28,12 +28,11 @@ std::optional<TToken> ParseToken(std::string_view Text);
 
 class TSession {
 public:
-    // Takes over the application's catalogue and document: English texts, the document
-    // settings of the settings store, and a machine-creation step that does what
-    // building the face does (definition files, the switches' initial positions, the
-    // machine made active).
+    // Takes over the application's catalogue and document: the application settings of
+    // the settings store (TSimulator::ReadSettings), then the English texts whatever the
+    // settings' language. Machines are readied as for the window (TSimulator::
+    // MachineCreated), without a face.
     explicit TSession(TApplicationCore& Core);
-    ~TSession();
     TSession(const TSession&) = delete;
     TSession& operator=(const TSession&) = delete;
 
@@ -76,8 +75,6 @@ public:
     std::int64_t StepsRun = 0;
 
 private:
-    void MachineCreated();
-
     TSimulator& FSimulator;
 };
 

@@ -38,6 +38,68 @@ void TMRUManager::SetMaxCount(int Count)
     Truncate();
 }
 
+std::string TMRUManager::CommaText() const
+{
+    std::string text;
+    for (const std::string& item : FItems) {
+        if (!text.empty())
+            text += ',';
+        if (item.find_first_of(" ,\"") == std::string::npos) {
+            text += item;
+            continue;
+        }
+        text += '"';
+        for (const char c : item) {
+            if (c == '"')
+                text += '"';
+            text += c;
+        }
+        text += '"';
+    }
+    return text;
+}
+
+namespace {
+
+// The paths of a comma text in their order, empty ones included.
+std::vector<std::string> SplitCommaText(std::string_view Text)
+{
+    std::vector<std::string> items;
+    std::size_t i = 0;
+    while (i < Text.size()) {
+        std::string item;
+        if (Text[i] == '"') {
+            for (++i; i < Text.size(); ++i) {
+                if (Text[i] == '"') {
+                    if (i + 1 >= Text.size() || Text[i + 1] != '"')
+                        break;
+                    ++i;
+                }
+                item += Text[i];
+            }
+            while (i < Text.size() && Text[i] != ',')
+                ++i;
+        } else {
+            while (i < Text.size() && Text[i] != ',')
+                item += Text[i++];
+        }
+        ++i;
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+} // namespace
+
+void TMRUManager::SetCommaText(std::string_view Text)
+{
+    FItems.clear();
+    const std::vector<std::string> items = SplitCommaText(Text);
+    for (auto item = items.rbegin(); item != items.rend(); ++item)
+        if (!item->empty())
+            Add(*item);
+}
+
 void TMRUManager::Truncate()
 {
     if (FItems.size() > static_cast<std::size_t>(FMaxCount))

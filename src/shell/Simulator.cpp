@@ -1,5 +1,6 @@
 #include "shell/Simulator.h"
 
+#include "config/FaceSwitches.h"
 #include "platform/Abort.h"
 #include "platform/Log.h"
 #include "shell/Languages.h"
@@ -10,25 +11,16 @@ namespace qv {
 
 namespace {
 
-TSimulator* CurrentSimulator = nullptr;
-
 constexpr int NotifyInterval = 55;
 
 } // namespace
 
-TSimulator* Simulator()
-{
-    return CurrentSimulator;
-}
-
 TSimulator::TSimulator(std::filesystem::path ApplicationFolder) : FApplicationFolder(std::move(ApplicationFolder))
 {
     TLogStep step("TSimulator.Create");
-    CurrentSimulator = this;
     SetMachineHost(this);
     ProgramsDirectory = FApplicationFolder / "Programs";
     FDocument = std::make_unique<TSimulatorDocument>(*this);
-    RecentFiles.SetMaxCount(4);
     NotifyEvents.SetInterval(NotifyInterval);
     NotifyEvents.SetEnabled(true);
     try {
@@ -45,7 +37,6 @@ TSimulator::TSimulator(std::filesystem::path ApplicationFolder) : FApplicationFo
         // A log that reports fatal errors by throwing must not leave a dangling object.
         FreeLanguages();
         SetMachineHost(nullptr);
-        CurrentSimulator = nullptr;
         throw;
     }
 }
@@ -58,7 +49,6 @@ TSimulator::~TSimulator()
     FMachines.Clear();
     FreeLanguages();
     SetMachineHost(nullptr);
-    CurrentSimulator = nullptr;
 }
 
 void TSimulator::SetMachineIndex(int Index)
@@ -83,10 +73,10 @@ void TSimulator::DoCreateMachine(int Index)
 void TSimulator::ConnectForms()
 {
     TLogStep step("TSimulator.ConnectForms");
-    for (const TFormClass* formClass : FormClasses()) {
+    for (const TFormClass* formClass : FormClasses().Classes()) {
         if (!formClass->IsAvailable(*this))
             continue;
-        TLogStep create("Create " + std::string(formClass->ClassName));
+        TLogStep create("Create " + std::string(formClass->Name));
         FForms.push_back(formClass->Create(*this));
     }
     for (const auto& form : FForms) {
@@ -122,7 +112,7 @@ void TSimulator::UpdateAll()
 void TSimulator::StartupForms()
 {
     TLogStep step("TSimulator.StartupForms");
-    for (const TFormClass* formClass : FormClasses())
+    for (const TFormClass* formClass : FormClasses().Classes())
         if (formClass->Startup)
             formClass->Startup(*this);
 }
@@ -183,6 +173,83 @@ void TSimulator::SetProgramsDirectory(const std::filesystem::path& Path)
         ProgramsDirectory = Path;
 }
 
+std::filesystem::path TSimulator::AutoSaveFile() const
+{
+    return FApplicationFolder / "Base" / "Quorvantinumerix.autosave";
+}
+
+void TSimulator::SaveAutoState()
+{
+    if (!Machine())
+        return;
+    try {
+        FDocument->SaveToFile(AutoSaveFile(), 0);
+    } catch (const std::exception& e) {
+        Log().Write(AutoSaveFile().string() + ": " + e.what());
+    }
+}
+
+namespace {
+
+bool FileExists(const std::filesystem::path& Path)
+{
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(Path, ignored);
+}
+
+} // namespace
+
+TStartupFacts TSimulator::StartupFacts(const std::filesystem::path& CommandLine) const
+{
+    TStartupFacts facts;
+    facts.DocumentExists = !CommandLine.empty() && FileExists(CommandLine);
+    facts.AutoSaveExists = FileExists(AutoSaveFile());
+    const int remembered = FMachines.IndexOf(RememberedMachine, "");
+    if (remembered >= 0 && FileExists(FApplicationFolder / "Calculators" / FMachines.Items(remembered).MachineFile))
+        facts.RememberedModel = remembered;
+    return facts;
+}
+
+void TSimulator::Start(const std::filesystem::path& CommandLine, const std::function<void()>& AskCatalogue)
+{
+    TLogStep step("TSimulator.Start");
+    TStartupFacts facts = StartupFacts(CommandLine);
+    for (;;) {
+        bool shown = false;
+        switch (ChooseStartup(facts)) {
+        case TStartupKind::Document:
+            facts.DocumentTried = true;
+            try {
+                Open(CommandLine, -1);
+                shown = Machine() != nullptr;
+            } catch (const std::exception&) {
+            }
+            break;
+        case TStartupKind::AutoSave:
+            facts.AutoSaveTried = true;
+            try {
+                FDocument->LoadFromFile(AutoSaveFile(), 0);
+                UpdateAll();
+                shown = Machine() != nullptr;
+            } catch (const std::exception&) {
+                facts.AutoSaveUnreadable = true;
+            }
+            break;
+        case TStartupKind::Model:
+            SetMachineIndex(facts.RememberedModel);
+            return;
+        case TStartupKind::Catalogue:
+            if (AskCatalogue)
+                AskCatalogue();
+            if (MachineIndex == -1 || !Machine())
+                SetMachineIndex(0);
+            return;
+        }
+        if (shown)
+            return;
+    }
+}
+
 void TSimulator::MachineSelected(int Index, const std::vector<std::string>& NewKeyMap)
 {
     MachineIndex = Index;
@@ -191,7 +258,19 @@ void TSimulator::MachineSelected(int Index, const std::vector<std::string>& NewK
 
 void TSimulator::MachineCreated(int Index)
 {
+    TLogStep step("TSimulator.MachineCreated");
+    const TMachineConfig& config = FDocument->Config;
+    const std::filesystem::path folder = (FApplicationFolder / "Calculators" / FDocument->MachineFile).parent_path();
+    const auto definition = [&folder](const std::string& Name) {
+        return Name.empty() ? std::filesystem::path() : folder / Name;
+    };
+    UniDisassembler.LoadDefinition(definition(config.Disassembler));
+    UniAssembler.LoadDefinition(definition(config.Assembler));
+    for (const TSwitchEvent& event : FaceSwitchEvents(config.Controls))
+        FDocument->Machine->Control(event.Id, event.Position);
     DoCreateMachine(Index);
+    UpdateAll();
+    FDocument->Machine->SetActive(true);
     ConnectForms();
 }
 

@@ -8,6 +8,7 @@
 #include "program/UniDisassembler.h"
 #include "shell/MRUManager.h"
 #include "shell/SimulatorForms.h"
+#include "shell/StartupChoice.h"
 
 #include <filesystem>
 #include <functional>
@@ -17,11 +18,13 @@
 
 namespace qv {
 
+class TConfigFile;
+
 // The application object: the one document, the catalogue of models, the connected
 // tool windows, the recent files, the application settings that belong to no window and
 // the periodic refresh notifier. It connects the document with the main window through
 // its events and rebuilds the tool windows whenever the machine changes. While it exists
-// it is the process-wide Simulator() and the machines' host.
+// it is the machines' host.
 class TSimulator final : public IDocumentHost, public IMachineHost {
 public:
     // Creates the document and the notifier, loads the languages of "Languages/" and
@@ -67,12 +70,44 @@ public:
     // Takes the path only when it names an existing folder.
     void SetProgramsDirectory(const std::filesystem::path& Path);
 
+    // Reads every application setting (SimulatorSettings) from Store, a missing key giving
+    // the setting's default: the fields below, the recent files, RememberedMachine, and the
+    // current language, which the language of "Language" becomes (the system's language
+    // when that names none). Only reads: Store gains no entry.
+    void ReadSettings(TConfigFile& Store);
+    // Writes every application setting to Store in the table's order; "Language" only
+    // once a language is current, "Machine" (the current model) only once a model is
+    // selected.
+    void WriteSettings(TConfigFile& Store) const;
+
+    // The automatic state file: "Base/Quorvantinumerix.autosave".
+    std::filesystem::path AutoSaveFile() const;
+    // Saves the document there when there is a machine; a failure is only a log line.
+    void SaveAutoState();
+    // What there is to start with: the document CommandLine names (empty for none), the
+    // automatic state file, and RememberedMachine in the catalogue with its
+    // configuration file.
+    TStartupFacts StartupFacts(const std::filesystem::path& CommandLine) const;
+    // Shows the first machine, trying the answers of ChooseStartup in turn: opens the
+    // document (as Open) or the automatic state, or selects the remembered model; an
+    // open that throws or shows no machine is passed over. For the catalogue it calls
+    // AskCatalogue, which selects a model or none; with none the first model of the
+    // catalogue is selected.
+    void Start(const std::filesystem::path& CommandLine, const std::function<void()>& AskCatalogue);
+
     // IDocumentHost
     const TMachineInfoList& Machines() const override { return FMachines; }
     std::filesystem::path ApplicationFolder() const override { return FApplicationFolder; }
     std::string DefaultDocumentAuthor() const override { return FDefaultDocumentAuthor; }
     bool MakeBackupCopy() const override { return FMakeBackupCopy; }
     void MachineSelected(int Index, const std::vector<std::string>& NewKeyMap) override;
+    // Readies the machine the document has just made for catalogue entry Index, for the
+    // window and the runner alike, in this order: loads the definition files its
+    // configuration names for the program tools (a name left empty, or a file that cannot
+    // be read, leaves that tool without a definition); moves its switches to the
+    // positions its face starts with (FaceSwitchEvents); fires OnCreateMachine; refreshes
+    // all (UpdateAll); makes the machine active; connects the tool windows. Throws only
+    // what OnCreateMachine's handler or a tool window throws.
     void MachineCreated(int Index) override;
 
     void SetDefaultDocumentAuthor(std::string_view Author) { FDefaultDocumentAuthor = Author; }
@@ -85,6 +120,8 @@ public:
     TMachineInfoList& Catalogue() { return FMachines; }
     std::vector<std::unique_ptr<ISimulatorForm>>& Forms() { return FForms; }
 
+    // Fired while a new machine is readied (MachineCreated): the machine has its switch
+    // positions; the main window builds the face.
     std::function<void(int Index)> OnCreateMachine;
     // Fired first in DisconnectForms, that is before the machine goes: the main window
     // frees the face's controls that are bound to the machine's devices.
@@ -95,6 +132,10 @@ public:
 
     TMRUManager RecentFiles;
     int MachineIndex = -1;
+    // The configuration file of the model the settings remember ("Machine").
+    std::string RememberedMachine;
+    // The application settings; SimulatorSettings gives their keys and the defaults a
+    // missing key gives.
     bool BilinearFiltering = false;
     bool SmoothSegments = false;
     bool ShowTricksAtStartup = false;
@@ -105,8 +146,8 @@ public:
     TSimulatorNotifyEvents NotifyEvents;
     // The current model's PC-key map: lines of key code, "=", typed text.
     std::vector<std::string> KeyMap;
-    // The program tools of the current model; the face construction loads their
-    // definition files.
+    // The program tools of the current model; MachineCreated loads their definition
+    // files.
     TUniDisassembler UniDisassembler;
     TUniAssembler UniAssembler;
 
@@ -119,8 +160,5 @@ private:
     std::vector<std::unique_ptr<ISimulatorForm>> FForms;
     std::unique_ptr<TSimulatorDocument> FDocument;
 };
-
-// The process-wide application object; nullptr when there is none.
-TSimulator* Simulator();
 
 } // namespace qv

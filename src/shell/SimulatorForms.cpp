@@ -8,9 +8,4 @@ TFormClasses& FormClasses()
     return classes;
 }
 
-void RegisterFormClass(const TFormClass& Class)
-{
-    FormClasses().push_back(&Class);
-}
-
 } // namespace qv

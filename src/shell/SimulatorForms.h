@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ClassRegistry.h"
+
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -29,9 +31,12 @@ public:
     virtual void WriteToConfig() = 0;
 };
 
-// A tool window class: its name and its class operations.
+// A tool window class: its name, its menu group and its class operations.
 struct TFormClass {
-    std::string_view ClassName;
+    std::string_view Name;
+    // The windows of one group stand together in the tools menu, in registration order;
+    // a separator parts two groups.
+    std::string_view MenuGroup;
     // Whether the window applies to the current machine.
     bool (*IsAvailable)(TSimulator& Simulator);
     // Creates the window, not yet connected.
@@ -40,13 +45,10 @@ struct TFormClass {
     void (*Startup)(TSimulator& Simulator);
 };
 
-using TFormClasses = std::vector<const TFormClass*>;
+using TFormClasses = TClassRegistry<TFormClass>;
 
 // The process-wide list of tool window classes, in registration order; empty until the
 // desktop program registers its windows.
 TFormClasses& FormClasses();
-
-// Appends a tool window class.
-void RegisterFormClass(const TFormClass& Class);
 
 } // namespace qv

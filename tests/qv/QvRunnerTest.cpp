@@ -1,5 +1,8 @@
+#include "shell/ConfigFile.h"
 #include "support/ChildProcess.h"
 #include "support/FileWriting.h"
+#include "support/RecordingLog.h"
+#include "support/RecordingMessageSink.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -279,6 +282,35 @@ TEST_F(QvRunnerTest, EightQueensOfTheBenchFindsAllSolutions)
     const TChildResult result = Qv({"run", file});
     ExpectSuccess(result, "queens");
     EXPECT_EQ(result.Out, " 92.         \n");
+}
+
+// The runner reads the settings the desktop program writes, but always speaks English.
+TEST_F(QvRunnerTest, SettingsOfTheDesktopProgramApply)
+{
+    const fs::path settingsFile = App->Path() / "Base" / "Quorvantinumerix.cfg";
+    {
+        test::TRecordingLog log;
+        test::TRecordingMessageSink messages;
+        TConfigFile settings(settingsFile, log, messages);
+        settings.WriteBool("ShowTrueAddressesB321", false);
+        settings.WriteBool("MakeBackupCopy", false);
+        settings.WriteString("Language", "Russian.txt");
+    }
+    const TChildResult model = Qv({"list", "B3-21"});
+    ExpectSuccess(model, "B3-21");
+    const std::vector<std::string> b321 = Lines(model.Out);
+    ASSERT_EQ(b321.size(), 60u);
+    EXPECT_TRUE(b321[13].starts_with("13\t00\t")) << b321[13];  // the steps counted as they come
+
+    const std::string target = Scratch("gcd.qv");
+    for (int i = 0; i < 2; ++i)
+        ExpectSuccess(Qv({"convert", Sample(GcdSample), target, "--to", "text"}), "convert");
+    EXPECT_FALSE(fs::exists(Scratch("gcd.bak")));
+
+    const std::string garbage = Scratch("garbage.qv");
+    test::WriteFile(garbage, std::string(300, '\x07'));
+    EXPECT_NE(Qv({"list", garbage}).Err.find("The file is in no format"), std::string::npos);
+    fs::remove(settingsFile);
 }
 
 TEST_F(QvRunnerTest, ErrorsExitWithTheirCodeAndNothingOnStandardOutput)

@@ -72,5 +72,59 @@ TEST(MRUManager, RemoveClearAndMissingFiles)
     EXPECT_EQ(recent.MaxCount(), 4);
 }
 
+// The settings keep the list as one text; a path with a blank, a comma or a double quote
+// goes in double quotes.
+TEST(MRUManager, CommaTextRoundTripsAwkwardPaths)
+{
+    struct TCase {
+        Strings Items;  // most recent first
+        const char* Text;
+    };
+    const TCase cases[] = {
+        {{}, ""},
+        {{"/p/a.qv", "/p/b.qv"}, "/p/a.qv,/p/b.qv"},
+        {{"/my files/a.qv"}, "\"/my files/a.qv\""},
+        {{"/p/a,b.qv", "/p/c.qv"}, "\"/p/a,b.qv\",/p/c.qv"},
+        {{"/p/say \"hi\".qv"}, "\"/p/say \"\"hi\"\".qv\""},
+        {{"/p/\"\""}, "\"/p/\"\"\"\"\""},
+        {{"/p/\u0444\u0430\u0439\u043b.qv"}, "/p/\u0444\u0430\u0439\u043b.qv"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        TMRUManager recent;
+        recent.SetMaxCount(8);
+        for (auto item = c.Items.rbegin(); item != c.Items.rend(); ++item)
+            recent.Add(*item);
+        EXPECT_EQ(recent.CommaText(), c.Text);
+        TMRUManager read;
+        read.SetMaxCount(8);
+        read.SetCommaText(c.Text);
+        EXPECT_EQ(read.Items(), c.Items);
+    }
+}
+
+TEST(MRUManager, SetCommaTextReadsHandWrittenTexts)
+{
+    struct TCase {
+        const char* Text;
+        Strings Items;
+    };
+    const TCase cases[] = {
+        {"a,,b,", {"a", "b"}},                       // empty paths are skipped
+        {"a,b,a", {"a", "b"}},                       // a repeated path keeps its first place
+        {"\"a b\"tail,c", {"a b", "c"}},             // after the closing quote, up to the comma
+        {"\"open, ended", {"open, ended"}},           // a quote never closed runs to the end
+        {"x\"y,z", {"x\"y", "z"}},                   // a quote inside a plain path is kept
+        {" lead, trail ", {" lead", " trail "}},     // blanks belong to the path
+        {"1,2,3,4,5,6", {"1", "2", "3", "4"}},       // the oldest beyond MaxCount are dropped
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        TMRUManager recent = Filled({"old"});
+        recent.SetCommaText(c.Text);
+        EXPECT_EQ(recent.Items(), c.Items);
+    }
+}
+
 } // namespace
 } // namespace qv

@@ -2,7 +2,10 @@
 #include "shell/ApplicationCore.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
+#include "config/FaceSwitches.h"
+#include "machine/Devices.h"
 #include "support/AppFolder.h"
+#include "support/DistAppFolder.h"
 #include "support/FileWriting.h"
 #include "support/ManualClock.h"
 #include "support/RecordingLog.h"
@@ -10,6 +13,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace qv {
 namespace {
@@ -32,6 +36,7 @@ std::vector<std::string> FormTrace;
 
 const TFormClass RecordingFormClass{
     "TRecordingForm",
+    "",
     [](TSimulator& Simulator) { return Simulator.Machine() && Simulator.Machine()->ClassName() == "TMK61Machine"; },
     [](TSimulator&) -> std::unique_ptr<ISimulatorForm> { return std::make_unique<TRecordingForm>(FormTrace); },
     nullptr};
@@ -57,7 +62,6 @@ protected:
 TEST_F(SimulatorTest, StartsWithLanguagesAndCatalogue)
 {
     TSimulator simulator(App.Path());
-    EXPECT_EQ(Simulator(), &simulator);
     EXPECT_EQ(&MachineHost(), &simulator);
     EXPECT_EQ(simulator.Machines().Count(), 4);
     EXPECT_EQ(simulator.MachineIndex, -1);
@@ -82,7 +86,6 @@ TEST_F(SimulatorTest, NoLanguageOrNoModelIsFatal)
         App.AddMachine(name, "TUnknownMachine");
     EXPECT_THROW(TSimulator{App.Path()}, test::EFatal);
     EXPECT_TRUE(logged("Error: Calculators not found. Check folder Calculators\\"));
-    EXPECT_EQ(Simulator(), nullptr);
     EXPECT_EQ(LanguageManager(), nullptr);
 }
 
@@ -94,13 +97,13 @@ TEST_F(SimulatorTest, SetMachineIndexClampsAndSkipsTheCurrentModel)
     simulator.SetMachineIndex(-5);
     EXPECT_EQ(simulator.MachineIndex, 0);
     ASSERT_NE(simulator.Machine(), nullptr);
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes, 2) << "readying the machine refreshes, and so does the selection";
     EXPECT_EQ(simulator.KeyMap, (std::vector<std::string>{"21=2"}));
 
     simulator.Document().SetTitle("Untouched");
     simulator.SetMachineIndex(0);
     EXPECT_EQ(simulator.Document().Title, "Untouched");
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes, 2);
 
     simulator.SetMachineIndex(1000);
     EXPECT_EQ(simulator.MachineIndex, 3);
@@ -109,7 +112,7 @@ TEST_F(SimulatorTest, SetMachineIndexClampsAndSkipsTheCurrentModel)
 
 TEST_F(SimulatorTest, ToolWindowsFollowTheMachine)
 {
-    FormClasses().push_back(&RecordingFormClass);
+    FormClasses().Register(RecordingFormClass);
     FormTrace.clear();
     {
         TSimulator simulator(App.Path());
@@ -119,8 +122,49 @@ TEST_F(SimulatorTest, ToolWindowsFollowTheMachine)
         simulator.SetMachineIndex(simulator.Machines().IndexOf("A.cfg", ""));
         EXPECT_TRUE(simulator.Forms().empty());
     }
-    FormClasses().pop_back();
+    FormClasses().Unregister(RecordingFormClass);
     EXPECT_EQ(FormTrace, (std::vector<std::string>{"connect", "read", "update", "disconnect"}));
+}
+
+// A new machine gets what building its face gives it, whoever shows it: the window or the
+// runner.
+TEST(SimulatorMachine, ANewMachineIsReadiedAsItsFaceWouldReadyIt)
+{
+    test::TManualClock clock;
+    test::TRecordingMessageSink messages;
+    test::TDistAppFolder folder(QV_TEST_DIST_DIR);
+    TApplicationCore core(folder.Path(), messages, [](int) {});
+    TSimulator& simulator = core.Simulator();
+    std::map<int, int> atFace;
+    bool activeAtFace = true;
+    simulator.OnCreateMachine = [&](int) {
+        const TMachine& machine = *simulator.Machine();
+        activeAtFace = machine.Active();
+        for (int i = 0; i < machine.SwitchCount(); ++i) {
+            int id = -1, position = -1;
+            machine.GetSwitch(i, id, position);
+            atFace[id] = position;
+        }
+    };
+
+    simulator.SetMachineIndex(simulator.Machines().IndexOf("MK-61.cfg", ""));
+    ASSERT_FALSE(atFace.empty());
+    std::map<int, int> configured;
+    for (const TSwitchEvent& event : FaceSwitchEvents(simulator.Document().Config.Controls))
+        configured[event.Id] = event.Position;
+    for (const auto& [id, position] : atFace)
+        EXPECT_EQ(position, configured.at(id)) << "switch " << id;
+    EXPECT_TRUE(simulator.Machine()->FindDevice<TIndicator>()->On()) << "the power switch starts on";
+    EXPECT_FALSE(activeAtFace) << "the face is built before the machine runs";
+    EXPECT_TRUE(simulator.Machine()->Active());
+    EXPECT_GT(simulator.UniDisassembler.SectionCount(), 0);
+    EXPECT_NE(simulator.UniAssembler.Assembler(), nullptr);
+
+    // A model that names no definition files leaves the program tools without any.
+    simulator.SetMachineIndex(simulator.Machines().IndexOf("B3-18A.cfg", ""));
+    EXPECT_EQ(simulator.UniDisassembler.SectionCount(), 0);
+    EXPECT_EQ(simulator.UniAssembler.Assembler(), nullptr);
+    simulator.OnCreateMachine = nullptr;
 }
 
 TEST_F(SimulatorTest, OpenSwallowsASilentAbortAndRemembersFiles)
@@ -140,6 +184,77 @@ TEST_F(SimulatorTest, OpenSwallowsASilentAbortAndRemembersFiles)
     EXPECT_EQ(Messages.Messages.back().Text, "SErrorMachineNotFound");
     EXPECT_EQ(simulator.RecentFiles.Items().size(), 1u);
     EXPECT_NE(simulator.Machine(), nullptr);
+}
+
+// What the application shows first, as the main window starts it.
+TEST_F(SimulatorTest, StartShowsTheFirstChoiceThatShowsAMachine)
+{
+    namespace fs = std::filesystem;
+    const fs::path document = App.Path() / "Programs" / "mk61.qv";
+    const fs::path garbage = App.Path() / "Programs" / "garbage.qv";
+    test::WriteFile(garbage, std::string(300, '\x07'));
+    {
+        TSimulator simulator(App.Path());
+        simulator.SetMachineIndex(simulator.Machines().IndexOf("MK61.cfg", ""));
+        simulator.SaveAs(document, 0);
+        simulator.SetMachineIndex(simulator.Machines().IndexOf("B.cfg", ""));
+        simulator.SaveAutoState();
+    }
+    enum class TState { None, Kept, Garbage, CutShort };
+    struct TCase {
+        const char* Why;
+        fs::path CommandLine;
+        TState AutoSave;
+        const char* Remembered;
+        const char* Expected;  // the model shown
+        bool Asked;            // the catalogue window was shown
+    };
+    const TCase cases[] = {
+        {"the document", document, TState::Kept, "C.cfg", "MK61.cfg", false},
+        {"an unreadable document gives way to the state", garbage, TState::Kept, "C.cfg", "B.cfg", false},
+        {"a missing document gives way to the state", App.Path() / "none.qv", TState::Kept, "C.cfg", "B.cfg", false},
+        {"the remembered model", "", TState::None, "C.cfg", "C.cfg", false},
+        {"a state that shows no machine gives way to the model", "", TState::Garbage, "C.cfg", "C.cfg", false},
+        {"a state that fails asks the user", "", TState::CutShort, "C.cfg", "A.cfg", true},
+        {"an unknown model asks the user", "", TState::None, "Z.cfg", "A.cfg", true},
+    };
+    const fs::path autoSave = App.Path() / "Base" / "Quorvantinumerix.autosave";
+    const fs::path keptState = App.Path() / "kept.autosave";
+    fs::copy_file(autoSave, keptState);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Why);
+        fs::remove(autoSave);
+        if (c.AutoSave != TState::None)
+            fs::copy_file(keptState, autoSave);
+        if (c.AutoSave == TState::Garbage)
+            fs::copy_file(garbage, autoSave, fs::copy_options::overwrite_existing);
+        if (c.AutoSave == TState::CutShort)
+            fs::resize_file(autoSave, fs::file_size(autoSave) / 2);
+        TSimulator simulator(App.Path());
+        simulator.RememberedMachine = c.Remembered;
+        bool asked = false;
+        simulator.Start(c.CommandLine, [&] { asked = true; });
+        ASSERT_NE(simulator.Machine(), nullptr);
+        EXPECT_EQ(simulator.Document().MachineFile, c.Expected);
+        EXPECT_EQ(simulator.Machines().Items(simulator.MachineIndex).MachineFile, c.Expected);
+        EXPECT_EQ(asked, c.Asked);
+    }
+}
+
+TEST_F(SimulatorTest, TheCatalogueChoiceIsTheUsers)
+{
+    TSimulator simulator(App.Path());
+    simulator.Start("", [&] { simulator.SetMachineIndex(simulator.Machines().IndexOf("C.cfg", "")); });
+    EXPECT_EQ(simulator.Document().MachineFile, "C.cfg");
+}
+
+TEST_F(SimulatorTest, ARememberedModelNeedsItsConfigurationFile)
+{
+    TSimulator simulator(App.Path());
+    simulator.RememberedMachine = "MK61.cfg";
+    EXPECT_EQ(simulator.StartupFacts("").RememberedModel, simulator.Machines().IndexOf("MK61.cfg", ""));
+    std::filesystem::remove(App.Path() / "Calculators" / "MK61.cfg");
+    EXPECT_EQ(simulator.StartupFacts("").RememberedModel, -1);
 }
 
 TEST_F(SimulatorTest, SaveUsesTheLastFormatOrAsksForAName)
@@ -202,13 +317,11 @@ TEST(ApplicationCore, StartsAndEndsInOrder)
     test::TRecordingMessageSink messages;
     {
         TApplicationCore core(app.Path(), messages, [](int) {});
-        EXPECT_EQ(Simulator(), &core.Simulator());
         EXPECT_EQ(Settings(), &core.Settings());
         EXPECT_EQ(&Log(), &core.Log());
         EXPECT_EQ(core.Run([] { return 7; }), 7);
         core.App().SetFontSize(12);
     }
-    EXPECT_EQ(Simulator(), nullptr);
     EXPECT_EQ(Settings(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(app.Path() / "Base" / "Quorvantinumerix.cfg"));
     EXPECT_TRUE(std::filesystem::exists(app.Path() / "Base" / "Debug.log"));

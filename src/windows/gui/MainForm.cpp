@@ -11,79 +11,12 @@
 #include "windows/gui/MachinesForm.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 
 #include <exception>
 
 namespace qv {
 
-namespace {
-
-bool FileExists(const std::filesystem::path& Path)
-{
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(Path, ignored);
-}
-
-// The recent files as one text: paths separated by commas, a path holding a blank, a comma
-// or a double quote in double quotes with inner double quotes doubled.
-std::string CommaText(const std::vector<std::string>& Items)
-{
-    std::string text;
-    for (const std::string& item : Items) {
-        if (!text.empty())
-            text += ',';
-        if (item.find_first_of(" ,\"") == std::string::npos) {
-            text += item;
-            continue;
-        }
-        text += '"';
-        for (char c : item) {
-            if (c == '"')
-                text += '"';
-            text += c;
-        }
-        text += '"';
-    }
-    return text;
-}
-
-std::vector<std::string> SplitCommaText(const std::string& Text)
-{
-    std::vector<std::string> items;
-    std::size_t i = 0;
-    while (i < Text.size()) {
-        std::string item;
-        if (Text[i] == '"') {
-            ++i;
-            while (i < Text.size()) {
-                if (Text[i] == '"') {
-                    if (i + 1 < Text.size() && Text[i + 1] == '"') {
-                        item += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                item += Text[i++];
-            }
-            while (i < Text.size() && Text[i] != ',')
-                ++i;
-        } else {
-            while (i < Text.size() && Text[i] != ',')
-                item += Text[i++];
-        }
-        ++i;
-        if (!item.empty())
-            items.push_back(item);
-    }
-    return items;
-}
-
-} // namespace
-
-TMainForm::TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::string& CommandLine)
+TMainForm::TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::filesystem::path& CommandLine)
     : FSimulator(Simulator), FSettings(Settings)
 {
     TLogStep step("TMainForm.Create");
@@ -125,13 +58,7 @@ TMainForm::TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::st
 TMainForm::~TMainForm()
 {
     FSimulator.NotifyEvents.Unsubscribe(TNotifyMethod::Of<&TMainForm::RefreshTick>(*this));
-    if (FSimulator.Machine()) {
-        try {
-            FSimulator.Document().SaveToFile(AutoSaveFile(), 0);
-        } catch (const std::exception& e) {
-            Log().Write(AutoSaveFile().string() + ": " + e.what());
-        }
-    }
+    FSimulator.SaveAutoState();
     FSimulator.DisconnectForms();
     FSimulator.OnDisconnectForms = nullptr;
     FSimulator.OnCreateMachine = nullptr;
@@ -142,75 +69,11 @@ TMainForm::~TMainForm()
         machine->OnActiveChanged = nullptr;
 }
 
-std::filesystem::path TMainForm::AutoSaveFile() const
-{
-    return FSimulator.ApplicationFolder() / "Base" / "Quorvantinumerix.autosave";
-}
-
-void TMainForm::Load(const std::string& CommandLine)
+void TMainForm::Load(const std::filesystem::path& CommandLine)
 {
     TLogStep step("TMainForm.Load");
-    int languageIndex = -1;
-    int machineIndex = -1;
-    {
-        TLogStep ini("LoadIniFile");
-        TSimulator& s = FSimulator;
-        const std::string language = FSettings.ReadString("Language", "");
-        const std::string machine = FSettings.ReadString("Machine", "");
-        s.BilinearFiltering = FSettings.ReadBool("BilinearFiltering", s.BilinearFiltering);
-        s.SmoothSegments = FSettings.ReadBool("SmoothSegments", s.SmoothSegments);
-        s.ShowTricksAtStartup = FSettings.ReadBool("ShowTricksAtStartup", s.ShowTricksAtStartup);
-        s.LastTrick = FSettings.ReadInteger("LastTrick", s.LastTrick);
-        s.SetMakeBackupCopy(FSettings.ReadBool("MakeBackupCopy", s.MakeBackupCopy()));
-        s.ShowTrueAddressesB321 = FSettings.ReadBool("ShowTrueAddressesB321", s.ShowTrueAddressesB321);
-        s.SetImprovedRandomMK61Ident(FSettings.ReadBool("ImprovedRandomMK61Ident", s.ImprovedRandomMK61Ident()));
-        s.DefaultProgramsDirectory = FSettings.ReadBool("DefaultProgramsDirectory", s.DefaultProgramsDirectory);
-        s.SetProgramsDirectory(FSettings.ReadString("ProgramsDirectory", s.ProgramsDirectory.string()));
-        s.SetDefaultDocumentAuthor(FSettings.ReadString("DefaultDocumentAuthor", s.DefaultDocumentAuthor()));
-        s.RecentFiles.SetMaxCount(FSettings.ReadInteger("MRUMaxCount", s.RecentFiles.MaxCount()));
-        s.RecentFiles.Clear();
-        const std::vector<std::string> recent = SplitCommaText(FSettings.ReadString("MRU", ""));
-        for (auto it = recent.rbegin(); it != recent.rend(); ++it)
-            s.RecentFiles.Add(*it);
-        if (LanguageManager())
-            languageIndex = LanguageManager()->IndexOfFile(language);
-        machineIndex = s.Machines().IndexOf(machine, "");
-    }
-    {
-        TLogStep check("CheckLanguage");
-        if (LanguageManager())
-            LanguageManager()->SetCurrent(languageIndex);
-    }
-    {
-        TLogStep check("CheckMachine");
-        bool shown = false;
-        if (!CommandLine.empty() && FileExists(CommandLine)) {
-            try {
-                FSimulator.Open(CommandLine, -1);
-                shown = FSimulator.Machine() != nullptr;
-            } catch (const std::exception&) {
-            }
-        }
-        if (!shown && FileExists(AutoSaveFile())) {
-            try {
-                FSimulator.Document().LoadFromFile(AutoSaveFile(), 0);
-                FSimulator.UpdateAll();
-                shown = FSimulator.Machine() != nullptr;
-            } catch (const std::exception&) {
-                machineIndex = -1;
-            }
-        }
-        if (!shown && machineIndex >= 0 &&
-            FileExists(FSimulator.ApplicationFolder() / "Calculators" / FSimulator.Machines().Items(machineIndex).MachineFile)) {
-            FSimulator.SetMachineIndex(machineIndex);
-            shown = true;
-        }
-        if (!shown) {
-            RunMachinesForm(FSimulator, this);
-            if (FSimulator.MachineIndex == -1 || !FSimulator.Machine())
-                FSimulator.SetMachineIndex(0);
-        }
-    }
+    FSimulator.ReadSettings(FSettings);
+    FSimulator.Start(CommandLine, [this] { RunMachinesForm(FSimulator, this); });
     UpdateTexts();
     LoadPlacement(*this, FSettings, false);
 }
@@ -224,14 +87,6 @@ void TMainForm::CreateMachine(int Index)
     const std::filesystem::path configFile = FSimulator.ApplicationFolder() / "Calculators" / info.MachineFile;
     const std::filesystem::path folder = configFile.parent_path();
     const TMachineConfig& config = document.Config;
-    try {
-        if (!config.Disassembler.empty())
-            FSimulator.UniDisassembler.LoadDefinition((folder / config.Disassembler).string());
-        if (!config.Assembler.empty())
-            FSimulator.UniAssembler.LoadDefinition((folder / config.Assembler).string());
-    } catch (const std::exception& e) {
-        Log().Write(std::string("LoadDefinition: ") + e.what());
-    }
     Log().Write("Simulator.MachineIndex = " + std::to_string(Index));
     Log().Write("TControlPanelForm.LoadFromIniFile(" + configFile.string() + ")");
 
@@ -253,9 +108,6 @@ void TMainForm::CreateMachine(int Index)
     ApplyKeyHints();
 
     document.Machine->OnActiveChanged = [this](bool) { UpdateCaption(); };
-    FSimulator.UpdateAll();
-    RebuildToolsMenu();
-    document.Machine->SetActive(true);
     UpdateCaption();
     FKeyBuffer.clear();
     FBuildingFace = false;
@@ -367,25 +219,9 @@ void TMainForm::closeEvent(QCloseEvent* Event)
 
 void TMainForm::SaveSettings()
 {
-    TSimulator& s = FSimulator;
-    if (LanguageManager() && LanguageManager()->Current())
-        FSettings.WriteString("Language", LanguageManager()->Current()->FileName);
-    if (s.MachineIndex >= 0 && s.MachineIndex < s.Machines().Count())
-        FSettings.WriteString("Machine", s.Machines().Items(s.MachineIndex).MachineFile);
-    FSettings.WriteBool("BilinearFiltering", s.BilinearFiltering);
-    FSettings.WriteBool("SmoothSegments", s.SmoothSegments);
-    FSettings.WriteBool("ShowTricksAtStartup", s.ShowTricksAtStartup);
-    FSettings.WriteInteger("LastTrick", s.LastTrick);
-    FSettings.WriteBool("MakeBackupCopy", s.MakeBackupCopy());
-    FSettings.WriteBool("ShowTrueAddressesB321", s.ShowTrueAddressesB321);
-    FSettings.WriteBool("ImprovedRandomMK61Ident", s.ImprovedRandomMK61Ident());
-    FSettings.WriteBool("DefaultProgramsDirectory", s.DefaultProgramsDirectory);
-    FSettings.WriteString("ProgramsDirectory", s.ProgramsDirectory.string());
-    FSettings.WriteString("DefaultDocumentAuthor", s.DefaultDocumentAuthor());
-    FSettings.WriteInteger("MRUMaxCount", s.RecentFiles.MaxCount());
-    FSettings.WriteString("MRU", CommaText(s.RecentFiles.Items()));
+    FSimulator.WriteSettings(FSettings);
     SavePlacement(*this, FSettings, false);
-    for (const auto& form : s.Forms())
+    for (const auto& form : FSimulator.Forms())
         form->WriteToConfig();
 }
 

@@ -7,11 +7,14 @@
 
 #include <QAction>
 #include <QImage>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -23,19 +26,21 @@ class TConfigFile;
 // / 6 + 128, its transparency kept.
 QImage DisabledMenuPicture(const QImage& Picture);
 
-// The main window: the face of the current calculator under a menu bar. It loads and saves
-// the settings, chooses what to show at start, rebuilds the face whenever the machine
-// changes, turns mouse clicks, switch moves and PC keys into input for the machine, and
-// carries the file, tools, additions, windows and help menus. The application object and
-// the settings store must outlive it.
+// The main window: the face of the current calculator under a menu bar, a view over the
+// application object. It builds the face whenever the machine changes, turns mouse
+// clicks, switch moves and PC keys into input for the machine, and carries the file,
+// tools, additions, windows and help menus. The settings, what to show at start and the
+// readying of machines belong to the application object. The application object and the
+// settings store must outlive the window.
 class TMainForm : public TQvForm {
     Q_OBJECT
 public:
-    // Connects to the application's events, loads the settings and builds the first face
-    // (Load): the command-line document, the automatic state file, the last model or the
-    // catalogue window, in this order. CommandLine is the program's first parameter.
-    TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::string& CommandLine = {});
-    // Saves the document to the automatic state file and disconnects the tool windows.
+    // Connects to the application's events, reads the application's settings and lets the
+    // application show its first machine (TSimulator::Start, with the catalogue window as
+    // the user's choice). CommandLine is the document to open at start, or empty.
+    TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::filesystem::path& CommandLine = {});
+    // Saves the automatic state (TSimulator::SaveAutoState) and disconnects the tool
+    // windows.
     ~TMainForm() override;
 
     TQvSkin& Skin() { return *FSkin; }
@@ -43,18 +48,20 @@ public:
     TQvContainerComponent& Graphics() { return FGraphics; }
 
     // Builds the face of the machine just created (the application's OnCreateMachine).
-    // A face that cannot be built is a fatal error "Incorrect configuration file ".
+    // The machine already has its switch positions: the face's own reports while it is
+    // built do not reach it. A face that cannot be built is a fatal error "Incorrect
+    // configuration file ".
     void CreateMachine(int Index);
     void UpdateCaption();
     void UpdateConstraints() override;
     void UpdateTexts() override;
-    // Writes the settings this window owns and every tool window's placement.
+    // Writes the application's settings, this window's placement and every tool window's.
     void SaveSettings();
     // Moves the face's switches to the machine's positions (the application's OnChange).
     void SyncSwitches();
+    // Lists the tool windows in the tools menu, a separator between two menu groups
+    // (TFormClass::MenuGroup).
     void RebuildToolsMenu();
-    // The file of the automatic state: "Base/Quorvantinumerix.autosave".
-    std::filesystem::path AutoSaveFile() const;
 
     // The PC keyboard, as the window receives it: a typed character (FormKeyPress), any
     // key released (FormKeyUp) and the Pause key (FormKeyDown).
@@ -80,16 +87,34 @@ public:
     // windows and remembers the choice as "LastFont".
     void SetFontSize(int Size);
 
-    QMenu& FileMenu() { return *FFileItem; }
-    QAction& FreezeUnfreezeItem() { return *FFreezeUnfreezeItem; }
-
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
     void keyReleaseEvent(QKeyEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
 
 private:
-    void Load(const std::string& CommandLine);
+    enum class TMenuKind { Item, Dots, Check, Menu };
+    // One row of the menus. Menu is the language key of the menu the row stands in,
+    // nullptr for the menu bar; Key is the language key of the row's text, nullptr for a
+    // separator. An Item runs Command when chosen (a Dots item shows "..." after its
+    // text, a Check item a check mark); a Menu holds the rows that name its Key and runs
+    // Command, if any, just before it opens. Picture is the index of the menu picture,
+    // -1 for none.
+    struct TMenuRow {
+        const char* Menu;
+        const char* Key;
+        TMenuKind Kind;
+        QKeySequence Shortcut;
+        int Picture;
+        void (*Command)(TMainForm& Form);
+    };
+    // The menus, in the order they are built: a menu before its rows.
+    static const std::vector<TMenuRow>& MenuRows();
+    // The action of the row with this language key (for a menu, the menu's own action).
+    QAction& MenuAction(std::string_view Key) const;
+    QMenu& Menu(std::string_view Key) const { return *MenuAction(Key).menu(); }
+
+    void Load(const std::filesystem::path& CommandLine);
     void CreateMenus();
     void LoadMenuImages();
     void FileItemPopup();
@@ -109,29 +134,9 @@ private:
     TQvSkin* FSkin = nullptr;
     std::string FKeyBuffer;
     bool FBuildingFace = true;
-    bool FAutoSaved = false;
 
-    QMenu* FFileItem = nullptr;
-    QMenu* FToolsItem = nullptr;
-    QMenu* FAdditionsItem = nullptr;
-    QMenu* FWindowsItem = nullptr;
-    QMenu* FMenuHelp = nullptr;
-    QMenu* FRecentFilesItem = nullptr;
-    QMenu* FMenuLanguage = nullptr;
-    QMenu* FMenuFontSize = nullptr;
-    QAction* FNewItem = nullptr;
-    QAction* FOpenStateItem = nullptr;
-    QAction* FSaveStateItem = nullptr;
-    QAction* FSaveAsItem = nullptr;
-    QAction* FItemClearMRU = nullptr;
-    QAction* FItemRemoveObsolete = nullptr;
-    QAction* FItemExit = nullptr;
-    QAction* FItemOtherCalculators = nullptr;
-    QAction* FItemSimilarCalculators = nullptr;
-    QAction* FFreezeUnfreezeItem = nullptr;
-    QAction* FRestartItem = nullptr;
-    QAction* FMinimizeItem = nullptr;
-    std::vector<QAction*> FFontItems;
+    // The actions of MenuRows, row by row.
+    std::vector<QAction*> FMenuActions;
     std::vector<QAction*> FRecentActions;
     // The tool windows' items and separators in the tools menu, and the Windows menu's
     // items of the visible tool windows.

@@ -96,8 +96,10 @@ void TMainForm::SkinButtonNotify(const std::string& Name)
 
 void TMainForm::SkinTrackBarNotify(const std::string& Name)
 {
+    // While the face is built its switches report their start positions, which the
+    // machine already has.
     int id = 0;
-    if (!DecimalName(Name, id))
+    if (FBuildingFace || !DecimalName(Name, id))
         return;
     TMachine* machine = FSimulator.Machine();
     TQvSkinTrackBar* bar = FSkin->FindControl(Name);

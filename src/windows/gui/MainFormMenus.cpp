@@ -12,7 +12,9 @@
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPainterPath>
+
+#include <algorithm>
+#include <optional>
 
 namespace qv {
 
@@ -77,6 +79,10 @@ QIcon MenuImage(int Index)
     return icon;
 }
 
+// The pictures of the pause item: running and paused.
+constexpr int FreezePicture = 15;
+constexpr int UnfreezePicture = 14;
+
 // A dialog filter "description|pattern;pattern|..." in Qt's form "description (pattern pattern);;...".
 QString QtFilter(const std::string& Filter)
 {
@@ -95,74 +101,98 @@ int FilterEntry(const QString& Filters, const QString& Chosen)
 
 } // namespace
 
+const std::vector<TMainForm::TMenuRow>& TMainForm::MenuRows()
+{
+    using K = TMenuKind;
+    static constexpr const char* File = "SFileMenuHint";
+    static constexpr const char* Recent = "SRecentFilesItem";
+    static constexpr const char* Additions = "SAdditionsMenuHint";
+    static constexpr const char* Font = "SMenuFont";
+    static constexpr const char* Windows = "SWindowsMenuHint";
+    static const std::vector<TMenuRow> rows = {
+        // menu, key, kind, shortcut, picture, command
+        {nullptr, File, K::Menu, {}, -1, [](TMainForm& F) { F.FileItemPopup(); }},
+        {File, "SNewItem", K::Dots, QKeySequence::New, 12, [](TMainForm& F) { F.NewItemClick(); }},
+        {File, "SLoadStateItem", K::Dots, QKeySequence::Open, 9, [](TMainForm& F) { F.OpenStateItemClick(); }},
+        // Filled with the recent files when the file menu opens (FileItemPopup).
+        {File, Recent, K::Menu, {}, 10, nullptr},
+        {Recent, nullptr, K::Item, {}, -1, nullptr},
+        {Recent, "SItemRemoveObsolete", K::Item, {}, -1,
+         [](TMainForm& F) { F.FSimulator.RecentFiles.RemoveMissing(); }},
+        {Recent, "SItemClearMRU", K::Item, {}, -1, [](TMainForm& F) { F.FSimulator.RecentFiles.Clear(); }},
+        {File, "SSaveStateItem", K::Item, QKeySequence::Save, 11, [](TMainForm& F) { F.SaveStateItemClick(); }},
+        {File, "SSaveAsItem", K::Dots, QKeySequence::SaveAs, 16, [](TMainForm& F) { F.SaveAsItemClick(); }},
+        {File, nullptr, K::Item, {}, -1, nullptr},
+        {File, "SItemExit", K::Item, Qt::ALT | Qt::Key_X, 2, [](TMainForm& F) { F.close(); }},
+        // Filled with the tool windows (RebuildToolsMenu).
+        {nullptr, "SToolsMenuHint", K::Menu, {}, -1, nullptr},
+        {nullptr, Additions, K::Menu, {}, -1, [](TMainForm& F) { F.AdditionsItemPopup(); }},
+        {Additions, "SItemOtherCalculators", K::Dots, Qt::Key_F2, 13,
+         [](TMainForm& F) { F.ItemOtherCalculatorsClick(); }},
+        {Additions, "SItemSimilarCalculators", K::Dots, Qt::SHIFT | Qt::Key_F2, 30,
+         [](TMainForm& F) { F.ItemSimilarCalculatorsClick(); }},
+        {Additions, nullptr, K::Item, {}, -1, nullptr},
+        // Its text and picture follow the machine: pause or resume (AdditionsItemPopup).
+        {Additions, "SFreezeItem", K::Item, Qt::Key_Pause, FreezePicture,
+         [](TMainForm& F) { F.FreezeUnfreezeItemClick(); }},
+        {Additions, "SRestartItem", K::Item, Qt::CTRL | Qt::Key_R, 17, [](TMainForm& F) { F.RestartItemClick(); }},
+        {Additions, nullptr, K::Item, {}, -1, nullptr},
+        {Additions, "SMenuLanguage", K::Menu, {}, 7, [](TMainForm& F) { F.MenuLanguagePopup(); }},
+        {Additions, Font, K::Menu, {}, 31, [](TMainForm& F) { F.MenuFontSizePopup(); }},
+        // The font sizes 0, 1 and 2, in this order.
+        {Font, "SActionFontNormal", K::Check, {}, -1, [](TMainForm& F) { F.SetFontSize(0); }},
+        {Font, "SActionFontLarge", K::Check, {}, -1, [](TMainForm& F) { F.SetFontSize(1); }},
+        {Font, "SActionFontVeryLarge", K::Check, {}, -1, [](TMainForm& F) { F.SetFontSize(2); }},
+        {nullptr, Windows, K::Menu, {}, -1, [](TMainForm& F) { F.WindowsItemPopup(); }},
+        {Windows, "SMinimizeItem", K::Item, Qt::CTRL | Qt::Key_M, 18, [](TMainForm& F) { F.showMinimized(); }},
+        {nullptr, "SMenuHelp", K::Menu, {}, -1, nullptr},
+    };
+    return rows;
+}
+
+QAction& TMainForm::MenuAction(std::string_view Key) const
+{
+    const std::vector<TMenuRow>& rows = MenuRows();
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [Key](const TMenuRow& Row) { return Row.Key && Key == Row.Key; });
+    return *FMenuActions.at(static_cast<std::size_t>(row - rows.begin()));
+}
+
 void TMainForm::CreateMenus()
 {
-    QMenuBar* bar = menuBar();
-    const auto item = [this](QMenu* Menu, void (TMainForm::*Command)(), QKeySequence Shortcut = {}) {
-        QAction* action = Menu->addAction(QString());
-        action->setShortcut(Shortcut);
-        connect(action, &QAction::triggered, this, [this, Command] { Guarded([this, Command] { (this->*Command)(); }); });
-        return action;
-    };
-
-    FFileItem = bar->addMenu(QString());
-    FNewItem = item(FFileItem, &TMainForm::NewItemClick, QKeySequence::New);
-    FOpenStateItem = item(FFileItem, &TMainForm::OpenStateItemClick, QKeySequence::Open);
-    FRecentFilesItem = FFileItem->addMenu(QString());
-    FSaveStateItem = item(FFileItem, &TMainForm::SaveStateItemClick, QKeySequence::Save);
-    FSaveAsItem = item(FFileItem, &TMainForm::SaveAsItemClick, QKeySequence::SaveAs);
-    FFileItem->addSeparator();
-    FItemExit = FFileItem->addAction(QString());
-    FItemExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
-    connect(FItemExit, &QAction::triggered, this, &QWidget::close);
-    connect(FFileItem, &QMenu::aboutToShow, this, [this] { FileItemPopup(); });
-
-    FToolsItem = bar->addMenu(QString());
-
-    FAdditionsItem = bar->addMenu(QString());
-    FItemOtherCalculators = item(FAdditionsItem, &TMainForm::ItemOtherCalculatorsClick, QKeySequence(Qt::Key_F2));
-    FItemSimilarCalculators = item(FAdditionsItem, &TMainForm::ItemSimilarCalculatorsClick, QKeySequence(Qt::SHIFT | Qt::Key_F2));
-    FAdditionsItem->addSeparator();
-    FFreezeUnfreezeItem = item(FAdditionsItem, &TMainForm::FreezeUnfreezeItemClick);
-    FRestartItem = item(FAdditionsItem, &TMainForm::RestartItemClick, QKeySequence(Qt::CTRL | Qt::Key_R));
-    FAdditionsItem->addSeparator();
-    FMenuLanguage = FAdditionsItem->addMenu(QString());
-    FMenuFontSize = FAdditionsItem->addMenu(QString());
-    for (int size = 0; size < 3; ++size) {
-        QAction* font = FMenuFontSize->addAction(QString());
-        font->setCheckable(true);
-        connect(font, &QAction::triggered, this, [this, size] { SetFontSize(size); });
-        FFontItems.push_back(font);
+    for (const TMenuRow& row : MenuRows()) {
+        QAction* action = nullptr;
+        if (row.Kind == TMenuKind::Menu) {
+            QMenu* menu = row.Menu ? Menu(row.Menu).addMenu(QString()) : menuBar()->addMenu(QString());
+            if (row.Command)
+                connect(menu, &QMenu::aboutToShow, this, [this, command = row.Command] { command(*this); });
+            action = menu->menuAction();
+            // A menu of the bar with no rows of its own (tools, help) shows once it has items.
+            const auto inMenu = [&row](const TMenuRow& Other) {
+                return Other.Menu && row.Key == std::string_view(Other.Menu);
+            };
+            if (!row.Menu && std::none_of(MenuRows().begin(), MenuRows().end(), inMenu))
+                action->setVisible(false);
+        } else if (!row.Key) {
+            action = Menu(row.Menu).addSeparator();
+        } else {
+            action = Menu(row.Menu).addAction(QString());
+            action->setShortcut(row.Shortcut);
+            action->setCheckable(row.Kind == TMenuKind::Check);
+            connect(action, &QAction::triggered, this,
+                    [this, command = row.Command] { Guarded([&] { command(*this); }); });
+        }
+        FMenuActions.push_back(action);
     }
-    connect(FAdditionsItem, &QMenu::aboutToShow, this, [this] { AdditionsItemPopup(); });
-    connect(FMenuLanguage, &QMenu::aboutToShow, this, [this] { MenuLanguagePopup(); });
-    connect(FMenuFontSize, &QMenu::aboutToShow, this, [this] { MenuFontSizePopup(); });
-
-    FWindowsItem = bar->addMenu(QString());
-    FMinimizeItem = FWindowsItem->addAction(QString());
-    FMinimizeItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    connect(FMinimizeItem, &QAction::triggered, this, &QWidget::showMinimized);
-    connect(FWindowsItem, &QMenu::aboutToShow, this, [this] { WindowsItemPopup(); });
-
-    FMenuHelp = bar->addMenu(QString());
-    FMenuHelp->menuAction()->setVisible(false);
-
-    FItemClearMRU = new QAction(this);
-    connect(FItemClearMRU, &QAction::triggered, this, [this] { FSimulator.RecentFiles.Clear(); });
-    FItemRemoveObsolete = new QAction(this);
-    connect(FItemRemoveObsolete, &QAction::triggered, this, [this] { FSimulator.RecentFiles.RemoveMissing(); });
 }
 
 void TMainForm::LoadMenuImages()
 {
-    const std::pair<QAction*, int> images[] = {
-        {FItemExit, 2},          {FMenuLanguage->menuAction(), 7}, {FOpenStateItem, 9},
-        {FRecentFilesItem->menuAction(), 10}, {FSaveStateItem, 11}, {FNewItem, 12},
-        {FItemOtherCalculators, 13}, {FSaveAsItem, 16},         {FRestartItem, 17},
-        {FMinimizeItem, 18},     {FItemSimilarCalculators, 30}, {FMenuFontSize->menuAction(), 31},
-    };
-    for (const auto& [action, index] : images)
-        action->setIcon(MenuImage(index));
+    const std::vector<TMenuRow>& rows = MenuRows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Picture >= 0)
+            FMenuActions[i]->setIcon(MenuImage(rows[i].Picture));
+    AdditionsItemPopup();
 }
 
 void TMainForm::UpdateTexts()
@@ -171,29 +201,10 @@ void TMainForm::UpdateTexts()
     if (LanguageManager())
         App().SetFontCharset(LanguageManager()->CurrentCharset());
     QApplication::setApplicationDisplayName(QString());
-    const auto text = [](const char* Key, bool Dots = false) { return Q(GetText(Key) + (Dots ? "..." : "")); };
-    FNewItem->setText(text("SNewItem", true));
-    FOpenStateItem->setText(text("SLoadStateItem", true));
-    FRecentFilesItem->setTitle(text("SRecentFilesItem"));
-    FItemClearMRU->setText(text("SItemClearMRU"));
-    FItemRemoveObsolete->setText(text("SItemRemoveObsolete"));
-    FSaveStateItem->setText(text("SSaveStateItem"));
-    FSaveAsItem->setText(text("SSaveAsItem", true));
-    FItemOtherCalculators->setText(text("SItemOtherCalculators", true));
-    FItemSimilarCalculators->setText(text("SItemSimilarCalculators", true));
-    FMenuLanguage->setTitle(text("SMenuLanguage"));
-    FMenuFontSize->setTitle(text("SMenuFont"));
-    FFontItems[0]->setText(text("SActionFontNormal"));
-    FFontItems[1]->setText(text("SActionFontLarge"));
-    FFontItems[2]->setText(text("SActionFontVeryLarge"));
-    FItemExit->setText(text("SItemExit"));
-    FRestartItem->setText(text("SRestartItem"));
-    FMinimizeItem->setText(text("SMinimizeItem"));
-    FFileItem->setTitle(text("SFileMenuHint"));
-    FToolsItem->setTitle(text("SToolsMenuHint"));
-    FAdditionsItem->setTitle(text("SAdditionsMenuHint"));
-    FWindowsItem->setTitle(text("SWindowsMenuHint"));
-    FMenuHelp->setTitle(text("SMenuHelp"));
+    const std::vector<TMenuRow>& rows = MenuRows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Key)
+            FMenuActions[i]->setText(Q(GetText(rows[i].Key) + (rows[i].Kind == TMenuKind::Dots ? "..." : "")));
     AdditionsItemPopup();
     RefreshConstraints();
     UpdateCaption();
@@ -206,21 +217,22 @@ void TMainForm::RebuildToolsMenu()
     for (const QPointer<QAction>& action : FToolsActions)
         delete action.data();
     FToolsActions.clear();
-    const auto separator = [this] { FToolsActions.push_back(FToolsItem->addSeparator()); };
+    QMenu& tools = Menu("SToolsMenuHint");
+    std::optional<std::string_view> group;
     for (const auto& connected : FSimulator.Forms()) {
         auto* form = dynamic_cast<TSimulatorForm*>(connected.get());
         QAction* item = form ? form->CreateMenuItem() : nullptr;
         if (!item)
             continue;
-        const std::string_view name = form->ClassName();
-        if (name == "TProgramEditorForm" || name == "TIndicatorCaptureForm")
-            separator();
-        FToolsItem->addAction(item);
+        const TFormClass* formClass = FormClasses().Find(form->ClassName());
+        const std::string_view itemGroup = formClass ? formClass->MenuGroup : std::string_view();
+        if (group && *group != itemGroup)
+            FToolsActions.push_back(tools.addSeparator());
+        group = itemGroup;
+        tools.addAction(item);
         FToolsActions.push_back(item);
-        if (name == "TInstructionForm")
-            separator();
     }
-    FToolsItem->menuAction()->setVisible(!FToolsItem->isEmpty());
+    tools.menuAction()->setVisible(!tools.isEmpty());
 }
 
 void TMainForm::FileItemPopup()
@@ -228,29 +240,27 @@ void TMainForm::FileItemPopup()
     for (QAction* action : FRecentActions)
         delete action;
     FRecentActions.clear();
-    FRecentFilesItem->clear();
+    QMenu& recent = Menu("SRecentFilesItem");
+    QAction* fixed = recent.actions().value(0);
     const std::vector<std::string>& items = FSimulator.RecentFiles.Items();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::string file = items[i];
-        QAction* action = FRecentFilesItem->addAction(QString("&%1 %2").arg(i + 1).arg(Q(file)));
+        auto* action = new QAction(QString("&%1 %2").arg(i + 1).arg(Q(file)), &recent);
+        recent.insertAction(fixed, action);
         connect(action, &QAction::triggered, this, [this, file] { Guarded([this, file] { MRUListClick(file); }); });
         FRecentActions.push_back(action);
     }
-    FRecentFilesItem->addSeparator();
-    FRecentFilesItem->addAction(FItemRemoveObsolete);
-    FRecentFilesItem->addAction(FItemClearMRU);
-    FRecentFilesItem->menuAction()->setVisible(!items.empty());
+    recent.menuAction()->setVisible(!items.empty());
 }
 
 void TMainForm::AdditionsItemPopup()
 {
     const TMachine* machine = FSimulator.Machine();
     const bool running = machine && machine->Active();
-    FFreezeUnfreezeItem->setText(Q(GetText(running ? "SFreezeItem" : "SUnfreezeItem")));
-    FFreezeUnfreezeItem->setIcon(MenuImage(running ? 15 : 14));
-    FFreezeUnfreezeItem->setShortcut(QKeySequence(Qt::Key_Pause));
+    QAction& freeze = MenuAction("SFreezeItem");
+    freeze.setText(Q(GetText(running ? "SFreezeItem" : "SUnfreezeItem")));
+    freeze.setIcon(MenuImage(running ? FreezePicture : UnfreezePicture));
 }
-
 void TMainForm::WindowsItemPopup()
 {
     for (QAction* action : FWindowActions)
@@ -261,7 +271,7 @@ void TMainForm::WindowsItemPopup()
         auto* form = dynamic_cast<TSimulatorForm*>(forms[p].get());
         if (!form || !form->isVisible())
             continue;
-        QAction* action = FWindowsItem->addAction(form->windowTitle());
+        QAction* action = Menu("SWindowsMenuHint").addAction(form->windowTitle());
         if (QAction* own = form->CreateMenuItem()) {
             action->setIcon(own->icon());
             delete own;
@@ -277,12 +287,13 @@ void TMainForm::WindowsItemPopup()
 
 void TMainForm::MenuLanguagePopup()
 {
-    FMenuLanguage->clear();
+    QMenu& menu = Menu("SMenuLanguage");
+    menu.clear();
     TLanguageManager* languages = LanguageManager();
     if (!languages)
         return;
     for (const TLanguageMenuItem& entry : languages->MenuItems(FSimulator.ApplicationFolder() / "Languages")) {
-        QAction* action = FMenuLanguage->addAction(Q(entry.Caption));
+        QAction* action = menu.addAction(Q(entry.Caption));
         if (!entry.FlagFile.empty())
             action->setIcon(QIcon(Q(entry.FlagFile.string())));
         if (languages->IsCurrentItem(entry.Tag)) {
@@ -301,8 +312,11 @@ void TMainForm::MenuLanguagePopup()
 void TMainForm::MenuFontSizePopup()
 {
     const int last = FSettings.ReadInteger("LastFont", 0);
-    for (int i = 0; i < 3; ++i)
-        FFontItems[static_cast<std::size_t>(i)]->setChecked(i == last);
+    const std::vector<TMenuRow>& rows = MenuRows();
+    int size = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Menu && std::string_view(rows[i].Menu) == "SMenuFont")
+            FMenuActions[i]->setChecked(size++ == last);
 }
 
 void TMainForm::SetFontSize(int Size)

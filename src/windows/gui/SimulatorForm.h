@@ -54,9 +54,11 @@ public:
     // text, ToggleVisible when chosen. The caller may delete it; nullptr means no item.
     virtual QAction* CreateMenuItem();
 
-    // Class operations, hidden by descendants that need others: whether the window applies
-    // to the machine (true), and what the class does when the application starts
-    // (nothing).
+    // Class properties and operations, hidden by descendants that need others: the
+    // group of the window in the tools menu (TFormClass::MenuGroup; none), whether the
+    // window applies to the machine (true), and what the class does when the application
+    // starts (nothing).
+    static constexpr std::string_view MenuGroup = {};
     static bool IsAvailable(TSimulator&) { return true; }
     static void Startup(TSimulator&) {}
 
@@ -64,13 +66,14 @@ protected:
     TSimulator& FSimulator;
 };
 
-// The tool window class of TForm, for RegisterFormClass: its name, its class operations
-// and a Create that constructs the window with the application object and runs DoCreate.
+// The tool window class of TForm, for FormClasses().Register: its name, its menu group, its
+// class operations and a Create that constructs the window with the application object and runs DoCreate.
 template <class TForm>
 const TFormClass& SimulatorFormClass()
 {
     static const TFormClass formClass{
         FormClassName(TForm::staticMetaObject),
+        TForm::MenuGroup,
         [](TSimulator& Simulator) { return TForm::IsAvailable(Simulator); },
         [](TSimulator& Simulator) -> std::unique_ptr<ISimulatorForm> {
             auto form = std::make_unique<TForm>(Simulator);

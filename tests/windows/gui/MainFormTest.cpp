@@ -27,6 +27,21 @@ public:
     explicit TNotesForm(TSimulator& Simulator) : TChildForm(Simulator) { setWindowTitle("Notes"); }
 };
 
+// Two tool windows of one menu group.
+class TListingForm : public TChildForm {
+    Q_OBJECT
+public:
+    static constexpr std::string_view MenuGroup = "Program";
+    explicit TListingForm(TSimulator& Simulator) : TChildForm(Simulator) {}
+};
+
+class TLabelsForm : public TChildForm {
+    Q_OBJECT
+public:
+    static constexpr std::string_view MenuGroup = "Program";
+    explicit TLabelsForm(TSimulator& Simulator) : TChildForm(Simulator) {}
+};
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -322,6 +337,78 @@ TEST(MainForm, ToolWindowsAppearInTheToolsAndWindowsMenus)
     app.Simulator().SetMachineIndex(app.Simulator().Machines().IndexOf("B3-34.cfg", ""));
     ASSERT_EQ(tools->actions().size(), 1);
     EXPECT_EQ(tools->actions()[0]->text(), "NotesForm");
+}
+
+TEST(MainForm, ToolWindowsOfOneGroupStandTogether)
+{
+    TGuiAppFolder folder;
+    test::TScopedFormClass notesClass(SimulatorFormClass<TNotesForm>());
+    test::TScopedFormClass listingClass(SimulatorFormClass<TListingForm>());
+    test::TScopedFormClass labelsClass(SimulatorFormClass<TLabelsForm>());
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    QMenu* tools = MenuTitled(*app.Form, "SToolsMenuHint");
+    ASSERT_NE(tools, nullptr);
+    QStringList items;
+    for (const QAction* action : tools->actions())
+        items << (action->isSeparator() ? "-" : action->text());
+    EXPECT_EQ(items, QStringList({"NotesForm", "-", "ListingForm", "LabelsForm"}));
+}
+
+// The menus take their texts from the language, with "..." where a dialog follows, and
+// their shortcuts and pictures from the same rows.
+TEST(MainForm, MenuItemsFollowTheLanguage)
+{
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    const auto itemTexts = [&app] {
+        QMenu* file = MenuTitled(*app.Form, "SFileMenuHint");
+        QStringList texts;
+        for (const QAction* action : file ? file->actions() : QList<QAction*>())
+            texts << (action->isSeparator() ? "-" : action->text());
+        return texts;
+    };
+    const auto expected = [] {
+        const auto text = [](const char* Key, const char* More = "") { return QString::fromStdString(GetText(Key) + More); };
+        return QStringList({text("SNewItem", "..."), text("SLoadStateItem", "..."), text("SRecentFilesItem"),
+                            text("SSaveStateItem"), text("SSaveAsItem", "..."), "-", text("SItemExit")});
+    };
+    EXPECT_EQ(itemTexts(), expected());
+    TLanguageManager& languages = *LanguageManager();
+    const int english = languages.CurrentIndex();
+    languages.SetCurrent(languages.IndexOfFile("Russian.txt"));
+    ASSERT_NE(languages.CurrentIndex(), english);
+    EXPECT_EQ(itemTexts(), expected());
+    EXPECT_NE(itemTexts()[0].toStdString(), "New...");
+    languages.SetCurrent(english);
+
+    const QAction* newItem = MenuTitled(*app.Form, "SFileMenuHint")->actions().at(0);
+    EXPECT_EQ(newItem->shortcut(), QKeySequence(QKeySequence::New));
+    EXPECT_FALSE(newItem->icon().isNull());
+}
+
+TEST(MainForm, RecentFilesListAboveTheirCommands)
+{
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    app.Simulator().RecentFiles.Add("/no/such/a.qv");
+    app.Simulator().RecentFiles.Add("/no/such/b.qv");
+    QMenu* file = MenuTitled(*app.Form, "SFileMenuHint");
+    ASSERT_NE(file, nullptr);
+    for (int open = 0; open < 2; ++open)
+        emit file->aboutToShow();
+    QMenu* recent = file->actions().at(2)->menu();
+    ASSERT_NE(recent, nullptr);
+    EXPECT_TRUE(recent->menuAction()->isVisible());
+    QStringList items;
+    for (const QAction* action : recent->actions())
+        items << (action->isSeparator() ? "-" : action->text());
+    EXPECT_EQ(items, QStringList({"&1 /no/such/b.qv", "&2 /no/such/a.qv", "-",
+                                  QString::fromStdString(GetText("SItemRemoveObsolete")),
+                                  QString::fromStdString(GetText("SItemClearMRU"))}));
+    recent->actions().at(3)->trigger();
+    EXPECT_TRUE(app.Simulator().RecentFiles.Items().empty()) << "neither file exists";
+    emit file->aboutToShow();
+    EXPECT_FALSE(recent->menuAction()->isVisible());
 }
 
 TEST(MainForm, RestartAsksUntilTheUserSaysNotToAskAgain)
