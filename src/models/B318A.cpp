@@ -10,24 +10,7 @@ using enum TSchemeOp;
 
 constexpr std::uint8_t Shown = B318AResultShown;
 
-constexpr TSchemeCommand B318ACommands[] = {
-    {.Code = 0, .Op = Digit, .Argument = 0},
-    {.Code = 1, .Op = Digit, .Argument = 1},
-    {.Code = 2, .Op = Digit, .Argument = 2},
-    {.Code = 3, .Op = Digit, .Argument = 3},
-    {.Code = 4, .Op = Digit, .Argument = 4},
-    {.Code = 5, .Op = Digit, .Argument = 5},
-    {.Code = 6, .Op = Digit, .Argument = 6},
-    {.Code = 7, .Op = Digit, .Argument = 7},
-    {.Code = 8, .Op = Digit, .Argument = 8},
-    {.Code = 9, .Op = Digit, .Argument = 9},
-    {.Code = 10, .Op = Point},
-    {.Code = 11, .Op = ChangeSign},
-    {.Code = 12, .Op = Clear, .InError = true},
-    {.Code = 13, .Op = Operation, .Pending = TPendingKind::Add},
-    {.Code = 14, .Op = Operation, .Pending = TPendingKind::Subtract},
-    {.Code = 15, .Op = Operation, .Pending = TPendingKind::Multiply},
-    {.Code = 16, .Op = Operation, .Pending = TPendingKind::Divide},
+constexpr auto B318ACommands = JoinCommands(DigitCommands, EntryAndOperationCommands, std::to_array<TSchemeCommand>({
     {.Code = 17, .Op = SwapXY, .Shows = Shown, .MakesConstant = true},
     {.Code = 18, .Op = PowerOfTen},
     {.Code = 19, .Op = Exponential},
@@ -51,7 +34,7 @@ constexpr TSchemeCommand B318ACommands[] = {
     {.Code = 37, .Op = Store, .Shows = Shown},
     {.Code = 38, .Op = Equals},
     {.Code = 39, .Op = Correction},
-};
+}));
 static_assert(IsIndexedByCode(B318ACommands));
 
 } // namespace

@@ -10,17 +10,7 @@ using enum TSchemeOp;
 
 constexpr std::uint8_t Shown = B319MResultShown;
 
-constexpr TSchemeCommand B319MCommands[] = {
-    {.Code = 0, .Op = Digit, .Argument = 0},
-    {.Code = 1, .Op = Digit, .Argument = 1},
-    {.Code = 2, .Op = Digit, .Argument = 2},
-    {.Code = 3, .Op = Digit, .Argument = 3},
-    {.Code = 4, .Op = Digit, .Argument = 4},
-    {.Code = 5, .Op = Digit, .Argument = 5},
-    {.Code = 6, .Op = Digit, .Argument = 6},
-    {.Code = 7, .Op = Digit, .Argument = 7},
-    {.Code = 8, .Op = Digit, .Argument = 8},
-    {.Code = 9, .Op = Digit, .Argument = 9},
+constexpr auto B319MCommands = JoinCommands(DigitCommands, std::to_array<TSchemeCommand>({
     {.Code = 10, .Op = Point},
     {.Code = 11, .Op = None},
     {.Code = 12, .Op = Operation, .Pending = TPendingKind::Add},
@@ -46,7 +36,7 @@ constexpr TSchemeCommand B319MCommands[] = {
     {.Code = 32, .Op = SwapXY, .Shows = Shown, .MakesConstant = true},
     {.Code = 33, .Op = Store, .Shows = Shown},
     {.Code = 34, .Op = Recall, .Shows = Shown},
-};
+}));
 static_assert(IsIndexedByCode(B319MCommands));
 
 } // namespace

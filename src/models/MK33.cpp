@@ -1,6 +1,5 @@
 #include "models/MK33.h"
 
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -13,24 +12,7 @@ using enum TSchemeOp;
 constexpr std::uint8_t Shown = MK33ResultShown;
 constexpr std::uint8_t Waiting = MK33OperationKey;
 
-constexpr std::array<TSchemeCommand, 25> MK33Commands{{
-    {.Code = 0, .Op = Digit, .Argument = 0},
-    {.Code = 1, .Op = Digit, .Argument = 1},
-    {.Code = 2, .Op = Digit, .Argument = 2},
-    {.Code = 3, .Op = Digit, .Argument = 3},
-    {.Code = 4, .Op = Digit, .Argument = 4},
-    {.Code = 5, .Op = Digit, .Argument = 5},
-    {.Code = 6, .Op = Digit, .Argument = 6},
-    {.Code = 7, .Op = Digit, .Argument = 7},
-    {.Code = 8, .Op = Digit, .Argument = 8},
-    {.Code = 9, .Op = Digit, .Argument = 9},
-    {.Code = 10, .Op = Point},
-    {.Code = 11, .Op = ChangeSign},
-    {.Code = 12, .Op = Clear, .InError = true},
-    {.Code = 13, .Op = Operation, .Pending = TPendingKind::Add},
-    {.Code = 14, .Op = Operation, .Pending = TPendingKind::Subtract},
-    {.Code = 15, .Op = Operation, .Pending = TPendingKind::Multiply},
-    {.Code = 16, .Op = Operation, .Pending = TPendingKind::Divide},
+constexpr auto MK33Commands = JoinCommands(DigitCommands, EntryAndOperationCommands, std::to_array<TSchemeCommand>({
     {.Code = 17, .Op = SwapXY, .Shows = Shown},
     {.Code = 18, .Op = SquareRoot, .Shows = Shown, .ClearsPending = true},
     {.Code = 19, .Op = Percent, .Shows = Shown, .KeepsOperand = true},
@@ -39,11 +21,11 @@ constexpr std::array<TSchemeCommand, 25> MK33Commands{{
     {.Code = 22, .Op = MemoryAdd, .Shows = Waiting},
     {.Code = 23, .Op = ClearMemory},
     {.Code = 24, .Op = Equals},
-}};
+}));
 static_assert(IsIndexedByCode(MK33Commands));
 
-constexpr std::array<TSchemeCommand, 25> S333Commands = [] {
-    std::array<TSchemeCommand, 25> commands = MK33Commands;
+constexpr auto S333Commands = [] {
+    auto commands = MK33Commands;
     commands[20].Op = Recall;
     return commands;
 }();

@@ -11,24 +11,7 @@ using enum TSchemeOp;
 constexpr std::uint8_t Function = MK60FunctionShown;
 constexpr std::uint8_t Done = MK60OperationDone;
 
-constexpr TSchemeCommand MK60Commands[] = {
-    {.Code = 0, .Op = Digit, .Argument = 0},
-    {.Code = 1, .Op = Digit, .Argument = 1},
-    {.Code = 2, .Op = Digit, .Argument = 2},
-    {.Code = 3, .Op = Digit, .Argument = 3},
-    {.Code = 4, .Op = Digit, .Argument = 4},
-    {.Code = 5, .Op = Digit, .Argument = 5},
-    {.Code = 6, .Op = Digit, .Argument = 6},
-    {.Code = 7, .Op = Digit, .Argument = 7},
-    {.Code = 8, .Op = Digit, .Argument = 8},
-    {.Code = 9, .Op = Digit, .Argument = 9},
-    {.Code = 10, .Op = Point},
-    {.Code = 11, .Op = ChangeSign},
-    {.Code = 12, .Op = Clear, .InError = true},
-    {.Code = 13, .Op = Operation, .Pending = TPendingKind::Add},
-    {.Code = 14, .Op = Operation, .Pending = TPendingKind::Subtract},
-    {.Code = 15, .Op = Operation, .Pending = TPendingKind::Multiply},
-    {.Code = 16, .Op = Operation, .Pending = TPendingKind::Divide},
+constexpr auto MK60Commands = JoinCommands(DigitCommands, EntryAndOperationCommands, std::to_array<TSchemeCommand>({
     {.Code = 17, .Op = ClearEntry, .Shows = Done, .InError = true},
     {.Code = 18, .Op = SquareRoot, .Shows = Function},
     {.Code = 19, .Op = Percent, .Shows = Done},
@@ -37,7 +20,7 @@ constexpr TSchemeCommand MK60Commands[] = {
     {.Code = 22, .Op = MemoryAdd, .Shows = Function, .CompletesPending = true},
     {.Code = 23, .Op = ClearMemory},
     {.Code = 24, .Op = Equals},
-};
+}));
 static_assert(IsIndexedByCode(MK60Commands));
 
 } // namespace

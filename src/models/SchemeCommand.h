@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -77,6 +80,36 @@ struct TSchemeCommand {
     // Percent: Y then holds the operand X was and nothing is pending.
     bool KeepsOperand = false;
 };
+
+// Codes 0..9 of every model: the digits 0..9.
+inline constexpr std::array<TSchemeCommand, 10> DigitCommands = [] {
+    std::array<TSchemeCommand, 10> rows{};
+    for (int digit = 0; digit < 10; ++digit)
+        rows[digit] = {.Code = digit, .Op = TSchemeOp::Digit, .Argument = digit};
+    return rows;
+}();
+
+// Codes 10..16 of the B3-18A, MK-33 and MK-60: the point, the sign, clear (executed in the
+// error states too) and the pending operations +, -, ×, ÷.
+inline constexpr std::array<TSchemeCommand, 7> EntryAndOperationCommands{{
+    {.Code = 10, .Op = TSchemeOp::Point},
+    {.Code = 11, .Op = TSchemeOp::ChangeSign},
+    {.Code = 12, .Op = TSchemeOp::Clear, .InError = true},
+    {.Code = 13, .Op = TSchemeOp::Operation, .Pending = TPendingKind::Add},
+    {.Code = 14, .Op = TSchemeOp::Operation, .Pending = TPendingKind::Subtract},
+    {.Code = 15, .Op = TSchemeOp::Operation, .Pending = TPendingKind::Multiply},
+    {.Code = 16, .Op = TSchemeOp::Operation, .Pending = TPendingKind::Divide},
+}};
+
+// The parts of a table one after the other.
+template <std::size_t... Sizes>
+constexpr std::array<TSchemeCommand, (Sizes + ...)> JoinCommands(const std::array<TSchemeCommand, Sizes>&... Parts)
+{
+    std::array<TSchemeCommand, (Sizes + ...)> rows{};
+    std::size_t next = 0;
+    ((std::copy(Parts.begin(), Parts.end(), rows.begin() + next), next += Sizes), ...);
+    return rows;
+}
 
 // The table holds the row of code N at index N, from code 0 on.
 constexpr bool IsIndexedByCode(std::span<const TSchemeCommand> Commands)
