@@ -5,6 +5,7 @@
 #include "models/SchemeCommand.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 // The number handling that the non-programmable calculators share with the B3-18A: an
