@@ -1,14 +1,41 @@
 #include "models/B318A.h"
 
-#include <cmath>
+#include <utility>
 
 namespace qv {
 
 namespace {
 
-constexpr long double Pi = 3.1415926L;
-constexpr long double DisplayLimit = 1e8L;
-constexpr int PowerCode = 31;
+using enum TSchemeOp;
+
+constexpr std::uint8_t Shown = B318AResultShown;
+
+constexpr auto B318ACommands = JoinCommands(DigitCommands, EntryAndOperationCommands, std::to_array<TSchemeCommand>({
+    {.Code = 17, .Op = SwapXY, .Shows = Shown, .MakesConstant = true},
+    {.Code = 18, .Op = PowerOfTen},
+    {.Code = 19, .Op = Exponential},
+    {.Code = 20, .Op = DecimalLogarithm},
+    {.Code = 21, .Op = NaturalLogarithm},
+    {.Code = 22, .Op = Trigonometric, .Argument = 0},
+    {.Code = 23, .Op = Trigonometric, .Argument = 1},
+    {.Code = 24, .Op = Trigonometric, .Argument = 2},
+    {.Code = 25, .Op = InverseTrigonometric, .Argument = 0},
+    {.Code = 26, .Op = InverseTrigonometric, .Argument = 1},
+    {.Code = 27, .Op = InverseTrigonometric, .Argument = 2},
+    {.Code = 28, .Op = Pi, .Shows = Shown},
+    {.Code = 29, .Op = SquareRoot, .Shows = Shown},
+    {.Code = 30, .Op = Reciprocal, .Shows = Shown},
+    {.Code = 31, .Op = Power, .Pending = TPendingKind::Power},
+    {.Code = 32, .Op = SwapMemory, .Shows = Shown},
+    {.Code = 33, .Op = MemoryAddSquare, .Shows = Shown},
+    {.Code = 34, .Op = MemoryAdd, .Shows = Shown},
+    {.Code = 35, .Op = MemorySubtract, .Shows = Shown},
+    {.Code = 36, .Op = Recall, .Shows = Shown},
+    {.Code = 37, .Op = Store, .Shows = Shown},
+    {.Code = 38, .Op = Equals},
+    {.Code = 39, .Op = Correction},
+}));
+static_assert(IsIndexedByCode(B318ACommands));
 
 } // namespace
 
@@ -22,105 +49,9 @@ void TB318A::Reset()
     LastCode = 0;
 }
 
-TPendingKind TB318A::PendingKind(int Code) const
+std::span<const TSchemeCommand> TB318A::Commands() const
 {
-    switch (Code) {
-    case 13: return TPendingKind::Add;
-    case 14: return TPendingKind::Subtract;
-    case 15: return TPendingKind::Multiply;
-    case 16: return TPendingKind::Divide;
-    case PowerCode: return TPendingKind::Power;
-    default: return TPendingKind::None;
-    }
-}
-
-void TB318A::Execute(int Code)
-{
-    if ((State == SchemeOverflow || State == SchemeError) && Code != 12)
-        return;
-    if (Code >= 0 && Code <= 39)
-        Command(Code);
-    FinalStep(Code);
-}
-
-void TB318A::Command(int Code)
-{
-    if (Code <= 9) {
-        EnterDigit(Code, false);
-        return;
-    }
-    switch (Code) {
-    case 10: EnterPoint(); return;
-    case 11: ChangeSign(); return;
-    case 12: Clear(); return;
-    case 13: case 14: case 15: case 16: OperationKey(Code); return;
-    case 38: Equals(); return;
-    case 39: Correction(); return;
-    case 18: PowerOfTen(); return;
-    case 19: Exponential(); return;
-    case 20: Logarithm(true); return;
-    case 21: Logarithm(false); return;
-    case 22: case 23: case 24: Trigonometric(Code - 22); return;
-    case 25: case 26: case 27: InverseTrigonometric(Code - 25); return;
-    case PowerCode: BeginPower(PowerCode); return;
-    default: break;
-    }
-
-    FinishEntry();
-    const long double x = GetX();
-    switch (Code) {
-    case 17:
-        std::swap(X, Y);
-        ConstantOperation = true;
-        break;
-    case 28:
-        SetX(Pi);
-        break;
-    case 29:
-        if (!(x >= 0)) {
-            Error();
-            return;
-        }
-        if (!SetX(std::sqrt(x)))
-            return;
-        break;
-    case 30:
-        if (IsZero(X)) {
-            Error();
-            return;
-        }
-        if (!SetX(1 / x))
-            return;
-        break;
-    case 32:
-        std::swap(X, Registers[0]);
-        break;
-    case 33:
-        if (std::fabs(x * x) >= DisplayLimit) {
-            State = SchemeOverflow;
-            return;
-        }
-        if (!SetMemory(x * x + GetMemory()))
-            return;
-        break;
-    case 34:
-        if (!SetMemory(GetMemory() + x))
-            return;
-        break;
-    case 35:
-        if (!SetMemory(GetMemory() - x))
-            return;
-        break;
-    case 36:
-        X = Registers[0];
-        break;
-    case 37:
-        Registers[0] = X;
-        break;
-    default:
-        break;
-    }
-    State = B318AResultShown;
+    return B318ACommands;
 }
 
 void TB318A::Clear()

@@ -19,22 +19,16 @@ class TB318A : public TScientificScheme {
 public:
     TB318A(TMachine* Machine, std::string Name);
 
-    // The scheme's reset, no constant operation, LastCode 0. The angle switch keeps its
-    // position.
+    // The scheme's reset and LastCode 0. The angle switch keeps its position.
     void Reset() override;
-    // Codes 0..39 as the keyboard gives them; in the overflow and error states only C
-    // (12) is executed and every other code is ignored.
-    void Execute(int Code) override;
 
 protected:
-    // 13 +, 14 -, 15 ×, 16 ÷, 31 x^y.
-    TPendingKind PendingKind(int Code) const override;
-
-private:
-    void Command(int Code);
-    void Clear();
-    void OperationKey(int Code);
-    void Equals();
+    // Codes 0..39 as the keyboard gives them: 13 +, 14 -, 15 ×, 16 ÷ and 31 x^y are the
+    // pending operations; in the overflow and error states only C (12) is executed.
+    std::span<const TSchemeCommand> Commands() const override;
+    void Clear() override;
+    void OperationKey(int Code) override;
+    void Equals() override;
 };
 
 } // namespace qv

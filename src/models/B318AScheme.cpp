@@ -55,10 +55,144 @@ void TB318AScheme::Reset()
     X = Y = TBDR{};
     Registers[0] = TBDR{};
     Operation = 0;
+    ConstantOperation = false;
     State = 0;
     DigitPos = 8;
     PointPos = 8;
     PointState = 0;
+}
+
+void TB318AScheme::Execute(int Code)
+{
+    const std::span<const TSchemeCommand> commands = Commands();
+    const TSchemeCommand* row = Code >= 0 && static_cast<std::size_t>(Code) < commands.size() ? &commands[Code] : nullptr;
+    if ((State == SchemeOverflow || State == SchemeError) && !(row && row->InError))
+        return;
+    if (row)
+        Run(*row);
+    FinalStep(Code);
+}
+
+TPendingKind TB318AScheme::PendingKind(int Code) const
+{
+    const std::span<const TSchemeCommand> commands = Commands();
+    if (Code < 0 || static_cast<std::size_t>(Code) >= commands.size())
+        return TPendingKind::None;
+    return commands[Code].Pending;
+}
+
+void TB318AScheme::Run(const TSchemeCommand& Row)
+{
+    switch (Row.Op) {
+    case TSchemeOp::None: return;
+    case TSchemeOp::Digit: EnterDigit(Row.Argument, KeepLeadingZeros); return;
+    case TSchemeOp::Point: EnterPoint(); return;
+    case TSchemeOp::ChangeSign: ChangeSign(); return;
+    case TSchemeOp::Correction: Correction(); return;
+    case TSchemeOp::Clear: Clear(); return;
+    case TSchemeOp::Operation: OperationKey(Row.Code); return;
+    case TSchemeOp::Equals: Equals(); return;
+    case TSchemeOp::ClearEntry:
+        X = TBDR{};
+        State = Row.Shows;
+        DigitPos = 8;
+        PointPos = 8;
+        return;
+    case TSchemeOp::ClearMemory: Registers[0] = TBDR{}; return;
+    case TSchemeOp::Trigonometric: Trigonometric(Row.Argument); return;
+    case TSchemeOp::InverseTrigonometric: InverseTrigonometric(Row.Argument); return;
+    case TSchemeOp::DecimalLogarithm: Logarithm(true); return;
+    case TSchemeOp::NaturalLogarithm: Logarithm(false); return;
+    case TSchemeOp::Exponential: Exponential(); return;
+    case TSchemeOp::PowerOfTen: PowerOfTen(); return;
+    case TSchemeOp::Power: BeginPower(Row.Code); return;
+    default: RunOnResult(Row); return;
+    }
+}
+
+void TB318AScheme::RunOnResult(const TSchemeCommand& Row)
+{
+    FinishEntry();
+    if (Row.ClearsPending) {
+        Y = TBDR{};
+        Operation = 0;
+    }
+    if (Row.CompletesPending) {
+        if (!Perform(ConstantOperation))
+            return;
+        Operation = 0;
+    }
+    const long double x = GetX();
+    switch (Row.Op) {
+    case TSchemeOp::SwapXY:
+        std::swap(X, Y);
+        break;
+    case TSchemeOp::Pi:
+        SetX(PiValue);
+        break;
+    case TSchemeOp::SquareRoot:
+        if (!(x >= 0)) {
+            Error();
+            return;
+        }
+        if (!SetX(std::sqrt(x)))
+            return;
+        break;
+    case TSchemeOp::Reciprocal:
+        if (IsZero(X)) {
+            Error();
+            return;
+        }
+        if (!SetX(1 / x))
+            return;
+        break;
+    case TSchemeOp::SwapMemory:
+        std::swap(X, Registers[0]);
+        break;
+    case TSchemeOp::MemoryAddSquare:
+        if (std::fabs(x * x) >= DisplayLimit) {
+            State = SchemeOverflow;
+            return;
+        }
+        if (!SetMemory(x * x + GetMemory()))
+            return;
+        break;
+    case TSchemeOp::MemoryAdd:
+        if (!SetMemory(GetMemory() + x))
+            return;
+        break;
+    case TSchemeOp::MemorySubtract:
+        if (!SetMemory(GetMemory() - x))
+            return;
+        break;
+    case TSchemeOp::Recall:
+        X = Registers[0];
+        break;
+    case TSchemeOp::RecallOrPi:
+        if (LastCode == Row.Code)
+            SetX(PiValue);
+        else
+            X = Registers[0];
+        break;
+    case TSchemeOp::Store:
+        Registers[0] = X;
+        break;
+    case TSchemeOp::Percent: {
+        const TBDR operand = X;
+        if (!Percent())
+            return;
+        if (Row.KeepsOperand) {
+            Y = operand;
+            Operation = 0;
+        }
+        break;
+    }
+    default:
+        return;
+    }
+    if (Row.MakesConstant)
+        ConstantOperation = true;
+    State = Row.Shows;
 }
 
 void TB318AScheme::DeclareState(TStateFields& Fields)

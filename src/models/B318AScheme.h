@@ -2,8 +2,10 @@
 
 #include "machine/ElektronikaMachine.h"
 #include "machine/ElektronikaProcessor.h"
+#include "models/SchemeCommand.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 // The number handling that the non-programmable calculators share with the B3-18A: an
@@ -11,7 +13,8 @@
 // (Registers[0]), a pending operation, digit entry into the places 8 .. 1, finishing an
 // entry, the range limits of the display and its text, and the functions with their
 // results cut to six decimal places. The B3-18A and B3-37 (TB318A), the MK-33 and S-333
-// (TMK33), the MK-60 (TMK60) and the B3-19M (TB319M) build their commands on it.
+// (TMK33), the MK-60 (TMK60) and the B3-19M (TB319M) each list their commands as a table
+// (SchemeCommand.h) that the scheme executes.
 
 namespace qv {
 
@@ -19,9 +22,6 @@ namespace qv {
 inline constexpr std::uint8_t SchemeEntry = 2;
 inline constexpr std::uint8_t SchemeOverflow = 3;
 inline constexpr std::uint8_t SchemeError = 4;
-
-// What a pending operation does, whatever its code in the model.
-enum class TPendingKind { None, Add, Subtract, Multiply, Divide, Power };
 
 // The six-decimal cut of the function results: V cut towards zero to six decimal places.
 long double Trunc6(long double V);
@@ -31,9 +31,13 @@ public:
     // 8 mantissa and 2 exponent digits, sign codes 0 and 9, one register, no return stack.
     TB318AScheme(TMachine* Machine, std::string Name);
 
-    // The inherited reset, then X, Y and memory 0, nothing pending, State 0, the entry
-    // positions at place 8.
+    // The inherited reset, then X, Y and memory 0, nothing pending and no constant
+    // operation, State 0, the entry positions at place 8.
     void Reset() override;
+    // Performs the row of Code in the model's command table. In the overflow and error
+    // states only a row marked InError is executed and every other code is ignored; a
+    // code that is not ignored ends with FinalStep, whether it has a row or not.
+    void Execute(int Code) override;
     // The processor base's fields, then "X", "Y", "Operation", the model's fields
     // (DeclareModelState), "State", "DigitPos", "PointPos", "PointState" (one byte each
     // for the state and the point). What is read is brought into range: X, Y and the
@@ -73,14 +77,22 @@ public:
     TBDR X{};
     TBDR Y{};
     int Operation = 0;
+    // The pending operation repeats with each equals; the models that keep it save it.
+    bool ConstantOperation = false;
     // 0 degrees, 1 radians; the models with functions use it.
     std::uint8_t AngleSwitch = 1;
 
 protected:
     // The fields the model keeps between "Operation" and "State"; none in the base.
     virtual void DeclareModelState(TStateFields&) {}
-    // What the pending operation Code does in the model.
-    virtual TPendingKind PendingKind(int Code) const = 0;
+    // The model's commands, the row of code N at index N (IsIndexedByCode).
+    virtual std::span<const TSchemeCommand> Commands() const = 0;
+    // The model's clear key, its operation key Code, and its equals key.
+    virtual void Clear() = 0;
+    virtual void OperationKey(int Code) = 0;
+    virtual void Equals() = 0;
+    // What the pending operation Code does: the Pending of its row, None without a row.
+    TPendingKind PendingKind(int Code) const;
 
     // Starts a new number: in State 0 X goes to Y first; X := 0, the entry state, places
     // at 8, no point.
@@ -142,8 +154,16 @@ protected:
 
     // The lowest value PointPos may hold (the MK-33 marks the two-decimal display by -1).
     int LowestPointPos = 0;
+    // Digit entry keeps a 0 typed before any other digit (the MK-33).
+    bool KeepLeadingZeros = false;
+    // The value of the π command, to the digits the model holds.
+    long double PiValue = 3.1415926L;
 
 private:
+    // The operation of Row.
+    void Run(const TSchemeCommand& Row);
+    // The operations that finish the entry first and show Row.Shows after a result.
+    void RunOnResult(const TSchemeCommand& Row);
     // The exponent of R from its signed value, limited to two digits.
     void SetExponent(TBDR& R, int Exponent) const;
     // Digits and signs of a record read from a file, brought into range.

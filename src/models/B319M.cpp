@@ -1,12 +1,43 @@
 #include "models/B319M.h"
 
-#include <cmath>
+#include <utility>
 
 namespace qv {
 
 namespace {
 
-constexpr int PowerCode = 20;
+using enum TSchemeOp;
+
+constexpr std::uint8_t Shown = B319MResultShown;
+
+constexpr auto B319MCommands = JoinCommands(DigitCommands, std::to_array<TSchemeCommand>({
+    {.Code = 10, .Op = Point},
+    {.Code = 11, .Op = None},
+    {.Code = 12, .Op = Operation, .Pending = TPendingKind::Add},
+    {.Code = 13, .Op = Operation, .Pending = TPendingKind::Subtract},
+    {.Code = 14, .Op = Operation, .Pending = TPendingKind::Multiply},
+    {.Code = 15, .Op = Operation, .Pending = TPendingKind::Divide},
+    {.Code = 16, .Op = Clear, .InError = true},
+    {.Code = 17, .Op = Equals},
+    {.Code = 18, .Op = ChangeSign},
+    {.Code = 19, .Op = Exponential},
+    {.Code = 20, .Op = Power, .Pending = TPendingKind::Power},
+    {.Code = 21, .Op = Trigonometric, .Argument = 0},
+    {.Code = 22, .Op = Trigonometric, .Argument = 1},
+    {.Code = 23, .Op = Trigonometric, .Argument = 2},
+    {.Code = 24, .Op = InverseTrigonometric, .Argument = 0},
+    {.Code = 25, .Op = InverseTrigonometric, .Argument = 1},
+    {.Code = 26, .Op = InverseTrigonometric, .Argument = 2},
+    {.Code = 27, .Op = SquareRoot, .Shows = Shown},
+    {.Code = 28, .Op = DecimalLogarithm},
+    {.Code = 29, .Op = Reciprocal, .Shows = Shown},
+    {.Code = 30, .Op = NaturalLogarithm},
+    {.Code = 31, .Op = Correction},
+    {.Code = 32, .Op = SwapXY, .Shows = Shown, .MakesConstant = true},
+    {.Code = 33, .Op = Store, .Shows = Shown},
+    {.Code = 34, .Op = Recall, .Shows = Shown},
+}));
+static_assert(IsIndexedByCode(B319MCommands));
 
 } // namespace
 
@@ -20,86 +51,13 @@ void TB319M::DeclareRows(TProcessorRows& Rows)
     Rows.Stack.clear();
 }
 
-TPendingKind TB319M::PendingKind(int Code) const
+std::span<const TSchemeCommand> TB319M::Commands() const
 {
-    switch (Code) {
-    case 12: return TPendingKind::Add;
-    case 13: return TPendingKind::Subtract;
-    case 14: return TPendingKind::Multiply;
-    case 15: return TPendingKind::Divide;
-    case PowerCode: return TPendingKind::Power;
-    default: return TPendingKind::None;
-    }
-}
-
-void TB319M::Execute(int Code)
-{
-    if ((State == SchemeOverflow || State == SchemeError) && Code != 16)
-        return;
-    if (Code >= 0 && Code <= 34)
-        Command(Code);
-    FinalStep(Code);
-}
-
-void TB319M::Command(int Code)
-{
-    if (Code <= 9) {
-        EnterDigit(Code, false);
-        return;
-    }
-    switch (Code) {
-    case 10: EnterPoint(); return;
-    case 12: case 13: case 14: case 15: OperationKey(Code); return;
-    case 16: Clear(); return;
-    case 17: Equals(); return;
-    case 18: ChangeSign(); return;
-    case 19: Exponential(); return;
-    case PowerCode: BeginPower(PowerCode); return;
-    case 21: case 22: case 23: Trigonometric(Code - 21); return;
-    case 24: case 25: case 26: InverseTrigonometric(Code - 24); return;
-    case 28: Logarithm(true); return;
-    case 30: Logarithm(false); return;
-    case 31: Correction(); return;
-    case 27: case 29: case 32: case 33: case 34: break;
-    default: return;  // 11 has no action
-    }
-
-    FinishEntry();
-    const long double x = GetX();
-    switch (Code) {
-    case 27:
-        if (!(x >= 0)) {
-            Error();
-            return;
-        }
-        if (!SetX(std::sqrt(x)))
-            return;
-        break;
-    case 29:
-        if (IsZero(X)) {
-            Error();
-            return;
-        }
-        if (!SetX(1 / x))
-            return;
-        break;
-    case 32:
-        std::swap(X, Y);
-        ConstantOperation = true;
-        break;
-    case 33:
-        Registers[0] = X;
-        break;
-    default:
-        X = Registers[0];
-        break;
-    }
-    State = B319MResultShown;
+    return B319MCommands;
 }
 
 void TB319M::Clear()
 {
-    // The pending operation and its constant survive C.
     if (State != SchemeOverflow && State != SchemeError) {
         if (!IsZero(X))
             X = TBDR{};

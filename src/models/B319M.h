@@ -19,21 +19,18 @@ class TB319M : public TScientificScheme {
 public:
     TB319M(TMachine* Machine, std::string Name);
 
-    // Codes 0..34 as the keyboard gives them; in the overflow and error states only C
-    // (16) is executed and every other code is ignored.
-    void Execute(int Code) override;
     // The memory register only: the state windows show no operand stack for the B3-19M.
     void DeclareRows(TProcessorRows& Rows) override;
 
 protected:
-    // 12 +, 13 -, 14 ×, 15 ÷, 20 x^y.
-    TPendingKind PendingKind(int Code) const override;
-
-private:
-    void Command(int Code);
-    void Clear();
-    void OperationKey(int Code);
-    void Equals();
+    // Codes 0..34 as the keyboard gives them: 12 +, 13 -, 14 ×, 15 ÷ and 20 x^y are the
+    // pending operations, 11 does nothing; in the overflow and error states only C (16)
+    // is executed.
+    std::span<const TSchemeCommand> Commands() const override;
+    // The pending operation and its constant survive C.
+    void Clear() override;
+    void OperationKey(int Code) override;
+    void Equals() override;
 };
 
 } // namespace qv

@@ -1,99 +1,56 @@
 #include "models/MK33.h"
 
 #include <cmath>
+#include <utility>
 
 namespace qv {
 
 namespace {
 
-constexpr long double Pi = 3.1415926535897932385L;
+using enum TSchemeOp;
+
+constexpr std::uint8_t Shown = MK33ResultShown;
+constexpr std::uint8_t Waiting = MK33OperationKey;
+
+constexpr auto MK33Commands = JoinCommands(DigitCommands, EntryAndOperationCommands, std::to_array<TSchemeCommand>({
+    {.Code = 17, .Op = SwapXY, .Shows = Shown},
+    {.Code = 18, .Op = SquareRoot, .Shows = Shown, .ClearsPending = true},
+    {.Code = 19, .Op = Percent, .Shows = Shown, .KeepsOperand = true},
+    {.Code = 20, .Op = RecallOrPi, .Shows = Shown},
+    {.Code = 21, .Op = MemorySubtract, .Shows = Waiting},
+    {.Code = 22, .Op = MemoryAdd, .Shows = Waiting},
+    {.Code = 23, .Op = ClearMemory},
+    {.Code = 24, .Op = Equals},
+}));
+static_assert(IsIndexedByCode(MK33Commands));
+
+constexpr auto S333Commands = [] {
+    auto commands = MK33Commands;
+    commands[20].Op = Recall;
+    return commands;
+}();
 
 } // namespace
 
 TMK33::TMK33(TMachine* Machine, std::string Name) : TB318AScheme(Machine, std::move(Name))
 {
     LowestPointPos = -1;
+    KeepLeadingZeros = true;
+    PiValue = 3.1415926535897932385L;
 }
 
-TPendingKind TMK33::PendingKind(int Code) const
+std::span<const TSchemeCommand> TMK33::Commands() const
 {
-    switch (Code) {
-    case 13: return TPendingKind::Add;
-    case 14: return TPendingKind::Subtract;
-    case 15: return TPendingKind::Multiply;
-    case 16: return TPendingKind::Divide;
-    default: return TPendingKind::None;
-    }
+    if (S333 == 0)
+        return MK33Commands;
+    return S333Commands;
 }
 
-void TMK33::Execute(int Code)
+void TMK33::OperationKey(int Code)
 {
-    if ((State == SchemeOverflow || State == SchemeError) && Code != 12)
-        return;
-    if (Code >= 0 && Code <= 24)
-        Command(Code);
-    FinalStep(Code);
-}
-
-void TMK33::Command(int Code)
-{
-    if (Code <= 9) {
-        EnterDigit(Code, true);
-        return;
-    }
-    switch (Code) {
-    case 10: EnterPoint(); return;
-    case 11: ChangeSign(); return;
-    case 12: Clear(); return;
-    case 23: Registers[0] = TBDR{}; return;
-    case 24: Equals(); return;
-    default: break;
-    }
-
     FinishEntry();
-    const long double x = GetX();
-    switch (Code) {
-    case 13: case 14: case 15: case 16:
-        // The operation is only remembered: equals evaluates it.
-        Operation = Code;
-        State = MK33OperationKey;
-        return;
-    case 17:
-        std::swap(X, Y);
-        break;
-    case 18:
-        Y = TBDR{};
-        Operation = 0;
-        if (!(x >= 0)) {
-            Error();
-            return;
-        }
-        if (!SetX(std::sqrt(x)))
-            return;
-        break;
-    case 19: {
-        const TBDR operand = X;
-        if (!Percent())
-            return;
-        Y = operand;
-        Operation = 0;
-        break;
-    }
-    case 20:
-        if (S333 == 0 && LastCode == 20)
-            SetX(Pi);
-        else
-            X = Registers[0];
-        break;
-    case 21:
-    case 22:
-        if (SetMemory(Code == 21 ? GetMemory() - x : GetMemory() + x))
-            State = MK33OperationKey;
-        return;
-    default:
-        return;
-    }
-    State = MK33ResultShown;
+    Operation = Code;
+    State = MK33OperationKey;
 }
 
 void TMK33::Clear()

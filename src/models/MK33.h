@@ -20,21 +20,20 @@ class TMK33 : public TB318AScheme {
 public:
     TMK33(TMachine* Machine, std::string Name);
 
-    // Codes 0..24 as the keyboard gives them; in the overflow and error states only C
-    // (12) is executed and every other code is ignored.
-    void Execute(int Code) override;
-
     // 1 for the S-333; set by its machine, neither saved nor reset.
     std::uint8_t S333 = 0;
 
 protected:
-    // 13 +, 14 -, 15 ×, 16 ÷.
-    TPendingKind PendingKind(int Code) const override;
-
-private:
-    void Command(int Code);
-    void Clear();
-    void Equals();
+    // Codes 0..24 as the keyboard gives them: 13 +, 14 -, 15 × and 16 ÷ are the pending
+    // operations; in the overflow and error states only C (12) is executed. The S-333's
+    // recall key (20) only recalls.
+    std::span<const TSchemeCommand> Commands() const override;
+    // During an entry the number being typed is dropped and the previous operand shows
+    // again; otherwise C clears X, or Y when X is 0, and the pending operation.
+    void Clear() override;
+    // The operation is only remembered: equals evaluates it.
+    void OperationKey(int Code) override;
+    void Equals() override;
 };
 
 } // namespace qv

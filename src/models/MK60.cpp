@@ -1,17 +1,32 @@
 #include "models/MK60.h"
 
-#include <cmath>
+#include <utility>
 
 namespace qv {
 
+namespace {
+
+using enum TSchemeOp;
+
+constexpr std::uint8_t Function = MK60FunctionShown;
+constexpr std::uint8_t Done = MK60OperationDone;
+
+constexpr auto MK60Commands = JoinCommands(DigitCommands, EntryAndOperationCommands, std::to_array<TSchemeCommand>({
+    {.Code = 17, .Op = ClearEntry, .Shows = Done, .InError = true},
+    {.Code = 18, .Op = SquareRoot, .Shows = Function},
+    {.Code = 19, .Op = Percent, .Shows = Done},
+    {.Code = 20, .Op = Recall, .Shows = Function},
+    {.Code = 21, .Op = MemorySubtract, .Shows = Function, .CompletesPending = true},
+    {.Code = 22, .Op = MemoryAdd, .Shows = Function, .CompletesPending = true},
+    {.Code = 23, .Op = ClearMemory},
+    {.Code = 24, .Op = Equals},
+}));
+static_assert(IsIndexedByCode(MK60Commands));
+
+} // namespace
+
 TMK60::TMK60(TMachine* Machine, std::string Name) : TB318AScheme(Machine, std::move(Name))
 {
-}
-
-void TMK60::Reset()
-{
-    TB318AScheme::Reset();
-    ConstantOperation = false;
 }
 
 void TMK60::DeclareModelState(TStateFields& Fields)
@@ -19,15 +34,9 @@ void TMK60::DeclareModelState(TStateFields& Fields)
     Fields.Boolean("ConstantOperation", ConstantOperation);
 }
 
-TPendingKind TMK60::PendingKind(int Code) const
+std::span<const TSchemeCommand> TMK60::Commands() const
 {
-    switch (Code) {
-    case 13: return TPendingKind::Add;
-    case 14: return TPendingKind::Subtract;
-    case 15: return TPendingKind::Multiply;
-    case 16: return TPendingKind::Divide;
-    default: return TPendingKind::None;
-    }
+    return MK60Commands;
 }
 
 void TMK60::BeginEntry()
@@ -37,79 +46,22 @@ void TMK60::BeginEntry()
     TB318AScheme::BeginEntry();
 }
 
-void TMK60::Execute(int Code)
+void TMK60::Clear()
 {
-    if ((State == SchemeOverflow || State == SchemeError) && Code != 12 && Code != 17)
-        return;
-    if (Code >= 0 && Code <= 24)
-        Command(Code);
-    FinalStep(Code);
+    X = Y = Registers[0] = TBDR{};
+    Operation = 0;
+    State = MK60OperationDone;
+    DigitPos = 8;
+    PointPos = 8;
 }
 
-void TMK60::Command(int Code)
+void TMK60::OperationKey(int Code)
 {
-    if (Code <= 9) {
-        EnterDigit(Code, false);
-        return;
-    }
-    switch (Code) {
-    case 10: EnterPoint(); return;
-    case 11: ChangeSign(); return;
-    case 12:
-        X = Y = Registers[0] = TBDR{};
-        Operation = 0;
-        State = MK60OperationDone;
-        DigitPos = 8;
-        PointPos = 8;
-        return;
-    case 17:
-        X = TBDR{};
-        State = MK60OperationDone;
-        DigitPos = 8;
-        PointPos = 8;
-        return;
-    case 23: Registers[0] = TBDR{}; return;
-    case 24: Equals(); return;
-    default: break;
-    }
-
     FinishEntry();
-    const long double x = GetX();
-    switch (Code) {
-    case 13: case 14: case 15: case 16:
-        // The previous pending operation is replaced, not evaluated.
-        Y = X;
-        Operation = Code;
-        ConstantOperation = false;
-        State = MK60OperationDone;
-        return;
-    case 18:
-        if (!(x >= 0)) {
-            Error();
-            return;
-        }
-        if (SetX(std::sqrt(x)))
-            State = MK60FunctionShown;
-        return;
-    case 19:
-        if (Percent())
-            State = MK60OperationDone;
-        return;
-    case 20:
-        X = Registers[0];
-        State = MK60FunctionShown;
-        return;
-    case 21:
-    case 22:
-        if (!Perform(ConstantOperation))
-            return;
-        Operation = 0;
-        if (SetMemory(Code == 21 ? GetMemory() - GetX() : GetMemory() + GetX()))
-            State = MK60FunctionShown;
-        return;
-    default:
-        return;
-    }
+    Y = X;
+    Operation = Code;
+    ConstantOperation = false;
+    State = MK60OperationDone;
 }
 
 void TMK60::Equals()

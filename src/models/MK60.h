@@ -19,25 +19,20 @@ class TMK60 : public TB318AScheme {
 public:
     TMK60(TMachine* Machine, std::string Name);
 
-    // The scheme's reset and no constant operation.
-    void Reset() override;
-    // Codes 0..24 as the keyboard gives them; in the overflow and error states only clear
-    // all (12) and clear entry (17) are executed and every other code is ignored.
-    void Execute(int Code) override;
-
-    bool ConstantOperation = false;
-
 protected:
     // "ConstantOperation".
     void DeclareModelState(TStateFields& Fields) override;
-    // 13 +, 14 -, 15 ×, 16 ÷.
-    TPendingKind PendingKind(int Code) const override;
+    // Codes 0..24 as the keyboard gives them: 13 +, 14 -, 15 × and 16 ÷ are the pending
+    // operations; in the overflow and error states only clear all (12) and clear entry
+    // (17) are executed.
+    std::span<const TSchemeCommand> Commands() const override;
     // A number started after a function result forgets the pending operation.
     void BeginEntry() override;
-
-private:
-    void Command(int Code);
-    void Equals();
+    // Clear all: X, Y, the memory and the pending operation.
+    void Clear() override;
+    // The previous pending operation is replaced, not evaluated.
+    void OperationKey(int Code) override;
+    void Equals() override;
 };
 
 } // namespace qv

@@ -2,12 +2,6 @@
 
 namespace qv {
 
-void TScientificScheme::Reset()
-{
-    TB318AScheme::Reset();
-    ConstantOperation = false;
-}
-
 void TScientificScheme::DeclareModelState(TStateFields& Fields)
 {
     Fields.Boolean("ConstantOperation", ConstantOperation);

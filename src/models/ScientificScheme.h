@@ -5,19 +5,14 @@
 #include <string>
 
 // What the two scientific models of the scheme (the B3-18A family and the B3-19M) add to
-// it: a constant operation that repeats with each equals, and the angle switch, both kept
-// in the state.
+// it: the constant operation that repeats with each equals and the angle switch, both kept
+// in the state. The angle switch keeps its position through a reset.
 
 namespace qv {
 
 class TScientificScheme : public TB318AScheme {
 public:
     using TB318AScheme::TB318AScheme;
-
-    // The scheme's reset and no constant operation. The angle switch keeps its position.
-    void Reset() override;
-
-    bool ConstantOperation = false;
 
 protected:
     // "ConstantOperation", then "Angle" (the angle switch, one byte: 0 or 1).
