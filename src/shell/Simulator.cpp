@@ -1,5 +1,6 @@
 #include "shell/Simulator.h"
 
+#include "models/MK61Machine.h"
 #include "platform/Abort.h"
 #include "platform/Log.h"
 #include "shell/Languages.h"
@@ -189,8 +190,21 @@ void TSimulator::MachineSelected(int Index, const std::vector<std::string>& NewK
     KeyMap = NewKeyMap;
 }
 
+void TSimulator::SetImprovedRandomMK61Ident(bool Value)
+{
+    FImprovedRandomMK61Ident = Value;
+    ApplyMachineSettings();
+}
+
+void TSimulator::ApplyMachineSettings()
+{
+    if (auto* machine = dynamic_cast<TMK61Machine*>(Machine()))
+        machine->MK61().ImprovedRandom = FImprovedRandomMK61Ident;
+}
+
 void TSimulator::MachineCreated(int Index)
 {
+    ApplyMachineSettings();
     DoCreateMachine(Index);
     ConnectForms();
 }

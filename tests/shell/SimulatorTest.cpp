@@ -2,6 +2,8 @@
 #include "shell/ApplicationCore.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
+
+#include "models/MK61Machine.h"
 #include "support/AppFolder.h"
 #include "support/FileWriting.h"
 #include "support/ManualClock.h"
@@ -121,6 +123,24 @@ TEST_F(SimulatorTest, ToolWindowsFollowTheMachine)
     }
     FormClasses().pop_back();
     EXPECT_EQ(FormTrace, (std::vector<std::string>{"connect", "read", "update", "disconnect"}));
+}
+
+TEST_F(SimulatorTest, TheImprovedRandomSettingReachesTheCurrentAndEveryLaterMK61)
+{
+    TSimulator simulator(App.Path());
+    const int mk61 = simulator.Machines().IndexOf("MK61.cfg", "");
+    const auto improved = [&simulator] {
+        return static_cast<TMK61Machine&>(*simulator.Machine()).MK61().ImprovedRandom;
+    };
+    simulator.SetMachineIndex(mk61);
+    EXPECT_FALSE(improved());
+    simulator.SetImprovedRandomMK61Ident(true);
+    EXPECT_TRUE(improved());
+    simulator.SetMachineIndex(0);  // a B3-34 has no such setting
+    simulator.SetMachineIndex(mk61);
+    EXPECT_TRUE(improved());
+    simulator.SetImprovedRandomMK61Ident(false);
+    EXPECT_FALSE(improved());
 }
 
 TEST_F(SimulatorTest, OpenSwallowsASilentAbortAndRemembersFiles)
