@@ -160,6 +160,7 @@ void TSession::Press(const TToken& Token)
     TMachine& machine = Machine();
     machine.Control(Token.Id, Token.Value);
     RunProgram();
+    machine.EndTimedDisplay();
     machine.UpdateIndicator();
 }
 

@@ -72,6 +72,10 @@ public:
     virtual void ActiveChanged(bool Active);
     // Refreshes the display device from the processor state; nothing in the base.
     virtual void UpdateIndicator() {}
+    // Ends at once a display that would otherwise stay for a while (the MK-52's exchange
+    // display), so that the next UpdateIndicator shows the machine's state; nothing in
+    // the base. For callers that read the display after a key without waiting.
+    virtual void EndTimedDisplay() {}
     // Input from the face: Id 0 is a key press with the key number in Value; any other Id
     // is a switch moved to position Value. Nothing in the base.
     virtual void Control(int Id, int Value);

@@ -9,9 +9,6 @@ class IMachineHost {
 public:
     virtual ~IMachineHost() = default;
 
-    // The application setting that selects the MK-61's improved random numbers; read
-    // each time the random command runs. Off by default.
-    virtual bool ImprovedRandomMK61Ident() const { return false; }
     // Refreshes every window and the display after a control event (the MK-33 and MK-60
     // ask for it); nothing by default.
     virtual void UpdateAll() {}

@@ -21,6 +21,7 @@ TSegmentIndicatorDevice& TMK52Machine::CreateDevices()
 
 void TMK52Machine::Control(int Id, int Value)
 {
+    EndTimedDisplay();
     if (Id == MK52StoreSwitch) {
         if (Value >= MK52StoreErase && Value <= MK52StoreLoad)
             StoreMode = static_cast<std::uint8_t>(Value);
@@ -50,17 +51,37 @@ void TMK52Machine::GetSwitch(int Index, int& Id, int& Position) const
 void TMK52Machine::Reset()
 {
     Store.fill(0);
+    FExchangeShown = false;
     TMK61Machine::Reset();
+}
+
+void TMK52Machine::UpdateIndicator()
+{
+    if (FExchangeShown) {
+        if (Clock().TickCount() - FExchangeStart < MK52ExchangeMilliseconds)
+            return;
+        EndTimedDisplay();
+    }
+    TMK61Machine::UpdateIndicator();
+}
+
+void TMK52Machine::EndTimedDisplay()
+{
+    if (!FExchangeShown)
+        return;
+    FExchangeShown = false;
+    Indicator.SetValue(FShownBefore);
 }
 
 void TMK52Machine::Exchange()
 {
-    const std::string shown = Indicator.Value();
+    EndTimedDisplay();
+    FShownBefore = Indicator.Value();
     Indicator.SetValue(MK52ExchangeDisplay);
     if (StoreMode == MK52StoreErase)
         EraseBlocks();
-    Clock().Sleep(100);
-    Indicator.SetValue(shown);
+    FExchangeStart = Clock().TickCount();
+    FExchangeShown = true;
 }
 
 void TMK52Machine::EraseBlocks()

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // The MK-52 calculator: an MK-61 with an electrically erasable store of 64 blocks of 16
@@ -30,8 +31,9 @@ inline constexpr int MK52StoreLoad = 2;
 inline constexpr int MK52BlockSize = 16;
 inline constexpr int MK52BlockCount = 64;
 inline constexpr int MK52SegmentCount = 96;
-// What the display shows while the store exchanges.
+// What the display shows while the store exchanges, and for how many milliseconds.
 inline constexpr std::string_view MK52ExchangeDisplay = "--.----------";
+inline constexpr std::uint32_t MK52ExchangeMilliseconds = 100;
 
 class TMK52Machine : public TMK61Machine {
 public:
@@ -43,21 +45,31 @@ public:
     // Id 33, the store switch: positions 0..2 become StoreMode. Id 35, the data/program
     // switch: positions 0 and 1 become DataProgram. Other positions are ignored. The
     // power switch (32), the angle switch (34, as the MK-61's) and key presses (any other
-    // id) as the B3-34 handles them; key numbers 30 and 31 are the store keys.
+    // id) as the B3-34 handles them; key numbers 30 and 31 are the store keys. Any
+    // control first ends a pending exchange display, as a key does on the calculator.
     void Control(int Id, int Value) override;
     int SwitchCount() const override { return 4; }
     // Switches 0 and 1: power (32) and angle (34). Switch 2: id 33 at StoreMode. Switch 3:
     // id 35 at DataProgram.
     void GetSwitch(int Index, int& Id, int& Position) const override;
-    // Clears the whole store, then resets the machine. The store is never saved, so a
-    // loaded document starts with it cleared.
+    // Clears the whole store and drops a pending exchange display, then resets the
+    // machine. The store is never saved, so a loaded document starts with it cleared.
     void Reset() override;
+    // While the exchange display is pending and younger than MK52ExchangeMilliseconds of
+    // the clock, leaves it shown; once it is that old, ends it and refreshes the display
+    // as the MK-61 does.
+    void UpdateIndicator() override;
+    // Shows the display text of before the exchange again, when an exchange display is
+    // pending; nothing otherwise.
+    void EndTimedDisplay() override;
 
-    // The exchange key: shows MK52ExchangeDisplay, erases the blocks the store address
-    // names when StoreMode is MK52StoreErase (the other modes change nothing), waits
-    // 100 ms on the calling thread through the platform clock, in which nothing else
-    // runs, and shows the display text of before again.
+    // The exchange key: ends a pending exchange display, shows MK52ExchangeDisplay, erases
+    // the blocks the store address names when StoreMode is MK52StoreErase (the other modes
+    // change nothing) and notes the time, so that the display refresh shows the text of
+    // before again MK52ExchangeMilliseconds later. Nothing waits.
     void Exchange();
+    // Whether the exchange display is pending.
+    bool ExchangeShown() const { return FExchangeShown; }
 
     TMK52& MK52() const { return static_cast<TMK52&>(B334()); }
 
@@ -81,6 +93,11 @@ private:
     // one holding first byte + length, both inclusive; nothing when that range wraps
     // around the end of the store.
     void EraseBlocks();
+
+    bool FExchangeShown = false;
+    std::uint32_t FExchangeStart = 0;
+    // The display text of before the pending exchange.
+    std::string FShownBefore;
 };
 
 } // namespace qv

@@ -1,6 +1,5 @@
 #include "models/MK61.h"
 
-#include "machine/MachineHost.h"
 #include "platform/Random.h"
 
 #include <algorithm>
@@ -169,7 +168,7 @@ void TMK61::Logic(int Code)
 
 void TMK61::RandomNumber()
 {
-    if (MachineHost().ImprovedRandomMK61Ident())
+    if (ImprovedRandom)
         OldRandom = RandomUnit();
     else
         OldRandom = Frac((MantissaValue(Y) + OldRandom + X[1]) * 10 / 3 + 0.404067L);

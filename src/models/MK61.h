@@ -27,6 +27,10 @@ public:
     // The state of the random generator (the register K of the service window): 0 after a
     // reset and after the functions that clear it, otherwise in [1, 10) in magnitude.
     long double OldRandom = 0;
+    // The improved random numbers: the random command takes the system generator's next
+    // value rather than the calculator's own formula. Off until the application sets it
+    // from its setting; not part of the state.
+    bool ImprovedRandom = false;
 
 private:
     // X reduced to (-Period, Period), then degrees-minutes-seconds (DD.MMSS) to decimal.

@@ -1,6 +1,7 @@
 #include "shell/Simulator.h"
 
 #include "config/FaceSwitches.h"
+#include "models/MK61Machine.h"
 #include "platform/Abort.h"
 #include "platform/Log.h"
 #include "shell/Languages.h"
@@ -256,6 +257,18 @@ void TSimulator::MachineSelected(int Index, const std::vector<std::string>& NewK
     KeyMap = NewKeyMap;
 }
 
+void TSimulator::SetImprovedRandomMK61Ident(bool Value)
+{
+    FImprovedRandomMK61Ident = Value;
+    ApplyMachineSettings();
+}
+
+void TSimulator::ApplyMachineSettings()
+{
+    if (auto* machine = dynamic_cast<TMK61Machine*>(Machine()))
+        machine->MK61().ImprovedRandom = FImprovedRandomMK61Ident;
+}
+
 void TSimulator::MachineCreated(int Index)
 {
     TLogStep step("TSimulator.MachineCreated");
@@ -268,6 +281,7 @@ void TSimulator::MachineCreated(int Index)
     UniAssembler.LoadDefinition(definition(config.Assembler));
     for (const TSwitchEvent& event : FaceSwitchEvents(config.Controls))
         FDocument->Machine->Control(event.Id, event.Position);
+    ApplyMachineSettings();
     DoCreateMachine(Index);
     UpdateAll();
     FDocument->Machine->SetActive(true);

@@ -113,9 +113,10 @@ public:
     void SetDefaultDocumentAuthor(std::string_view Author) { FDefaultDocumentAuthor = Author; }
     void SetMakeBackupCopy(bool Value) { FMakeBackupCopy = Value; }
 
-    // IMachineHost
-    bool ImprovedRandomMK61Ident() const override { return FImprovedRandomMK61Ident; }
-    void SetImprovedRandomMK61Ident(bool Value) { FImprovedRandomMK61Ident = Value; }
+    // The setting of the MK-61's improved random numbers. Setting it applies it to the
+    // current machine; every machine made later gets it when it is created.
+    bool ImprovedRandomMK61Ident() const { return FImprovedRandomMK61Ident; }
+    void SetImprovedRandomMK61Ident(bool Value);
 
     TMachineInfoList& Catalogue() { return FMachines; }
     std::vector<std::unique_ptr<ISimulatorForm>>& Forms() { return FForms; }
@@ -152,6 +153,9 @@ public:
     TUniAssembler UniAssembler;
 
 private:
+    // Gives the current machine the machine settings of the application.
+    void ApplyMachineSettings();
+
     bool FMakeBackupCopy = true;
     bool FImprovedRandomMK61Ident = false;
     std::string FDefaultDocumentAuthor;

@@ -28,7 +28,7 @@ namespace qv::fuzz {
 // The sources of the shipped data: configuration sources and definition files.
 inline const std::filesystem::path DataFolder = std::filesystem::path(QV_SOURCE_DIR) / "data";
 
-// A clock that never waits: the MK-52's store exchange sleeps on the platform clock.
+// A clock the tests move by hand: nothing waits on it.
 class TInstantClock final : public IClock {
 public:
     std::uint32_t TickCount() override { return Now; }

@@ -15,7 +15,7 @@
 
 namespace {
 
-// A clock that never waits: the MK-52's store exchange sleeps on the platform clock.
+// A clock the tests move by hand: nothing waits on it.
 class TInstantClock final : public qv::IClock {
 public:
     std::uint32_t TickCount() override { return Now; }

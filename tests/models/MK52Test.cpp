@@ -25,7 +25,7 @@ std::string MK52KeyNumbers(std::string_view Legends)
     return test::KeyNumbers(TFaceKeys{MK52Keys}, Legends);
 }
 
-// An MK-52, switched on and active, with a clock that records the exchange key's wait.
+// An MK-52, switched on and active, with a clock the test moves.
 class MK52Test : public ::testing::Test {
 protected:
     MK52Test() : Machine(NewMachine<TMK52Machine>()) { Machine->SetActive(true); }
@@ -160,22 +160,56 @@ TEST_F(MK52Test, ErasingClearsTheBlocksTheAddressNames)
     }
 }
 
-TEST_F(MK52Test, ExchangeFlashesTheDisplayForATenthOfASecond)
+TEST_F(MK52Test, ExchangeShowsItsDisplayForATenthOfASecondOfTheClockWithoutWaiting)
 {
     for (const int mode : {MK52StoreErase, MK52StoreSave, MK52StoreLoad}) {
         Machine->Reset();
         Machine->Control(MK52StoreSwitch, mode);
         Machine->Store.fill(0x5A);
         EXPECT_EQ(Press("7"), " 7.          ");
-        std::vector<std::string> shown;
-        Machine->Indicator.OnChange = [&] { shown.push_back(Machine->Indicator.Value()); };
         Clock.Slept = 0;
-        Press("↑↓");
-        Machine->Indicator.OnChange = nullptr;
-        EXPECT_EQ(shown, (std::vector<std::string>{"--.----------", " 7.          "})) << mode;
-        EXPECT_EQ(Clock.Slept, 100u) << mode;
+        EXPECT_EQ(Press("↑↓"), "--.----------") << mode;
         EXPECT_EQ(ClearBlocks().size(), mode == MK52StoreErase ? 1u : 0u) << mode;  // address 0: block 0
+        Clock.Advance(99);
+        Machine->UpdateIndicator();
+        EXPECT_EQ(Machine->Indicator.Value(), "--.----------") << mode;
+        Clock.Advance(1);
+        Machine->UpdateIndicator();
+        EXPECT_EQ(Machine->Indicator.Value(), " 7.          ") << mode;
+        EXPECT_FALSE(Machine->ExchangeShown()) << mode;
+        EXPECT_EQ(Clock.Slept, 0u) << mode;
     }
+}
+
+TEST_F(MK52Test, AKeyDuringTheExchangeDisplayEndsItAndActsAtOnce)
+{
+    Press("7");
+    Press("↑↓");
+    Clock.Advance(50);
+    EXPECT_EQ(Press("8"), " 78.         ");
+    EXPECT_FALSE(Machine->ExchangeShown());
+
+    std::vector<std::string> shown;
+    Machine->Indicator.OnChange = [&] { shown.push_back(Machine->Indicator.Value()); };
+    Press("↑↓ ↑↓");
+    Machine->Indicator.OnChange = nullptr;
+    // The second exchange first shows the text of before the first one again.
+    EXPECT_EQ(shown, (std::vector<std::string>{"--.----------", " 78.         ", "--.----------"}));
+    Clock.Advance(100);
+    Machine->UpdateIndicator();
+    EXPECT_EQ(Machine->Indicator.Value(), " 78.         ");
+}
+
+TEST_F(MK52Test, EndingTheExchangeDisplayOrResettingShowsTheMachineAgainAtOnce)
+{
+    Press("7");
+    Press("↑↓");
+    Machine->EndTimedDisplay();
+    EXPECT_EQ(Machine->Indicator.Value(), " 7.          ");
+    Press("↑↓");
+    Machine->Reset();
+    Machine->UpdateIndicator();
+    EXPECT_EQ(Machine->Indicator.Value(), " 0.          ");
 }
 
 TEST_F(MK52Test, ResetAndThePowerSwitchClearTheStore)

@@ -1,6 +1,5 @@
 #include "models/MK61Machine.h"
 
-#include "machine/MachineHost.h"
 #include "machine/MachineRegistry.h"
 #include "models/ModelClasses.h"
 #include "platform/Random.h"
@@ -18,19 +17,6 @@ namespace {
 
 using test::B334KeyNumbers;
 using test::PressKeys;
-
-// A host whose improved-random setting the test switches.
-class TRandomSettingHost final : public IMachineHost {
-public:
-    TRandomSettingHost() { SetMachineHost(this); }
-    ~TRandomSettingHost() override { SetMachineHost(nullptr); }
-    TRandomSettingHost(const TRandomSettingHost&) = delete;
-    TRandomSettingHost& operator=(const TRandomSettingHost&) = delete;
-
-    bool ImprovedRandomMK61Ident() const override { return Improved; }
-
-    bool Improved = false;
-};
 
 struct ValueCase {
     const char* Keys;
@@ -256,10 +242,9 @@ TEST_F(MK61Test, RandomNumbersFollowTheGeneratorStateWhenTheImprovedSettingIsOff
     EXPECT_NEAR(Cpu().OldRandom, 7.0733667L, 1e-7L);
 }
 
-TEST_F(MK61Test, ImprovedRandomNumbersComeFromTheSystemGeneratorReadAtEveryCommand)
+TEST_F(MK61Test, ImprovedRandomNumbersComeFromTheSystemGeneratorWhileTheMachineHasThemOn)
 {
-    TRandomSettingHost host;
-    host.Improved = true;
+    Cpu().ImprovedRandom = true;
     Randomize(2024);
     const long double first = RandomUnit();
     Randomize(2024);
@@ -268,7 +253,7 @@ TEST_F(MK61Test, ImprovedRandomNumbersComeFromTheSystemGeneratorReadAtEveryComma
     EXPECT_GE(Cpu().OldRandom, 1);
     EXPECT_LT(Cpu().OldRandom, 10);
 
-    host.Improved = false;
+    Cpu().ImprovedRandom = false;
     Machine->Reset();
     Press("К В↑");
     EXPECT_EQ(Cpu().GetX(), 0.404067L);

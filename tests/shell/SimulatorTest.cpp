@@ -4,6 +4,7 @@
 #include "shell/Simulator.h"
 #include "config/FaceSwitches.h"
 #include "machine/Devices.h"
+#include "models/MK61Machine.h"
 #include "support/AppFolder.h"
 #include "support/DistAppFolder.h"
 #include "support/FileWriting.h"
@@ -165,6 +166,24 @@ TEST(SimulatorMachine, ANewMachineIsReadiedAsItsFaceWouldReadyIt)
     EXPECT_EQ(simulator.UniDisassembler.SectionCount(), 0);
     EXPECT_EQ(simulator.UniAssembler.Assembler(), nullptr);
     simulator.OnCreateMachine = nullptr;
+}
+
+TEST_F(SimulatorTest, TheImprovedRandomSettingReachesTheCurrentAndEveryLaterMK61)
+{
+    TSimulator simulator(App.Path());
+    const int mk61 = simulator.Machines().IndexOf("MK61.cfg", "");
+    const auto improved = [&simulator] {
+        return static_cast<TMK61Machine&>(*simulator.Machine()).MK61().ImprovedRandom;
+    };
+    simulator.SetMachineIndex(mk61);
+    EXPECT_FALSE(improved());
+    simulator.SetImprovedRandomMK61Ident(true);
+    EXPECT_TRUE(improved());
+    simulator.SetMachineIndex(0);  // a B3-34 has no such setting
+    simulator.SetMachineIndex(mk61);
+    EXPECT_TRUE(improved());
+    simulator.SetImprovedRandomMK61Ident(false);
+    EXPECT_FALSE(improved());
 }
 
 TEST_F(SimulatorTest, OpenSwallowsASilentAbortAndRemembersFiles)
