@@ -4,6 +4,12 @@
 
 namespace qv {
 
+IMachineHost& TMachine::Host() const
+{
+    static IMachineHost idle;
+    return FHost ? *FHost : idle;
+}
+
 TMachine::~TMachine()
 {
     Log().Write("TMachine.Destroy");

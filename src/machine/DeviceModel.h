@@ -1,5 +1,6 @@
 #pragma once
 
+#include "machine/MachineHost.h"
 #include "stream/StateStream.h"
 
 #include <functional>
@@ -76,6 +77,10 @@ public:
     // display), so that the next UpdateIndicator shows the machine's state; nothing in
     // the base. For callers that read the display after a key without waiting.
     virtual void EndTimedDisplay() {}
+    // What the machine asks of the application around it; a host that does nothing until
+    // SetHost gives another. The host must outlive the machine or be replaced first.
+    IMachineHost& Host() const;
+    void SetHost(IMachineHost* Host) { FHost = Host; }
     // Input from the face: Id 0 is a key press with the key number in Value; any other Id
     // is a switch moved to position Value. Nothing in the base.
     virtual void Control(int Id, int Value);
@@ -138,6 +143,7 @@ private:
     int FStepsPerTick = 0;
     bool FStepMode = false;
     bool FActive = false;
+    IMachineHost* FHost = nullptr;
 };
 
 } // namespace qv

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the machines ask of the application around them. The application object answers;
-// until it is installed (and in tests that install nothing) the defaults below hold.
+// What a machine asks of the application around it. The application gives each machine
+// it makes its host (TMachine::SetHost); a machine without one gets the defaults below.
 
 namespace qv {
 
@@ -13,12 +13,5 @@ public:
     // ask for it); nothing by default.
     virtual void UpdateAll() {}
 };
-
-// The process-wide host: the defaults until SetMachineHost installs another.
-IMachineHost& MachineHost();
-
-// Installs the process-wide host; the caller keeps ownership and must call
-// SetMachineHost(nullptr) before destroying it. nullptr restores the defaults.
-void SetMachineHost(IMachineHost* NewHost);
 
 } // namespace qv

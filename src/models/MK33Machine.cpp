@@ -1,6 +1,5 @@
 #include "models/MK33Machine.h"
 
-#include "machine/MachineHost.h"
 
 namespace qv {
 
@@ -24,7 +23,7 @@ void TMK33Machine::Control(int, int Value)
 {
     if (Indicator.On() && Active())
         FKeyboard.PressKey(Value);
-    MachineHost().UpdateAll();
+    Host().UpdateAll();
 }
 
 void TMK33Machine::BuildIndicator(TIndicatorText& Text)

@@ -20,7 +20,7 @@ public:
     std::string_view ClassName() const override { return StaticClassName; }
     // Every control event is a key press, handled while the display is on and the machine
     // active; afterwards, in every case, the application refreshes everything
-    // (MachineHost().UpdateAll()).
+    // (Host().UpdateAll()).
     void Control(int Id, int Value) override;
     // After the range limits: the number with its sign behind it; the error shows as eight
     // blanks and "-". The overflow has no mark of its own.

@@ -1,6 +1,5 @@
 #include "models/MK60Machine.h"
 
-#include "machine/MachineHost.h"
 
 namespace qv {
 
@@ -24,7 +23,7 @@ void TMK60Machine::Control(int, int Value)
 {
     if (Indicator.On() && Active())
         FKeyboard.PressKey(Value);
-    MachineHost().UpdateAll();
+    Host().UpdateAll();
 }
 
 void TMK60Machine::BuildIndicator(TIndicatorText& Text)

@@ -19,7 +19,6 @@ constexpr int NotifyInterval = 55;
 TSimulator::TSimulator(std::filesystem::path ApplicationFolder) : FApplicationFolder(std::move(ApplicationFolder))
 {
     TLogStep step("TSimulator.Create");
-    SetMachineHost(this);
     ProgramsDirectory = FApplicationFolder / "Programs";
     FDocument = std::make_unique<TSimulatorDocument>(*this);
     NotifyEvents.SetInterval(NotifyInterval);
@@ -37,7 +36,6 @@ TSimulator::TSimulator(std::filesystem::path ApplicationFolder) : FApplicationFo
     } catch (...) {
         // A log that reports fatal errors by throwing must not leave a dangling object.
         FreeLanguages();
-        SetMachineHost(nullptr);
         throw;
     }
 }
@@ -49,7 +47,6 @@ TSimulator::~TSimulator()
     FDocument.reset();
     FMachines.Clear();
     FreeLanguages();
-    SetMachineHost(nullptr);
 }
 
 void TSimulator::SetMachineIndex(int Index)
@@ -281,6 +278,7 @@ void TSimulator::MachineCreated(int Index)
     UniAssembler.LoadDefinition(definition(config.Assembler));
     for (const TSwitchEvent& event : FaceSwitchEvents(config.Controls))
         FDocument->Machine->Control(event.Id, event.Position);
+    FDocument->Machine->SetHost(this);
     ApplyMachineSettings();
     DoCreateMachine(Index);
     UpdateAll();

@@ -155,6 +155,7 @@ TEST(MK33Machine, DevicesAndTheRefreshAfterEveryControl)
     EXPECT_EQ(NewMachine<TS333Machine>()->MK33().S333, 1);
 
     test::TRecordingMachineHost host;
+    machine->SetHost(&host);
     machine->Control(0, 16);  // inactive: the key is ignored, the refresh still runs
     EXPECT_EQ(host.Updates, 1);
     EXPECT_EQ(machine->MK33().GetX(), 0);

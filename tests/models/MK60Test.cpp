@@ -107,6 +107,7 @@ TEST(MK60Machine, DevicesAndTheRefreshAfterEveryControl)
     EXPECT_EQ(machine->ClassName(), "TMK60Machine");
 
     test::TRecordingMachineHost host;
+    machine->SetHost(&host);
     machine->Control(0, 16);
     EXPECT_EQ(host.Updates, 1);
     EXPECT_EQ(machine->MK60().GetX(), 0);

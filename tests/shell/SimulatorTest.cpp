@@ -63,7 +63,6 @@ protected:
 TEST_F(SimulatorTest, StartsWithLanguagesAndCatalogue)
 {
     TSimulator simulator(App.Path());
-    EXPECT_EQ(&MachineHost(), &simulator);
     EXPECT_EQ(simulator.Machines().Count(), 4);
     EXPECT_EQ(simulator.MachineIndex, -1);
     EXPECT_EQ(simulator.NotifyEvents.Interval(), 55);
@@ -176,6 +175,7 @@ TEST_F(SimulatorTest, TheImprovedRandomSettingReachesTheCurrentAndEveryLaterMK61
         return static_cast<TMK61Machine&>(*simulator.Machine()).MK61().ImprovedRandom;
     };
     simulator.SetMachineIndex(mk61);
+    EXPECT_EQ(&simulator.Machine()->Host(), &simulator) << "the simulator hosts the machines it makes";
     EXPECT_FALSE(improved());
     simulator.SetImprovedRandomMK61Ident(true);
     EXPECT_TRUE(improved());

@@ -4,12 +4,10 @@
 
 namespace qv::test {
 
-// Installs itself as the process-wide machine host for its lifetime and counts the
-// refreshes the machines ask for.
+// A machine host that counts the refreshes its machine asks for.
 class TRecordingMachineHost : public IMachineHost {
 public:
-    TRecordingMachineHost() { SetMachineHost(this); }
-    ~TRecordingMachineHost() override { SetMachineHost(nullptr); }
+    TRecordingMachineHost() = default;
     TRecordingMachineHost(const TRecordingMachineHost&) = delete;
     TRecordingMachineHost& operator=(const TRecordingMachineHost&) = delete;
 
