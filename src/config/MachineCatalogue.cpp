@@ -67,4 +67,9 @@ void TMachineInfoList::ReadMachineFile(const std::filesystem::path& Folder, cons
     Items(Add()) = std::move(info);
 }
 
+std::filesystem::path ConfigurationFile(const std::filesystem::path& ApplicationFolder, const TMachineInfo& Info)
+{
+    return ApplicationFolder / "Calculators" / Info.MachineFile;
+}
+
 } // namespace qv

@@ -40,4 +40,8 @@ private:
     std::vector<std::unique_ptr<TMachineInfo>> FItems;
 };
 
+// The configuration file of a catalogue entry: its MachineFile in the folder
+// "Calculators" of the application folder.
+std::filesystem::path ConfigurationFile(const std::filesystem::path& ApplicationFolder, const TMachineInfo& Info);
+
 } // namespace qv

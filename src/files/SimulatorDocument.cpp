@@ -112,7 +112,7 @@ void TSimulatorDocument::RecreateMachine(int Index)
     if (Machine && SameName(Machine->ClassName(), machineClass->Name) && SameName(MachineFile, info.MachineFile))
         return;
 
-    TMachineConfig config = ReadConfigurationFile(FHost.ApplicationFolder() / "Calculators" / info.MachineFile);
+    TMachineConfig config = ReadConfigurationFile(ConfigurationFile(FHost.ApplicationFolder(), info));
     if (Machine) {
         FHost.DisconnectForms();
         Machine.reset();

@@ -97,6 +97,12 @@ bool ReplaceFileContents(const std::filesystem::path& Path, std::string_view Byt
     return true;
 }
 
+bool IsRegularFile(const std::filesystem::path& Path)
+{
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(Path, ignored);
+}
+
 bool IsNameInsideFolder(std::string_view Name)
 {
     if (Name.empty())

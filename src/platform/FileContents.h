@@ -25,6 +25,9 @@ std::vector<std::string> SplitLines(std::string_view Text);
 // the temporary file is removed, Error says why and the result is false.
 bool ReplaceFileContents(const std::filesystem::path& Path, std::string_view Bytes, std::string& Error);
 
+// True when Path names an existing regular file; false on any error.
+bool IsRegularFile(const std::filesystem::path& Path);
+
 // True when Name is a relative file name that stays inside its folder: not absolute and
 // without a ".." part ("/" and "\" both separate parts). An empty name is inside.
 bool IsNameInsideFolder(std::string_view Name);

@@ -3,6 +3,7 @@
 #include "config/FaceSwitches.h"
 #include "models/MK61Machine.h"
 #include "platform/Abort.h"
+#include "platform/FileContents.h"
 #include "platform/Log.h"
 #include "shell/Languages.h"
 
@@ -187,23 +188,13 @@ void TSimulator::SaveAutoState()
     }
 }
 
-namespace {
-
-bool FileExists(const std::filesystem::path& Path)
-{
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(Path, ignored);
-}
-
-} // namespace
-
 TStartupFacts TSimulator::StartupFacts(const std::filesystem::path& CommandLine) const
 {
     TStartupFacts facts;
-    facts.DocumentExists = !CommandLine.empty() && FileExists(CommandLine);
-    facts.AutoSaveExists = FileExists(AutoSaveFile());
+    facts.DocumentExists = !CommandLine.empty() && IsRegularFile(CommandLine);
+    facts.AutoSaveExists = IsRegularFile(AutoSaveFile());
     const int remembered = FMachines.IndexOf(RememberedMachine, "");
-    if (remembered >= 0 && FileExists(FApplicationFolder / "Calculators" / FMachines.Items(remembered).MachineFile))
+    if (remembered >= 0 && IsRegularFile(ConfigurationFile(FApplicationFolder, FMachines.Items(remembered))))
         facts.RememberedModel = remembered;
     return facts;
 }

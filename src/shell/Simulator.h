@@ -105,8 +105,9 @@ public:
     // window and the runner alike, in this order: loads the definition files its
     // configuration names for the program tools (a name left empty, or a file that cannot
     // be read, leaves that tool without a definition); moves its switches to the
-    // positions its face starts with (FaceSwitchEvents); fires OnCreateMachine; refreshes
-    // all (UpdateAll); makes the machine active; connects the tool windows. Throws only
+    // positions its face starts with (FaceSwitchEvents); makes this object its host and
+    // gives it the machine settings (the MK-61's random variant); fires OnCreateMachine;
+    // refreshes all (UpdateAll); makes the machine active; connects the tool windows. Throws only
     // what OnCreateMachine's handler or a tool window throws.
     void MachineCreated(int Index) override;
 

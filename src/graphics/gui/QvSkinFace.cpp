@@ -1,6 +1,7 @@
 #include "graphics/FaceLayout.h"
 #include "graphics/gui/QvSkin.h"
 #include "graphics/gui/SimulatorIndicator.h"
+#include "platform/FileContents.h"
 #include "platform/Text.h"
 #include "shell/Languages.h"
 
@@ -29,9 +30,8 @@ QRect RoundRect(const TSkinRect& Rect)
 
 QImage LoadPhotograph(const std::string& Path)
 {
-    std::error_code ignored;
     QImage picture;
-    if (std::filesystem::is_regular_file(Path, ignored))
+    if (IsRegularFile(Path))
         picture.load(QString::fromStdString(Path));
     return picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
 }

@@ -1,5 +1,6 @@
 #include "windows/gui/MachinesForm.h"
 
+#include "platform/FileContents.h"
 #include "platform/Text.h"
 #include "program/TextMarkup.h"
 #include "shell/Languages.h"
@@ -19,8 +20,7 @@ namespace {
 
 bool ConfigExists(const TSimulator& Simulator, const TMachineInfo& Info)
 {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(Simulator.ApplicationFolder() / "Calculators" / Info.MachineFile, ignored);
+    return IsRegularFile(ConfigurationFile(Simulator.ApplicationFolder(), Info));
 }
 
 int TypeRank(const std::string& Type)

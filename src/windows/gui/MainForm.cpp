@@ -84,7 +84,7 @@ void TMainForm::CreateMachine(int Index)
     FBuildingFace = true;
     TSimulatorDocument& document = FSimulator.Document();
     const TMachineInfo& info = FSimulator.Machines().Items(Index);
-    const std::filesystem::path configFile = FSimulator.ApplicationFolder() / "Calculators" / info.MachineFile;
+    const std::filesystem::path configFile = ConfigurationFile(FSimulator.ApplicationFolder(), info);
     const std::filesystem::path folder = configFile.parent_path();
     const TMachineConfig& config = document.Config;
     Log().Write("Simulator.MachineIndex = " + std::to_string(Index));

@@ -1,4 +1,5 @@
 #include "files/Filers.h"
+#include "platform/FileContents.h"
 #include "shell/ConfigFile.h"
 #include "shell/Languages.h"
 #include "shell/QvApp.h"
@@ -369,8 +370,7 @@ void TMainForm::SaveAsItemClick()
 
 void TMainForm::MRUListClick(const std::string& FileName)
 {
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(FileName, ignored))
+    if (IsRegularFile(FileName))
         FSimulator.Open(FileName, -1);
     else
         FSimulator.RecentFiles.Remove(FileName);
