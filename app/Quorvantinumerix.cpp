@@ -115,9 +115,8 @@ int main(int argc, char** argv)
 
     qv::TQtMessageSink messages;
     qv::SetMessageSink(&messages);
-    qv::InstallQtTimers();
     qv::TQvHintWindow::Install();
-    qv::TApplicationCore core(folder, messages, [](int ExitCode) { std::exit(ExitCode); });
+    qv::TApplicationCore core(folder, messages, [](int ExitCode) { std::exit(ExitCode); }, {.NewTimer = qv::NewQtTimer});
     const int font =
         QFontDatabase::addApplicationFont(QString::fromStdString((folder / "Base" / "Elektronika.ttf").string()));
     if (!commandLine.Model.empty())

@@ -102,7 +102,7 @@ int main(int argc, char** argv)
         std::vector<QImage> images;
         int sheetWidth = 0, sheetHeight = 0;
         for (const TDisplayRow& row : Rows) {
-            qv::TMachine machine;
+            qv::TMachine machine{{}};
             qv::TIndicator& indicator = machine.AddDevice<qv::TIndicator>("Indicator");
             indicator.SetDigitNum(row.DigitNum);
             indicator.SetOffValue(OffPattern(row.DigitNum));

@@ -11,7 +11,7 @@ namespace {
 
 void DisplayRepaint(benchmark::State& State)
 {
-    qv::TMachine machine;
+    qv::TMachine machine{{}};
     qv::TIndicator& indicator = machine.AddDevice<qv::TIndicator>("Indicator");
     qv::TQvContainer shared;
     qv::TQvGraphic& graphic = shared.Add();

@@ -58,10 +58,9 @@ void RunEventsFor(int Milliseconds)
 
 void KeyClickToDisplay(benchmark::State& State)
 {
-    qv::InstallQtTimers();
     TBenchFolder folder;
     qv::TStandardErrorSink messages;
-    qv::TApplicationCore core(folder.Path, messages, [](int) {});
+    qv::TApplicationCore core(folder.Path, messages, [](int) {}, {.NewTimer = qv::NewQtTimer});
     core.Settings().WriteString("Machine", "MK-61.cfg");
     core.Settings().WriteBool("ExitConfirmation", false);
     qv::TMainForm form(core.Simulator(), core.Settings());

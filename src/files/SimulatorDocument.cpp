@@ -91,7 +91,7 @@ void TSimulatorDocument::New()
     DescriptionFileName.clear();
     Description.clear();
     DocumentAuthor = FHost.DefaultDocumentAuthor();
-    CreatedDateTime = Clock().DateTimeNow();
+    CreatedDateTime = Now();
     ChangedDateTime = CreatedDateTime;
     OpenedDateTime = CreatedDateTime;
     TimeOfEditing = 0;
@@ -120,7 +120,7 @@ void TSimulatorDocument::RecreateMachine(int Index)
     MachineFile = info.MachineFile;
     FHost.MachineSelected(Index, config.KeyMap);
     Config = std::move(config);
-    Machine = machineClass->Create();
+    Machine = machineClass->Create(FHost.MachineContext());
     if (auto* indicator = Machine->FindDevice<TIndicator>()) {
         indicator->SetOnColor(Config.Display.OnColor);
         indicator->SetOffColor(Config.Display.OffColor);
@@ -219,7 +219,7 @@ void TSimulatorDocument::LoadFromFile(const std::filesystem::path& FileName, int
         throw ESimulatorException(GetText("SFormatUndefined"));
     importerClass->Create(stream, *this)->Execute();
 
-    OpenedDateTime = Clock().DateTimeNow();
+    OpenedDateTime = Now();
     TimeOfEditing = CurrentTimeOfEditing();
 }
 
@@ -237,7 +237,7 @@ void TSimulatorDocument::SaveToFile(const std::filesystem::path& FileName, int E
     FormatClass = exporterClass;
     this->FileName = FileName;
     Untitled = false;
-    ChangedDateTime = Clock().DateTimeNow();
+    ChangedDateTime = Now();
     exporter->Execute();
 
     std::error_code ignored;
@@ -253,7 +253,7 @@ void TSimulatorDocument::SaveToFile(const std::filesystem::path& FileName, int E
 
 std::int64_t TSimulatorDocument::CurrentTimeOfEditing() const
 {
-    const double elapsed = (Clock().DateTimeNow() - OpenedDateTime) * MillisecondsPerDay;
+    const double elapsed = (Now() - OpenedDateTime) * MillisecondsPerDay;
     return TimeOfEditing + std::llround(elapsed);
 }
 

@@ -45,11 +45,14 @@ public:
     // After the machine is built: build the face, then create and connect the tool
     // windows the machine supports.
     virtual void MachineCreated(int Index) = 0;
+    // What machines are made with; the document's dates also come from its clock. The
+    // defaults of a machine made by hand unless the host says otherwise.
+    virtual TMachineContext MachineContext() const { return {}; }
 };
 
 // The one open document: the complete state of the current calculator with its
 // descriptive properties. It owns the machine. Date-times are day counts (days since
-// 30 December 1899) taken from the process-wide clock.
+// 30 December 1899) taken from the clock of the host's machine context.
 class TSimulatorDocument {
 public:
     // Starts as New does, without a machine.
@@ -127,6 +130,9 @@ public:
     TMachineConfig Config;
 
 private:
+    // The local date and time from the host's clock.
+    double Now() const { return FHost.MachineContext().Clock->DateTimeNow(); }
+
     IDocumentHost& FHost;
 };
 

@@ -1,7 +1,5 @@
 #include "graphics/Resample.h"
 
-#include "platform/Clock.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -19,14 +17,14 @@ int MulDiv(std::int64_t A, std::int64_t B, std::int64_t C)
     return static_cast<int>(negative ? -q : q);
 }
 
-void ResampleBilinearStep(const TPixels& Source, const TPixels& Dest, int BudgetMs, int& RowsDone)
+void ResampleBilinearStep(const TPixels& Source, const TPixels& Dest, int BudgetMs, int& RowsDone, IClock& Clock)
 {
     const int s = Source.Width, t = Source.Height, u = Dest.Width, v = Dest.Height;
     if (s <= 1 || t <= 1 || u <= 1 || v <= 1) {
         RowsDone = v;
         return;
     }
-    const std::uint32_t started = Clock().TickCount();
+    const std::uint32_t started = Clock.TickCount();
     const std::int64_t xStep = (static_cast<std::int64_t>(s - 1) << 16) / u;
     const std::int64_t yStep = (static_cast<std::int64_t>(t - 1) << 16) / v;
     std::int64_t y = MulDiv(RowsDone, static_cast<std::int64_t>(t - 1) << 16, v - 1);
@@ -48,7 +46,7 @@ void ResampleBilinearStep(const TPixels& Source, const TPixels& Dest, int Budget
         }
         y += yStep;
         ++i;
-        if (Clock().TickCount() - started > static_cast<std::uint32_t>(BudgetMs / 4))
+        if (Clock.TickCount() - started > static_cast<std::uint32_t>(BudgetMs / 4))
             break;
     }
     RowsDone = i;

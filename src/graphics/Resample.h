@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/Pixels.h"
+#include "platform/Clock.h"
 
 #include <cstdint>
 #include <vector>
@@ -23,10 +24,11 @@ struct TPixelRect {
 
 // Continues a bilinear stretch of Source (S × T) onto Dest (U × V) from row RowsDone on, in
 // 16.16 fixed point with Combine (Pixels.h). Stops after the first row that ends more than
-// BudgetMs div 4 milliseconds after the call began (process clock, platform/Clock.h) and
-// leaves RowsDone at the first row not done. When S, T, U or V is not above 1 nothing is
-// written and RowsDone becomes V.
-void ResampleBilinearStep(const TPixels& Source, const TPixels& Dest, int BudgetMs, int& RowsDone);
+// BudgetMs div 4 milliseconds after the call began by Clock and leaves RowsDone at the
+// first row not done. When S, T, U or V is not above 1 nothing is written and RowsDone
+// becomes V.
+void ResampleBilinearStep(const TPixels& Source, const TPixels& Dest, int BudgetMs, int& RowsDone,
+                          IClock& Clock = SystemClock());
 
 // The cubic B-spline kernel: 0.5|t|³ − t² + 2/3 below 1, (2 − |t|)³/6 below 2, else 0.
 double BSplineKernel(double T);

@@ -7,7 +7,16 @@ namespace qv {
 IMachineHost& TMachine::Host() const
 {
     static IMachineHost idle;
-    return FHost ? *FHost : idle;
+    return FContext.Host ? *FContext.Host : idle;
+}
+
+TRandomSource& TMachine::Random()
+{
+    if (FContext.Random)
+        return *FContext.Random;
+    if (!FOwnRandom)
+        FOwnRandom = std::make_unique<TRandomSource>();
+    return *FOwnRandom;
 }
 
 TMachine::~TMachine()

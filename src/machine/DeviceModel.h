@@ -1,6 +1,6 @@
 #pragma once
 
-#include "machine/MachineHost.h"
+#include "machine/MachineContext.h"
 #include "stream/StateStream.h"
 
 #include <functional>
@@ -61,7 +61,7 @@ public:
 // they are logged and reset once they are complete.
 class TMachine {
 public:
-    TMachine() = default;
+    explicit TMachine(const TMachineContext& Context) : FContext(Context) {}
     virtual ~TMachine();
     TMachine(const TMachine&) = delete;
     TMachine& operator=(const TMachine&) = delete;
@@ -77,10 +77,11 @@ public:
     // display), so that the next UpdateIndicator shows the machine's state; nothing in
     // the base. For callers that read the display after a key without waiting.
     virtual void EndTimedDisplay() {}
-    // What the machine asks of the application around it; a host that does nothing until
-    // SetHost gives another. The host must outlive the machine or be replaced first.
+    // What the machine was given when it was made (MachineContext.h).
     IMachineHost& Host() const;
-    void SetHost(IMachineHost* Host) { FHost = Host; }
+    IClock& Clock() const { return *FContext.Clock; }
+    std::unique_ptr<ITimer> NewTimer() const { return FContext.NewTimer(); }
+    TRandomSource& Random();
     // Input from the face: Id 0 is a key press with the key number in Value; any other Id
     // is a switch moved to position Value. Nothing in the base.
     virtual void Control(int Id, int Value);
@@ -143,7 +144,8 @@ private:
     int FStepsPerTick = 0;
     bool FStepMode = false;
     bool FActive = false;
-    IMachineHost* FHost = nullptr;
+    TMachineContext FContext;
+    std::unique_ptr<TRandomSource> FOwnRandom;
 };
 
 } // namespace qv

@@ -6,7 +6,10 @@
 
 namespace qv {
 
-TElektronikaMachine::TElektronikaMachine() : Indicator(AddDevice<TIndicator>("Indicator")) {}
+TElektronikaMachine::TElektronikaMachine(const TMachineContext& Context)
+    : TMachine(Context), Indicator(AddDevice<TIndicator>("Indicator"))
+{
+}
 
 void TElektronikaMachine::UpdateIndicator()
 {
@@ -15,8 +18,8 @@ void TElektronikaMachine::UpdateIndicator()
     Indicator.SetValue(text.View());
 }
 
-TElektronikaProgrammableMachine::TElektronikaProgrammableMachine()
-    : ProgramMemory(AddDevice<TMemory>("ProgramMemory")), FTimer(NewTimer())
+TElektronikaProgrammableMachine::TElektronikaProgrammableMachine(const TMachineContext& Context)
+    : TElektronikaMachine(Context), ProgramMemory(AddDevice<TMemory>("ProgramMemory")), FTimer(NewTimer())
 {
     SetStepsPerTick(1);
     FTimer->SetInterval(100);

@@ -24,7 +24,7 @@ inline constexpr int ModeRunning = 2;
 class TElektronikaMachine : public TMachine {
 public:
     // Creates the display device "Indicator"; the concrete machine creates the processor.
-    TElektronikaMachine();
+    explicit TElektronikaMachine(const TMachineContext& Context);
 
     // Builds the display text and stores it into the display device, which notifies the
     // face only when the text changed.
@@ -41,8 +41,8 @@ public:
 class TElektronikaProgrammableMachine : public TElektronikaMachine {
 public:
     // One step per tick, an empty "ProgramMemory" device (the model sizes it), a disabled
-    // run timer from NewTimer() firing Tick, and normal speed.
-    TElektronikaProgrammableMachine();
+    // run timer from the context firing Tick, and normal speed.
+    explicit TElektronikaProgrammableMachine(const TMachineContext& Context);
     ~TElektronikaProgrammableMachine() override;
 
     // The inherited notification, then the run timer is on exactly when Active and running.

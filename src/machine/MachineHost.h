@@ -1,7 +1,7 @@
 #pragma once
 
 // What a machine asks of the application around it. The application gives each machine
-// it makes its host (TMachine::SetHost); a machine without one gets the defaults below.
+// it makes its host (TMachineContext); a machine without one gets the defaults below.
 
 namespace qv {
 

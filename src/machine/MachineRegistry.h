@@ -13,14 +13,14 @@
 
 namespace qv {
 
-// Builds a complete machine: logs "TMachine.Create " and the class name, constructs it
-// with all its devices, logs "TMachine.AfterConstruction" and resets it, so every
-// machine starts in its power-on state.
+// Builds a complete machine in its context: logs "TMachine.Create " and the class name,
+// constructs it with all its devices, logs "TMachine.AfterConstruction" and resets it, so
+// every machine starts in its power-on state.
 template <typename TMach>
-std::unique_ptr<TMach> NewMachine()
+std::unique_ptr<TMach> NewMachine(const TMachineContext& Context = {})
 {
     Log().Write(std::string("TMachine.Create ") + std::string(TMach::StaticClassName));
-    auto machine = std::make_unique<TMach>();
+    auto machine = std::make_unique<TMach>(Context);
     Log().Write("TMachine.AfterConstruction");
     machine->Reset();
     return machine;
@@ -29,15 +29,15 @@ std::unique_ptr<TMach> NewMachine()
 // A registered machine class: its name and its factory.
 struct TMachineClass {
     std::string_view Name;
-    std::unique_ptr<TMachine> (*Create)();
+    std::unique_ptr<TMachine> (*Create)(const TMachineContext& Context);
 };
 
 // The entry of a machine class that defines StaticClassName.
 template <typename TMach>
 const TMachineClass& MachineClassOf()
 {
-    static const TMachineClass entry{TMach::StaticClassName, [] {
-                                         return std::unique_ptr<TMachine>(NewMachine<TMach>());
+    static const TMachineClass entry{TMach::StaticClassName, [](const TMachineContext& Context) {
+                                         return std::unique_ptr<TMachine>(NewMachine<TMach>(Context));
                                      }};
     return entry;
 }

@@ -4,7 +4,7 @@
 
 namespace qv {
 
-TSimulatorNotifyEvents::TSimulatorNotifyEvents() : FTimer(NewTimer())
+TSimulatorNotifyEvents::TSimulatorNotifyEvents(TTimerFactory NewTimer) : FTimer(NewTimer())
 {
     FTimer->OnTimer = [this] { Notify(); };
 }

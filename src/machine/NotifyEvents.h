@@ -23,8 +23,8 @@ using TNotifyMethod = TDelegate<TSimulatorNotifyEvents&>;
 
 class TSimulatorNotifyEvents {
 public:
-    // Disabled, with an interval of 1000 ms, on a timer from NewTimer().
-    TSimulatorNotifyEvents();
+    // Disabled, with an interval of 1000 ms, on a timer from NewTimer.
+    explicit TSimulatorNotifyEvents(TTimerFactory NewTimer);
     ~TSimulatorNotifyEvents();
     TSimulatorNotifyEvents(const TSimulatorNotifyEvents&) = delete;
     TSimulatorNotifyEvents& operator=(const TSimulatorNotifyEvents&) = delete;

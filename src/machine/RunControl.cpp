@@ -1,7 +1,6 @@
 #include "machine/RunControl.h"
 
 #include "machine/ElektronikaMachine.h"
-#include "platform/Clock.h"
 
 #include <cstdint>
 

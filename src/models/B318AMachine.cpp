@@ -13,8 +13,8 @@ TB318A& CreateProcessor(TElektronikaMachine& Machine)
 
 } // namespace
 
-TB318AMachine::TB318AMachine()
-    : FProcessor(CreateProcessor(*this)),
+TB318AMachine::TB318AMachine(const TMachineContext& Context)
+    : TElektronikaMachine(Context), FProcessor(CreateProcessor(*this)),
       FKeyboard(AddDevice<TB318AKeyboard>("Keyboard", FProcessor)),
       FBulb(AddDevice<TBulb>("B318ABULB"))
 {

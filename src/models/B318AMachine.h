@@ -20,7 +20,7 @@ class TB318AMachine : public TElektronikaMachine {
 public:
     static constexpr std::string_view StaticClassName = "TB318AMachine";
 
-    TB318AMachine();
+    explicit TB318AMachine(const TMachineContext& Context);
 
     std::string_view ClassName() const override { return StaticClassName; }
     // Id 20: the power switch (on in OnPosition), which resets the calculator. Id 21: the

@@ -13,8 +13,8 @@ TB319M& CreateProcessor(TElektronikaMachine& Machine)
 
 } // namespace
 
-TB319MMachine::TB319MMachine()
-    : FProcessor(CreateProcessor(*this)), FKeyboard(AddDevice<TB319MKeyboard>("Keyboard", FProcessor))
+TB319MMachine::TB319MMachine(const TMachineContext& Context)
+    : TElektronikaMachine(Context), FProcessor(CreateProcessor(*this)), FKeyboard(AddDevice<TB319MKeyboard>("Keyboard", FProcessor))
 {
 }
 

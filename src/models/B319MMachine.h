@@ -19,7 +19,7 @@ class TB319MMachine : public TElektronikaMachine {
 public:
     static constexpr std::string_view StaticClassName = "TB319MMachine";
 
-    TB319MMachine();
+    explicit TB319MMachine(const TMachineContext& Context);
 
     std::string_view ClassName() const override { return StaticClassName; }
     // Id 20: the power switch (on in position 0), which resets the calculator. Any other

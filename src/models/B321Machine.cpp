@@ -15,8 +15,8 @@ TB321& CreateProcessor(TElektronikaProgrammableMachine& Machine)
 
 } // namespace
 
-TB321Machine::TB321Machine()
-    : FProcessor(CreateProcessor(*this)), FKeyboard(AddDevice<TB321Keyboard>("Keyboard"))
+TB321Machine::TB321Machine(const TMachineContext& Context)
+    : TElektronikaProgrammableMachine(Context), FProcessor(CreateProcessor(*this)), FKeyboard(AddDevice<TB321Keyboard>("Keyboard"))
 {
 }
 

@@ -18,7 +18,7 @@ class TB321Machine : public TElektronikaProgrammableMachine {
 public:
     static constexpr std::string_view StaticClassName = "TB321Machine";
 
-    TB321Machine();
+    explicit TB321Machine(const TMachineContext& Context);
 
     std::string_view ClassName() const override { return StaticClassName; }
     // Id 29: the power switch (position 1 on); switching either way resets the machine,

@@ -17,8 +17,8 @@ TB334* CreateProcessor(TElektronikaProgrammableMachine& Machine)
 
 } // namespace
 
-TB334Machine::TB334Machine()
-    : FProcessor(CreateProcessor(*this)), FKeyboard(&AddDevice<TB334Keyboard>("Keyboard"))
+TB334Machine::TB334Machine(const TMachineContext& Context)
+    : TElektronikaProgrammableMachine(Context), FProcessor(CreateProcessor(*this)), FKeyboard(&AddDevice<TB334Keyboard>("Keyboard"))
 {
 }
 

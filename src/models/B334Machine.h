@@ -26,7 +26,7 @@ class TB334Machine : public TElektronikaProgrammableMachine {
 public:
     static constexpr std::string_view StaticClassName = "TB334Machine";
 
-    TB334Machine();
+    explicit TB334Machine(const TMachineContext& Context);
 
     std::string_view ClassName() const override { return StaticClassName; }
     // The power switch (id 30, position 1 on) resets the machine. The angle switch (id 31)

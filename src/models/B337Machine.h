@@ -11,6 +11,7 @@ namespace qv {
 
 class TB337Machine : public TB318AMachine {
 public:
+    using TB318AMachine::TB318AMachine;
     static constexpr std::string_view StaticClassName = "TB337Machine";
 
     std::string_view ClassName() const override { return StaticClassName; }

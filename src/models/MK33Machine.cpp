@@ -14,8 +14,8 @@ TMK33& CreateProcessor(TElektronikaMachine& Machine)
 
 } // namespace
 
-TMK33Machine::TMK33Machine()
-    : FProcessor(CreateProcessor(*this)), FKeyboard(AddDevice<TMK33Keyboard>("Keyboard", FProcessor))
+TMK33Machine::TMK33Machine(const TMachineContext& Context)
+    : TElektronikaMachine(Context), FProcessor(CreateProcessor(*this)), FKeyboard(AddDevice<TMK33Keyboard>("Keyboard", FProcessor))
 {
 }
 

@@ -1,13 +1,12 @@
 #include "models/MK52Machine.h"
 
-#include "platform/Clock.h"
 
 #include <algorithm>
 #include <string>
 
 namespace qv {
 
-TMK52Machine::TMK52Machine() : Segments(CreateDevices()) {}
+TMK52Machine::TMK52Machine(const TMachineContext& Context) : TMK61Machine(Context), Segments(CreateDevices()) {}
 
 TSegmentIndicatorDevice& TMK52Machine::CreateDevices()
 {

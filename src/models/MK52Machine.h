@@ -39,7 +39,7 @@ class TMK52Machine : public TMK61Machine {
 public:
     static constexpr std::string_view StaticClassName = "TMK52Machine";
 
-    TMK52Machine();
+    explicit TMK52Machine(const TMachineContext& Context);
 
     std::string_view ClassName() const override { return StaticClassName; }
     // Id 33, the store switch: positions 0..2 become StoreMode. Id 35, the data/program

@@ -15,6 +15,7 @@ inline constexpr int DegreesRadiansGrads[] = {AngleDegrees, AngleRadians, AngleG
 
 class TMK54Machine : public TB334Machine {
 public:
+    using TB334Machine::TB334Machine;
     static constexpr std::string_view StaticClassName = "TMK54Machine";
 
     std::string_view ClassName() const override { return StaticClassName; }
@@ -26,6 +27,7 @@ protected:
 
 class TMK56Machine : public TB334Machine {
 public:
+    using TB334Machine::TB334Machine;
     static constexpr std::string_view StaticClassName = "TMK56Machine";
 
     std::string_view ClassName() const override { return StaticClassName; }

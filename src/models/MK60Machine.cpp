@@ -14,8 +14,8 @@ TMK60& CreateProcessor(TElektronikaMachine& Machine)
 
 } // namespace
 
-TMK60Machine::TMK60Machine()
-    : FProcessor(CreateProcessor(*this)), FKeyboard(AddDevice<TMK60Keyboard>("Keyboard", FProcessor))
+TMK60Machine::TMK60Machine(const TMachineContext& Context)
+    : TElektronikaMachine(Context), FProcessor(CreateProcessor(*this)), FKeyboard(AddDevice<TMK60Keyboard>("Keyboard", FProcessor))
 {
 }
 

@@ -15,7 +15,7 @@ class TMK60Machine : public TElektronikaMachine {
 public:
     static constexpr std::string_view StaticClassName = "TMK60Machine";
 
-    TMK60Machine();
+    explicit TMK60Machine(const TMachineContext& Context);
 
     std::string_view ClassName() const override { return StaticClassName; }
     // Every control event is a key press, handled while the display is on and the machine

@@ -1,6 +1,5 @@
 #include "models/MK61.h"
 
-#include "platform/Random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -169,7 +168,7 @@ void TMK61::Logic(int Code)
 void TMK61::RandomNumber()
 {
     if (ImprovedRandom)
-        OldRandom = RandomUnit();
+        OldRandom = Machine->Random().Unit();
     else
         OldRandom = Frac((MantissaValue(Y) + OldRandom + X[1]) * 10 / 3 + 0.404067L);
     SetX(OldRandom);

@@ -18,7 +18,7 @@ class TMK61Machine : public TB334Machine {
 public:
     static constexpr std::string_view StaticClassName = "TMK61Machine";
 
-    TMK61Machine();
+    explicit TMK61Machine(const TMachineContext& Context);
 
     std::string_view ClassName() const override { return StaticClassName; }
 

@@ -13,7 +13,7 @@ class TS333Machine : public TMK33Machine {
 public:
     static constexpr std::string_view StaticClassName = "TS333Machine";
 
-    TS333Machine() { MK33().S333 = 1; }
+    explicit TS333Machine(const TMachineContext& Context) : TMK33Machine(Context) { MK33().S333 = 1; }
 
     std::string_view ClassName() const override { return StaticClassName; }
 };

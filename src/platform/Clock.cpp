@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <thread>
 
 namespace qv {
 
@@ -27,26 +26,14 @@ public:
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
         return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
     }
-
-    void Sleep(std::uint32_t Milliseconds) override
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds));
-    }
 };
-
-TSteadyClock SteadyClock;
-IClock* CurrentClock = &SteadyClock;
 
 } // namespace
 
-IClock& Clock()
+IClock& SystemClock()
 {
-    return *CurrentClock;
-}
-
-void SetClock(IClock* NewClock)
-{
-    CurrentClock = NewClock ? NewClock : &SteadyClock;
+    static TSteadyClock clock;
+    return clock;
 }
 
 } // namespace qv

@@ -32,12 +32,12 @@ std::string BannerTimeLine(const std::tm& LocalTime)
     return text;
 }
 
-TQvLog::TQvLog(const std::filesystem::path& AppFolder, IMessageSink& Messages, TProcessExit Exit)
-    : FFileName(AppFolder / "Base" / "Debug.log"), Messages(Messages), Exit(Exit)
+TQvLog::TQvLog(const std::filesystem::path& AppFolder, IMessageSink& Messages, TProcessExit Exit, IClock& Clock)
+    : FFileName(AppFolder / "Base" / "Debug.log"), Messages(Messages), Exit(Exit), FClock(Clock)
 {
     std::error_code ignored;
     std::filesystem::remove(FFileName, ignored);
-    StartTicks = LastTicks = Clock().TickCount();
+    StartTicks = LastTicks = FClock.TickCount();
     Write("Start logging");
     Blank();
     Write(BannerBorder);
@@ -60,7 +60,7 @@ void TQvLog::Write(std::string_view Text)
     if (file) {
         if (BlankPending)
             file << "\r\n";
-        const std::uint32_t now = Clock().TickCount();
+        const std::uint32_t now = FClock.TickCount();
         char times[32];
         std::snprintf(times, sizeof times, "%5u [%4u]: ", static_cast<unsigned>(now - StartTicks),
                       static_cast<unsigned>(now - LastTicks));
@@ -68,7 +68,7 @@ void TQvLog::Write(std::string_view Text)
              << "\r\n";
     }
     BlankPending = false;
-    LastTicks = Clock().TickCount();
+    LastTicks = FClock.TickCount();
 }
 
 void TQvLog::Enter(std::string_view Text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/MessageSink.h"
 
@@ -21,13 +22,14 @@ using TProcessExit = void (*)(int ExitCode);
 //
 // Entry line: milliseconds since creation right-aligned in 5 places, " [", milliseconds
 // since the previous entry right-aligned in 4 places, "]: ", two blanks per nesting
-// level, the text, CR LF. Wider numbers are written in full. Ticks come from Clock().
+// level, the text, CR LF. Wider numbers are written in full. Ticks come from the clock given.
 class TQvLog final : public ILog {
 public:
     // Deletes a previous log file, then writes "Start logging", an empty line, the banner
     // of five lines with the local time of creation, and arranges an empty line before
     // the next entry. Fatal shows its message through Messages and ends through Exit.
-    TQvLog(const std::filesystem::path& AppFolder, IMessageSink& Messages, TProcessExit Exit);
+    TQvLog(const std::filesystem::path& AppFolder, IMessageSink& Messages, TProcessExit Exit,
+           IClock& Clock = SystemClock());
     // Writes an empty line and "Finish logging".
     ~TQvLog() override;
     TQvLog(const TQvLog&) = delete;
@@ -52,6 +54,7 @@ private:
     std::uint32_t LastTicks = 0;
     IMessageSink& Messages;
     TProcessExit Exit;
+    IClock& FClock;
 };
 
 // The third banner line for a local time: "* Generated on: DD.MM.YYYY, HH:MM:SS *",

@@ -1,17 +1,23 @@
 #pragma once
 
 #include <cstdint>
-
-// The process-wide pseudo-random generator. The program seeds it from the clock once at
-// start ("Randomize"); until then, and in tests that seed it themselves, the sequence is
-// the same on every run.
+#include <random>
 
 namespace qv {
 
-// Restarts the generator; the same seed gives the same sequence.
-void Randomize(std::uint64_t Seed);
+// A pseudo-random generator. The same seed gives the same sequence; the application seeds
+// its generator from the clock once at start ("Randomize").
+class TRandomSource {
+public:
+    explicit TRandomSource(std::uint64_t Seed = 0) : FGenerator(Seed) {}
 
-// The next value of the generator, uniformly distributed in [0, 1).
-long double RandomUnit();
+    // Restarts the sequence.
+    void Seed(std::uint64_t Seed) { FGenerator.seed(Seed); }
+    // The next value, uniformly distributed in [0, 1).
+    long double Unit();
+
+private:
+    std::mt19937_64 FGenerator;
+};
 
 } // namespace qv

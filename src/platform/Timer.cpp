@@ -2,17 +2,6 @@
 
 namespace qv {
 
-namespace {
-
-std::unique_ptr<ITimer> NewManualTimer()
-{
-    return std::make_unique<TManualTimer>();
-}
-
-TTimerFactory CurrentFactory = NewManualTimer;
-
-} // namespace
-
 bool TManualTimer::Fire()
 {
     if (!FEnabled || FInterval <= 0 || !OnTimer)
@@ -21,17 +10,9 @@ bool TManualTimer::Fire()
     return true;
 }
 
-std::unique_ptr<ITimer> NewTimer()
+std::unique_ptr<ITimer> NewManualTimer()
 {
-    auto timer = CurrentFactory();
-    timer->SetEnabled(false);
-    timer->SetInterval(1000);
-    return timer;
-}
-
-void SetTimerFactory(TTimerFactory Factory)
-{
-    CurrentFactory = Factory ? Factory : NewManualTimer;
+    return std::make_unique<TManualTimer>();
 }
 
 } // namespace qv

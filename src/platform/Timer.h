@@ -42,15 +42,11 @@ private:
     int FInterval = 1000;
 };
 
-// Makes the timers that machines and notifiers own.
+// Makes the timers that machines and notifiers own: each new timer is disabled, with an
+// interval of 1000 ms.
 using TTimerFactory = std::unique_ptr<ITimer> (*)();
 
-// A new timer, disabled, with interval 1000 ms, from the installed factory: manual timers
-// until SetTimerFactory installs another.
-std::unique_ptr<ITimer> NewTimer();
-
-// Installs the process-wide factory for timers created from now on; nullptr restores the
-// manual timers. Timers already created are not affected.
-void SetTimerFactory(TTimerFactory Factory);
+// A new manual timer: the factory of the core, the command-line runner and the tests.
+std::unique_ptr<ITimer> NewManualTimer();
 
 } // namespace qv

@@ -3,8 +3,6 @@
 #include "machine/MachineRegistry.h"
 #include "models/ModelClasses.h"
 #include "program/AssemblerClasses.h"
-#include "platform/Clock.h"
-#include "platform/Random.h"
 
 #include <exception>
 
@@ -26,9 +24,12 @@ void RegisterClassesOnce()
 } // namespace
 
 TApplicationCore::TApplicationCore(const std::filesystem::path& ApplicationFolder, IMessageSink& Messages,
-                                   TProcessExit Exit)
+                                   TProcessExit Exit, TMachineContext Context)
+    : FContext(Context)
 {
-    FLog = std::make_unique<TQvLog>(ApplicationFolder, Messages, Exit);
+    if (!FContext.Random)
+        FContext.Random = &FRandom;
+    FLog = std::make_unique<TQvLog>(ApplicationFolder, Messages, Exit, *FContext.Clock);
     SetLog(FLog.get());
     FApp = std::make_unique<TQvApp>();
     SetApp(FApp.get());
@@ -38,7 +39,7 @@ TApplicationCore::TApplicationCore(const std::filesystem::path& ApplicationFolde
     FApp->ScaleM = FSettings->ReadInteger("ScaleM", 100);
     FApp->ScaleD = FSettings->ReadInteger("ScaleD", 100);
     FApp->SetFontSize(FSettings->ReadInteger("FontSize", 10));
-    FSimulator = std::make_unique<TSimulator>(ApplicationFolder);
+    FSimulator = std::make_unique<TSimulator>(ApplicationFolder, FContext);
 }
 
 TApplicationCore::~TApplicationCore()
@@ -60,7 +61,7 @@ int TApplicationCore::Run(const std::function<int()>& Body)
     TLogStep step("Application.Begin");
     try {
         FLog->Write("Randomize");
-        Randomize(Clock().TickCount());
+        FRandom.Seed(FContext.Clock->TickCount());
         FLog->Write("Application.Initialize");
         return Body();
     } catch (const std::exception& error) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "machine/MachineContext.h"
 #include "platform/MessageSink.h"
+#include "platform/Random.h"
 #include "shell/ConfigFile.h"
 #include "shell/QvApp.h"
 #include "platform/QvLog.h"
@@ -19,16 +21,19 @@ namespace qv {
 // application object (languages and catalogue). Destruction undoes it in reverse order,
 // writing "ScaleM", "ScaleD" and "FontSize" back before the settings store is saved, and
 // the log writes its closing line last. While it exists its log, application base and
-// settings store are the process-wide ones.
+// settings store are the process-wide ones. The log and the machines use the clock of
+// Context, the machines and the notifier its timers; unless Context names a random
+// source, the machines draw from the application's own.
 class TApplicationCore {
 public:
-    TApplicationCore(const std::filesystem::path& ApplicationFolder, IMessageSink& Messages, TProcessExit Exit);
+    TApplicationCore(const std::filesystem::path& ApplicationFolder, IMessageSink& Messages, TProcessExit Exit,
+                     TMachineContext Context = {});
     ~TApplicationCore();
     TApplicationCore(const TApplicationCore&) = delete;
     TApplicationCore& operator=(const TApplicationCore&) = delete;
 
-    // The program body: logs "Application.Begin", seeds the random numbers from the
-    // clock, runs Body and returns its result. An exception escaping Body is a fatal
+    // The program body: logs "Application.Begin", seeds the application's random source
+    // from the clock, runs Body and returns its result. An exception escaping Body is a fatal
     // error with the exception's message.
     int Run(const std::function<int()>& Body);
 
@@ -38,6 +43,8 @@ public:
     TSimulator& Simulator() { return *FSimulator; }
 
 private:
+    TMachineContext FContext;
+    TRandomSource FRandom;
     std::unique_ptr<TQvLog> FLog;
     std::unique_ptr<TQvApp> FApp;
     std::unique_ptr<TConfigFile> FSettings;

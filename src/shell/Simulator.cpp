@@ -17,8 +17,10 @@ constexpr int NotifyInterval = 55;
 
 } // namespace
 
-TSimulator::TSimulator(std::filesystem::path ApplicationFolder) : FApplicationFolder(std::move(ApplicationFolder))
+TSimulator::TSimulator(std::filesystem::path ApplicationFolder, const TMachineContext& Context)
+    : NotifyEvents(Context.NewTimer), FMachineContext(Context), FApplicationFolder(std::move(ApplicationFolder))
 {
+    FMachineContext.Host = this;
     TLogStep step("TSimulator.Create");
     ProgramsDirectory = FApplicationFolder / "Programs";
     FDocument = std::make_unique<TSimulatorDocument>(*this);
@@ -269,7 +271,6 @@ void TSimulator::MachineCreated(int Index)
     UniAssembler.LoadDefinition(definition(config.Assembler));
     for (const TSwitchEvent& event : FaceSwitchEvents(config.Controls))
         FDocument->Machine->Control(event.Id, event.Position);
-    FDocument->Machine->SetHost(this);
     ApplyMachineSettings();
     DoCreateMachine(Index);
     UpdateAll();

@@ -27,10 +27,11 @@ class TConfigFile;
 // it is the machines' host.
 class TSimulator final : public IDocumentHost, public IMachineHost {
 public:
-    // Creates the document and the notifier, loads the languages of "Languages/" and
-    // scans "Calculators/*.cfg" into the catalogue. No language, or no model whose
+    // Creates the document and the notifier (its timer from Context), loads the
+    // languages of "Languages/" and scans "Calculators/*.cfg" into the catalogue. Machines
+    // are made in Context with this object as their host. No language, or no model whose
     // machine class is registered, is a fatal error of the process log.
-    explicit TSimulator(std::filesystem::path ApplicationFolder);
+    TSimulator(std::filesystem::path ApplicationFolder, const TMachineContext& Context);
     // Disconnects the tool windows, frees the document with its machine and the
     // languages.
     ~TSimulator() override;
@@ -105,11 +106,12 @@ public:
     // window and the runner alike, in this order: loads the definition files its
     // configuration names for the program tools (a name left empty, or a file that cannot
     // be read, leaves that tool without a definition); moves its switches to the
-    // positions its face starts with (FaceSwitchEvents); makes this object its host and
-    // gives it the machine settings (the MK-61's random variant); fires OnCreateMachine;
+    // positions its face starts with (FaceSwitchEvents); gives it the machine settings (the MK-61's random variant); fires OnCreateMachine;
     // refreshes all (UpdateAll); makes the machine active; connects the tool windows. Throws only
     // what OnCreateMachine's handler or a tool window throws.
     void MachineCreated(int Index) override;
+    // The context given at construction, with this object as the host.
+    TMachineContext MachineContext() const override { return FMachineContext; }
 
     void SetDefaultDocumentAuthor(std::string_view Author) { FDefaultDocumentAuthor = Author; }
     void SetMakeBackupCopy(bool Value) { FMakeBackupCopy = Value; }
@@ -157,6 +159,7 @@ private:
     // Gives the current machine the machine settings of the application.
     void ApplyMachineSettings();
 
+    TMachineContext FMachineContext;
     bool FMakeBackupCopy = true;
     bool FImprovedRandomMK61Ident = false;
     std::string FDefaultDocumentAuthor;

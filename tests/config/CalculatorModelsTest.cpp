@@ -21,7 +21,7 @@ TEST(CalculatorModels, EveryConfigurationBuildsItsMachineAndTakesEveryKey)
     }();
     (void)registered;
     test::TManualClock clock;
-    TSimulator simulator{std::filesystem::path(QV_TEST_DIST_DIR)};
+    TSimulator simulator{std::filesystem::path(QV_TEST_DIST_DIR), {.Clock = &clock}};
     ASSERT_EQ(simulator.Machines().Count(), 12);
 
     for (int index = 0; index < simulator.Machines().Count(); ++index) {

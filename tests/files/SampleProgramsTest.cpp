@@ -87,7 +87,7 @@ protected:
             return true;
         }();
         (void)registered;
-        Simulator = std::make_unique<TSimulator>(fs::path(QV_TEST_DIST_DIR));
+        Simulator = std::make_unique<TSimulator>(fs::path(QV_TEST_DIST_DIR), TMachineContext{.Clock = &Clock});
     }
 
     void Load(const std::string& Name, std::string_view MachineClass)

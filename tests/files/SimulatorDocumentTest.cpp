@@ -29,7 +29,7 @@ std::string ReadAll(const std::filesystem::path& Path)
 // folder, and a record of the steps around a change of machine.
 class TTestHost final : public IDocumentHost {
 public:
-    explicit TTestHost(const std::filesystem::path& Folder) : Folder(Folder)
+    TTestHost(const std::filesystem::path& Folder, IClock& Clock) : Folder(Folder), Clock(Clock)
     {
         Catalogue.ScanFolder(Folder / "Calculators", "*.cfg");
     }
@@ -46,8 +46,10 @@ public:
         KeyMap = NewKeyMap;
     }
     void MachineCreated(int Index) override { Steps.push_back("created " + std::to_string(Index)); }
+    TMachineContext MachineContext() const override { return {.Clock = &Clock}; }
 
     std::filesystem::path Folder;
+    IClock& Clock;
     TMachineInfoList Catalogue;
     bool Backups = true;
     std::vector<std::string> Steps;
@@ -61,7 +63,7 @@ protected:
         App.AddMachine("B334.cfg", "TB334Machine");
         App.AddMachine("MK61.cfg", "TMK61Machine");
         App.AddMachine("B318A.cfg", "TB318AMachine");
-        Host = std::make_unique<TTestHost>(App.Path());
+        Host = std::make_unique<TTestHost>(App.Path(), Clock);
         Document = std::make_unique<TSimulatorDocument>(*Host);
     }
 

@@ -3,8 +3,8 @@
 // The application around a document, for the harnesses that open documents and build
 // machines: an application folder inside the fuzz folder with its "Calculators/", a host
 // that answers the document without windows, and the steps the application takes once a
-// machine is built. The clock, the message sink and the model classes are installed on
-// first use.
+// machine is built. The message sink and the model classes are installed on first use;
+// machines get a clock that stands still.
 
 #include "FuzzFiles.h"
 
@@ -28,12 +28,10 @@ namespace qv::fuzz {
 // The sources of the shipped data: configuration sources and definition files.
 inline const std::filesystem::path DataFolder = std::filesystem::path(QV_SOURCE_DIR) / "data";
 
-// A clock the tests move by hand: nothing waits on it.
+// A clock that stands still: the harnesses run programs in step mode, which counts steps.
 class TInstantClock final : public IClock {
 public:
-    std::uint32_t TickCount() override { return Now; }
-    void Sleep(std::uint32_t Milliseconds) override { Now += Milliseconds; }
-    std::uint32_t Now = 0;
+    std::uint32_t TickCount() override { return 0; }
 };
 
 // Answers every question with Cancel; the fuzzer has nobody to show errors to.
@@ -43,13 +41,11 @@ public:
     bool AskRetryCancel(std::string_view, std::string_view) override { return false; }
 };
 
-// Installs the instant clock, the silent sink and the model classes, once.
+// Installs the silent sink and the model classes, once.
 inline void PrepareProcess()
 {
     static const bool prepared = [] {
-        static TInstantClock clock;
         static TSilentSink sink;
-        SetClock(&clock);
         SetMessageSink(&sink);
         RegisterModelClasses();
         return true;
@@ -89,10 +85,12 @@ public:
         if (Document)
             StartMachine(*Document);
     }
+    TMachineContext MachineContext() const override { return {.Clock = &Clock}; }
 
     std::filesystem::path Folder;
     TMachineInfoList Catalogue;
     TSimulatorDocument* Document = nullptr;
+    mutable TInstantClock Clock;
 };
 
 // An application folder Name inside the fuzz folder, with an empty "Calculators/" and

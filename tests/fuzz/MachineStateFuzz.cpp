@@ -15,12 +15,10 @@
 
 namespace {
 
-// A clock the tests move by hand: nothing waits on it.
+// A clock that stands still: the machine runs in step mode, which counts steps.
 class TInstantClock final : public qv::IClock {
 public:
-    std::uint32_t TickCount() override { return Now; }
-    void Sleep(std::uint32_t Milliseconds) override { Now += Milliseconds; }
-    std::uint32_t Now = 0;
+    std::uint32_t TickCount() override { return 0; }
 };
 
 const qv::TMachineRegistry& Classes()
@@ -58,7 +56,8 @@ void Exercise(qv::TMachine& Machine)
 template <typename TReader>
 void LoadAndRun(const qv::TMachineClass& Class, const std::string& Bytes)
 {
-    const std::unique_ptr<qv::TMachine> machine = Class.Create();
+    static TInstantClock clock;
+    const std::unique_ptr<qv::TMachine> machine = Class.Create({.Clock = &clock});
     std::istringstream in(Bytes);
     TReader reader(in);
     machine->LoadState(reader);
@@ -69,8 +68,6 @@ void LoadAndRun(const qv::TMachineClass& Class, const std::string& Bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
-    static TInstantClock clock;
-    qv::SetClock(&clock);
     if (Size == 0)
         return 0;
     const auto& classes = Classes().Classes();

@@ -80,7 +80,7 @@ TEST(BilinearStepTest, MixesNeighboursInFixedPoint)
     TTestBitmap dest(4, 4);
     int rows = 0;
     // The clock stands still, so the whole stretch fits the budget of one step.
-    ResampleBilinearStep(source.View, dest.View, 40, rows);
+    ResampleBilinearStep(source.View, dest.View, 40, rows, clock);
     EXPECT_EQ(rows, 4);
     // Columns advance by (S - 1) / U of a source pixel: 0, 1/4, 1/2, 3/4 of the way to red.
     const std::uint32_t row0[] = {dest.View.At(0, 0), dest.View.At(1, 0), dest.View.At(2, 0), dest.View.At(3, 0)};

@@ -2,7 +2,9 @@
 #include "stream/TextStateStream.h"
 #include "machine/Devices.h"
 #include "machine/MachineRegistry.h"
+#include "support/ManualClock.h"
 #include "support/RecordingLog.h"
+#include "support/RecordingMachineHost.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -41,8 +43,8 @@ public:
     static constexpr std::string_view StaticClassName = "TTestMachine";
     std::string_view ClassName() const override { return StaticClassName; }
 
-    TTestMachine()
-        : Counter(AddDevice<TCounterDevice>("Counter")), Memory(AddDevice<TMemory>("Memory")),
+    explicit TTestMachine(const TMachineContext& Context = {})
+        : TMachine(Context), Counter(AddDevice<TCounterDevice>("Counter")), Memory(AddDevice<TMemory>("Memory")),
           Display(AddDevice<TIndicator>("Indicator")), Scratch(AddDevice<TCounterDevice>("Scratch"))
     {
         Memory.SetSize(8);
@@ -57,6 +59,7 @@ public:
 
 class TOtherMachine : public TTestMachine {
 public:
+    using TTestMachine::TTestMachine;
     static constexpr std::string_view StaticClassName = "TOtherMachine";
     std::string_view ClassName() const override { return StaticClassName; }
 };
@@ -85,11 +88,41 @@ TEST(Machine, IsLoggedAndResetOnceComplete)
                                                    "TMachine.Destroy"}));
 }
 
+TEST(Machine, TakesTheClockTimersRandomSourceAndHostItIsMadeWith)
+{
+    test::TManualClock clock;
+    TRandomSource random(7);
+    test::TRecordingMachineHost host;
+    static int timersMade = 0;
+    const TMachineContext context{
+        .Clock = &clock,
+        .NewTimer = [] {
+            ++timersMade;
+            return NewManualTimer();
+        },
+        .Random = &random,
+        .Host = &host,
+    };
+    auto machine = NewMachine<TTestMachine>(context);
+    EXPECT_EQ(&machine->Clock(), &clock);
+    EXPECT_EQ(&machine->Random(), &random);
+    EXPECT_EQ(&machine->Host(), &host);
+    EXPECT_NE(machine->NewTimer(), nullptr);
+    EXPECT_EQ(timersMade, 1);
+
+    // Made by hand: the system's clock and a random source of its own, the same each time
+    // and starting from seed 0 as in every other such machine.
+    auto plain = NewMachine<TTestMachine>();
+    EXPECT_EQ(&plain->Clock(), &SystemClock());
+    EXPECT_EQ(&plain->Random(), &plain->Random());
+    EXPECT_EQ(plain->Random().Unit(), TRandomSource().Unit());
+}
+
 TEST(Machine, ResetsAndDestroysDevicesInListOrder)
 {
     std::vector<std::string> trace;
     {
-        TMachine machine;
+        TMachine machine{{}};
         machine.AddDevice<TCounterDevice>("A", &trace);
         machine.AddDevice<TCounterDevice>("B", &trace);
         machine.Reset();
@@ -100,10 +133,10 @@ TEST(Machine, ResetsAndDestroysDevicesInListOrder)
 TEST(Machine, RemovingADeviceDestroysItAndKeepsTheOthersInOrder)
 {
     std::vector<std::string> trace;
-    TMachine machine;
+    TMachine machine{{}};
     TCounterDevice& a = machine.AddDevice<TCounterDevice>("A", &trace);
     machine.AddDevice<TCounterDevice>("B", &trace);
-    TMachine other;
+    TMachine other{{}};
     TCounterDevice& stranger = other.AddDevice<TCounterDevice>("Stranger");
     machine.RemoveDevice(stranger);  // not in this machine's list
     EXPECT_EQ(machine.DeviceCount(), 2);
@@ -166,7 +199,7 @@ TEST(Machine, SavesPersistentDevicesByName)
                                  "  end\r\n"
                                  "end\r\n");
 
-    TMachine empty;
+    TMachine empty{{}};
     EXPECT_EQ(SaveText(empty), "group Machine\r\n  DeviceCount = 0\r\nend\r\n");
 }
 
@@ -213,7 +246,7 @@ TEST(Memory, LoadingNeverResizes)
         {"shorter data fills its start", 50, 0x22, 50},
     };
     for (const auto& c : cases) {
-        TMachine sourceMachine;
+        TMachine sourceMachine{{}};
         auto& source = sourceMachine.AddDevice<TMemory>("M");
         source.SetSize(c.StoredSize);
         std::fill(source.Data.begin(), source.Data.end(), c.StoredByte);
@@ -223,7 +256,7 @@ TEST(Memory, LoadingNeverResizes)
             sourceMachine.SaveState(writer);
         }
 
-        TMachine targetMachine;
+        TMachine targetMachine{{}};
         auto& target = targetMachine.AddDevice<TMemory>("M");
         target.SetSize(98);
         std::fill(target.Data.begin(), target.Data.end(), std::uint8_t{0xEE});
@@ -323,7 +356,7 @@ TEST(MachineRegistry, FindsByNameInAnyCaseAndRemovesFirstOccurrence)
     EXPECT_EQ(registry.Classes()[0], &other);
     EXPECT_EQ(registry.Classes()[1], &test);
 
-    const auto machine = registry.Find("TOtherMachine")->Create();
+    const auto machine = registry.Find("TOtherMachine")->Create({});
     EXPECT_EQ(machine->ClassName(), "TOtherMachine");
 }
 

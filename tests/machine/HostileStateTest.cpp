@@ -115,7 +115,7 @@ TEST_P(HostileState, EveryKeyAndARunAfterLoadingValuesOutOfRange)
 {
     for (const THostile& hostile : Hostiles) {
         SCOPED_TRACE(hostile.Name);
-        const std::unique_ptr<TMachine> owned = GetParam()->Create();
+        const std::unique_ptr<TMachine> owned = GetParam()->Create({.Clock = &Clock});
         auto& machine = dynamic_cast<TElektronikaMachine&>(*owned);
         const std::string state = HostileStream(machine, hostile);
         machine.SetActive(true);
@@ -172,7 +172,6 @@ void ExpectPlacesInRange(const TBDR& R, const char* What)
 
 TEST(HostileStateValues, TheProcessorBaseBringsAddressesStackAndRegistersIntoRange)
 {
-    test::TManualClock clock;
     // Highest values: the last step and a full return stack; lowest: step 0, empty stack.
     constexpr int LastStep = 104;
     const struct {
@@ -204,7 +203,6 @@ TEST(HostileStateValues, TheProcessorBaseBringsAddressesStackAndRegistersIntoRan
 
 TEST(HostileStateValues, TheB334FamilyKeepsItsOwnValuesInRange)
 {
-    test::TManualClock clock;
     const struct {
         const THostile* Hostile;
         int PointPos;       // DigitPos and PointPos
@@ -236,7 +234,6 @@ TEST(HostileStateValues, TheB334FamilyKeepsItsOwnValuesInRange)
 
 TEST(HostileStateValues, AKnownPendingCommandAndRandomStateSurviveLoading)
 {
-    test::TManualClock clock;
     const auto machine = NewMachine<TMK61Machine>();
     TMK61& p = machine->MK61();
     p.PrvOpCode = B334Call;
@@ -258,7 +255,6 @@ TEST(HostileStateValues, AKnownPendingCommandAndRandomStateSurviveLoading)
 
 TEST(HostileStateValues, TheB321CyclicStackAndTheSchemeRecordsHoldDigits)
 {
-    test::TManualClock clock;
     for (const THostile& hostile : Hostiles) {
         SCOPED_TRACE(hostile.Name);
         const auto b321 = NewMachine<TB321Machine>();
@@ -386,7 +382,7 @@ TEST(HostileStateValues, EveryModelBringsItsDamagedStateIntoRange)
         SCOPED_TRACE(machineClass->Name);
         const TDamaged* row = test::ModelRow(DamagedStates, machineClass->Name);
         ASSERT_NE(row, nullptr) << "no damaged state for this model";
-        const auto owned = machineClass->Create();
+        const auto owned = machineClass->Create({});
         auto& machine = dynamic_cast<TElektronikaMachine&>(*owned);
         machine.SetActive(true);
         test::LoadStateText(machine, "group Machine\r\ngroup Processor\r\n" + Lines(row->Processor) + "end\r\nend\r\n" +

@@ -28,7 +28,7 @@ TEST(NotifyEvents, SubscribersAreCalledInOrderOnceEach)
     std::vector<std::string> journal;
     TWindow main{&journal, "Main"};
     TWindow editor{&journal, "Editor"};
-    TSimulatorNotifyEvents notifier;
+    TSimulatorNotifyEvents notifier(NewManualTimer);
     notifier.Subscribe(TNotifyMethod::Of<&TWindow::Refresh>(main));
     notifier.Subscribe(TNotifyMethod::Of<&TWindow::Refresh>(editor));
     notifier.Subscribe(TNotifyMethod::Of<&TWindow::Refresh>(main));    // already there
@@ -49,7 +49,7 @@ TEST(NotifyEvents, AFailingSubscriberEndsTheFiring)
     std::vector<std::string> journal;
     TWindow first{&journal, "First", true};
     TWindow second{&journal, "Second"};
-    TSimulatorNotifyEvents notifier;
+    TSimulatorNotifyEvents notifier(NewManualTimer);
     std::vector<std::string> reported;
     notifier.OnException = [&](std::exception_ptr Error) {
         try {
@@ -75,7 +75,7 @@ TEST(NotifyEvents, TheTimerRunsWhileEnabledWithAnInterval)
 {
     std::vector<std::string> journal;
     TWindow main{&journal, "Main"};
-    TSimulatorNotifyEvents notifier;
+    TSimulatorNotifyEvents notifier(NewManualTimer);
     notifier.Subscribe(TNotifyMethod::Of<&TWindow::Refresh>(main));
     auto& timer = static_cast<TManualTimer&>(notifier.Timer());
     EXPECT_FALSE(notifier.Enabled());

@@ -216,7 +216,7 @@ TEST(ModelState, EveryModelLoadsWhatItSavedAndGoesOn)
         SCOPED_TRACE(machineClass->Name);
         const TRoundTrip* row = test::ModelRow(RoundTrips, machineClass->Name);
         ASSERT_NE(row, nullptr) << "no round trip for this model";
-        const auto original = machineClass->Create();
+        const auto original = machineClass->Create({});
         auto& saving = dynamic_cast<TElektronikaMachine&>(*original);
         if (row->Prepare)
             row->Prepare(saving);
@@ -224,7 +224,7 @@ TEST(ModelState, EveryModelLoadsWhatItSavedAndGoesOn)
         test::TypeKeyNumbers(saving, row->Keys(row->Before));
         const std::string text = test::StateText(saving);
 
-        const auto loadedMachine = machineClass->Create();
+        const auto loadedMachine = machineClass->Create({});
         auto& loaded = dynamic_cast<TElektronikaMachine&>(*loadedMachine);
         test::LoadStateText(loaded, text);
         EXPECT_EQ(test::StateText(loaded), text);
@@ -284,7 +284,7 @@ TEST(ModelState, KeysInTheirStreamOrder)
         SCOPED_TRACE(machineClass->Name);
         const TModelKeys* row = test::ModelRow(rows, machineClass->Name);
         ASSERT_NE(row, nullptr) << "no keys for this model";
-        const std::string text = test::StateText(*machineClass->Create());
+        const std::string text = test::StateText(*machineClass->Create({}));
         EXPECT_EQ(test::StateKeys(text, "Processor"), row->Processor);
         EXPECT_EQ(test::StateKeys(text, "Keyboard"), row->Keyboard);
     }

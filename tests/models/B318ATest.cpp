@@ -271,7 +271,7 @@ TEST(ModelClasses, NonProgrammableModelsAreRegistered)
                              "TB319MMachine"}) {
         const TMachineClass* found = registry.Find(name);
         ASSERT_NE(found, nullptr) << name;
-        EXPECT_EQ(found->Create()->ClassName(), name);
+        EXPECT_EQ(found->Create({})->ClassName(), name);
     }
 }
 

@@ -81,7 +81,7 @@ TEST(ModelClasses, RegisteredInTheCatalogueOrder)
     EXPECT_EQ(registered, order);
     const TMachineClass* found = registry.Find("tb334machine");
     ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->Create()->ClassName(), "TB334Machine");
+    EXPECT_EQ(found->Create({})->ClassName(), "TB334Machine");
 }
 
 } // namespace

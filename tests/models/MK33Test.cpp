@@ -144,7 +144,8 @@ TEST(S333, LacksPiAndTheRounding)
 
 TEST(MK33Machine, DevicesAndTheRefreshAfterEveryControl)
 {
-    const auto machine = NewMachine<TMK33Machine>();
+    test::TRecordingMachineHost host;
+    const auto machine = NewMachine<TMK33Machine>({.Host = &host});
     const char* const names[] = {"Indicator", "Processor", "Keyboard"};
     ASSERT_EQ(machine->DeviceCount(), 3);
     for (int i = 0; i < 3; ++i)
@@ -154,8 +155,6 @@ TEST(MK33Machine, DevicesAndTheRefreshAfterEveryControl)
     EXPECT_EQ(machine->MK33().S333, 0);
     EXPECT_EQ(NewMachine<TS333Machine>()->MK33().S333, 1);
 
-    test::TRecordingMachineHost host;
-    machine->SetHost(&host);
     machine->Control(0, 16);  // inactive: the key is ignored, the refresh still runs
     EXPECT_EQ(host.Updates, 1);
     EXPECT_EQ(machine->MK33().GetX(), 0);

@@ -41,7 +41,7 @@ TEST(MK5456Machine, B334MachinesUnderTheirOwnNames)
         EXPECT_EQ(PressKeys(*machine, B334KeyNumbers("5 /-/ К 4")), " EГГ0Г      ") << names[i];
         const TMachineClass* found = registry.Find(names[i]);
         ASSERT_NE(found, nullptr);
-        EXPECT_EQ(found->Create()->ClassName(), names[i]);
+        EXPECT_EQ(found->Create({})->ClassName(), names[i]);
     }
 }
 

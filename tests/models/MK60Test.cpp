@@ -98,7 +98,8 @@ TEST(MK60, ErrorsAndOverflowMarkedWithE)
 
 TEST(MK60Machine, DevicesAndTheRefreshAfterEveryControl)
 {
-    const auto machine = NewMachine<TMK60Machine>();
+    test::TRecordingMachineHost host;
+    const auto machine = NewMachine<TMK60Machine>({.Host = &host});
     const char* const names[] = {"Indicator", "Processor", "Keyboard"};
     ASSERT_EQ(machine->DeviceCount(), 3);
     for (int i = 0; i < 3; ++i)
@@ -106,8 +107,6 @@ TEST(MK60Machine, DevicesAndTheRefreshAfterEveryControl)
     EXPECT_EQ(machine->SwitchCount(), 0);
     EXPECT_EQ(machine->ClassName(), "TMK60Machine");
 
-    test::TRecordingMachineHost host;
-    machine->SetHost(&host);
     machine->Control(0, 16);
     EXPECT_EQ(host.Updates, 1);
     EXPECT_EQ(machine->MK60().GetX(), 0);

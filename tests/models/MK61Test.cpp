@@ -57,7 +57,7 @@ TEST(MK61Machine, DevicesInTheOrderLeftByTheProcessorReplacement)
     RegisterModelClasses(registry);
     const TMachineClass* found = registry.Find("TMK61MACHINE");
     ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->Create()->ClassName(), "TMK61Machine");
+    EXPECT_EQ(found->Create({})->ClassName(), "TMK61Machine");
 }
 
 TEST_F(MK61Test, AbsoluteValueSignIntegerAndFractionalPart)
@@ -242,21 +242,24 @@ TEST_F(MK61Test, RandomNumbersFollowTheGeneratorStateWhenTheImprovedSettingIsOff
     EXPECT_NEAR(Cpu().OldRandom, 7.0733667L, 1e-7L);
 }
 
-TEST_F(MK61Test, ImprovedRandomNumbersComeFromTheSystemGeneratorWhileTheMachineHasThemOn)
+TEST(MK61Machine, ImprovedRandomNumbersComeFromTheGivenSourceWhileTheMachineHasThemOn)
 {
-    Cpu().ImprovedRandom = true;
-    Randomize(2024);
-    const long double first = RandomUnit();
-    Randomize(2024);
-    Press("К В↑");
-    EXPECT_EQ(Cpu().GetX(), Cpu().Normalize(first));
-    EXPECT_GE(Cpu().OldRandom, 1);
-    EXPECT_LT(Cpu().OldRandom, 10);
+    TRandomSource source(2024);
+    const long double first = source.Unit();
+    source.Seed(2024);
+    const auto machine = NewMachine<TMK61Machine>({.Random = &source});
+    machine->SetActive(true);
+    TMK61& cpu = machine->MK61();
+    cpu.ImprovedRandom = true;
+    PressKeys(*machine, test::B334KeyNumbers("К В↑"));
+    EXPECT_EQ(cpu.GetX(), cpu.Normalize(first));
+    EXPECT_GE(cpu.OldRandom, 1);
+    EXPECT_LT(cpu.OldRandom, 10);
 
-    Cpu().ImprovedRandom = false;
-    Machine->Reset();
-    Press("К В↑");
-    EXPECT_EQ(Cpu().GetX(), 0.404067L);
+    cpu.ImprovedRandom = false;
+    machine->Reset();
+    PressKeys(*machine, test::B334KeyNumbers("К В↑"));
+    EXPECT_EQ(cpu.GetX(), 0.404067L);
 }
 
 TEST_F(MK61Test, RegisterEAndTheLongerProgramMemory)

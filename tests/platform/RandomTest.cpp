@@ -7,22 +7,24 @@
 namespace qv {
 namespace {
 
-std::vector<long double> Draw(int Count)
+std::vector<long double> Draw(TRandomSource& Source, int Count)
 {
     std::vector<long double> values;
     for (int i = 0; i < Count; ++i)
-        values.push_back(RandomUnit());
+        values.push_back(Source.Unit());
     return values;
 }
 
 TEST(Random, ASeedGivesItsOwnSequenceOfUnitValues)
 {
-    Randomize(42);
-    const auto first = Draw(1000);
-    Randomize(42);
-    EXPECT_EQ(Draw(1000), first);
-    Randomize(43);
-    EXPECT_NE(Draw(1000), first);
+    TRandomSource source(42);
+    const auto first = Draw(source, 1000);
+    source.Seed(42);
+    EXPECT_EQ(Draw(source, 1000), first);
+    source.Seed(43);
+    EXPECT_NE(Draw(source, 1000), first);
+    TRandomSource other(42);
+    EXPECT_EQ(Draw(other, 1000), first);
 
     long double low = 1;
     long double high = 0;

@@ -6,16 +6,9 @@
 namespace qv {
 namespace {
 
-TEST(Timer, TimersComeFromTheInstalledFactory)
+TEST(Timer, AManualTimerFiresOnlyWhenToldWhileEnabled)
 {
-    static int made = 0;
-    SetTimerFactory([]() -> std::unique_ptr<ITimer> {
-        ++made;
-        return std::make_unique<TManualTimer>();
-    });
-    const auto timer = NewTimer();
-    SetTimerFactory(nullptr);
-    EXPECT_EQ(made, 1);
+    const auto timer = NewManualTimer();
     EXPECT_FALSE(timer->Enabled());
     EXPECT_EQ(timer->Interval(), 1000);
 

@@ -72,7 +72,7 @@ protected:
 // kinds are part of the file's format.
 TEST_F(SimulatorSettingsTest, WritesEveryKeyInItsOrderAndKind)
 {
-    TSimulator simulator(App.Path());
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
     ChangeAll(simulator, App.Path());
     auto store = Store();
     simulator.WriteSettings(*store);
@@ -121,7 +121,7 @@ TEST_F(SimulatorSettingsTest, WritesEveryKeyInItsOrderAndKind)
 
 TEST_F(SimulatorSettingsTest, NoLanguageAndNoModelYetLeaveTheirKeysOut)
 {
-    TSimulator simulator(App.Path());
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
     auto store = Store();
     simulator.WriteSettings(*store);
     ASSERT_EQ(store->Entries().size(), SimulatorSettings().size() - 2);
@@ -132,12 +132,12 @@ TEST_F(SimulatorSettingsTest, WhatOneSessionWritesTheNextReads)
 {
     std::vector<std::optional<TSettingValue>> written;
     {
-        TSimulator simulator(App.Path());
+        TSimulator simulator(App.Path(), {.Clock = &Clock});
         ChangeAll(simulator, App.Path());
         written = Values(simulator);
         simulator.WriteSettings(*Store());
     }
-    TSimulator simulator(App.Path());
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
     simulator.ReadSettings(*Store());
     std::vector<std::optional<TSettingValue>> read = Values(simulator);
     // The model is remembered for the start; it is not made yet.
@@ -150,7 +150,7 @@ TEST_F(SimulatorSettingsTest, WhatOneSessionWritesTheNextReads)
 
 TEST_F(SimulatorSettingsTest, MissingKeysLeaveAFreshApplicationAsItIs)
 {
-    TSimulator simulator(App.Path());
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
     std::vector<std::optional<TSettingValue>> before = Values(simulator);
     auto store = Store();
     simulator.ReadSettings(*store);

@@ -62,7 +62,7 @@ protected:
 
 TEST_F(SimulatorTest, StartsWithLanguagesAndCatalogue)
 {
-    TSimulator simulator(App.Path());
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
     EXPECT_EQ(simulator.Machines().Count(), 4);
     EXPECT_EQ(simulator.MachineIndex, -1);
     EXPECT_EQ(simulator.NotifyEvents.Interval(), 55);
@@ -75,7 +75,7 @@ TEST_F(SimulatorTest, StartsWithLanguagesAndCatalogue)
 TEST_F(SimulatorTest, NoLanguageOrNoModelIsFatal)
 {
     std::filesystem::remove(App.Path() / "Languages" / "English.txt");
-    EXPECT_THROW(TSimulator{App.Path()}, test::EFatal);
+    EXPECT_THROW((TSimulator{App.Path(), {.Clock = &Clock}}), test::EFatal);
     const auto logged = [this](const std::string& Line) {
         return std::find(Log.Lines.begin(), Log.Lines.end(), Line) != Log.Lines.end();
     };
@@ -84,14 +84,14 @@ TEST_F(SimulatorTest, NoLanguageOrNoModelIsFatal)
     App.AddLanguage("English", "");
     for (const char* name : {"A.cfg", "B.cfg", "C.cfg", "MK61.cfg"})
         App.AddMachine(name, "TUnknownMachine");
-    EXPECT_THROW(TSimulator{App.Path()}, test::EFatal);
+    EXPECT_THROW((TSimulator{App.Path(), {.Clock = &Clock}}), test::EFatal);
     EXPECT_TRUE(logged("Error: Calculators not found. Check folder Calculators\\"));
     EXPECT_EQ(LanguageManager(), nullptr);
 }
 
 TEST_F(SimulatorTest, SetMachineIndexClampsAndSkipsTheCurrentModel)
 {
-    TSimulator simulator(App.Path());
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
     int changes = 0;
     simulator.OnChange = [&] { ++changes; };
     simulator.SetMachineIndex(-5);
@@ -115,7 +115,7 @@ TEST_F(SimulatorTest, ToolWindowsFollowTheMachine)
     FormClasses().Register(RecordingFormClass);
     FormTrace.clear();
     {
-        TSimulator simulator(App.Path());
+        TSimulator simulator(App.Path(), {.Clock = &Clock});
         simulator.SetMachineIndex(simulator.Machines().IndexOf("MK61.cfg", ""));
         EXPECT_EQ(FormTrace, (std::vector<std::string>{"connect", "read", "update"}));
         EXPECT_EQ(simulator.Forms().size(), 1u);
@@ -133,7 +133,7 @@ TEST(SimulatorMachine, ANewMachineIsReadiedAsItsFaceWouldReadyIt)
     test::TManualClock clock;
     test::TRecordingMessageSink messages;
     test::TDistAppFolder folder(QV_TEST_DIST_DIR);
-    TApplicationCore core(folder.Path(), messages, [](int) {});
+    TApplicationCore core(folder.Path(), messages, [](int) {}, {.Clock = &clock});
     TSimulator& simulator = core.Simulator();
     std::map<int, int> atFace;
     bool activeAtFace = true;
@@ -169,13 +169,14 @@ TEST(SimulatorMachine, ANewMachineIsReadiedAsItsFaceWouldReadyIt)
 
 TEST_F(SimulatorTest, TheImprovedRandomSettingReachesTheCurrentAndEveryLaterMK61)
 {
-    TSimulator simulator(App.Path());
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
     const int mk61 = simulator.Machines().IndexOf("MK61.cfg", "");
     const auto improved = [&simulator] {
         return static_cast<TMK61Machine&>(*simulator.Machine()).MK61().ImprovedRandom;
     };
     simulator.SetMachineIndex(mk61);
     EXPECT_EQ(&simulator.Machine()->Host(), &simulator) << "the simulator hosts the machines it makes";
+    EXPECT_EQ(&simulator.Machine()->Clock(), &Clock) << "in the context it was given";
     EXPECT_FALSE(improved());
     simulator.SetImprovedRandomMK61Ident(true);
     EXPECT_TRUE(improved());
@@ -188,7 +189,7 @@ TEST_F(SimulatorTest, TheImprovedRandomSettingReachesTheCurrentAndEveryLaterMK61
 
 TEST_F(SimulatorTest, OpenSwallowsASilentAbortAndRemembersFiles)
 {
-    TSimulator simulator(App.Path());
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
     simulator.SetMachineIndex(0);
     const auto saved = App.Path() / "Programs" / "saved.qv";
     simulator.SaveAs(saved, 1);
@@ -213,7 +214,7 @@ TEST_F(SimulatorTest, StartShowsTheFirstChoiceThatShowsAMachine)
     const fs::path garbage = App.Path() / "Programs" / "garbage.qv";
     test::WriteFile(garbage, std::string(300, '\x07'));
     {
-        TSimulator simulator(App.Path());
+        TSimulator simulator(App.Path(), {.Clock = &Clock});
         simulator.SetMachineIndex(simulator.Machines().IndexOf("MK61.cfg", ""));
         simulator.SaveAs(document, 0);
         simulator.SetMachineIndex(simulator.Machines().IndexOf("B.cfg", ""));
@@ -249,7 +250,7 @@ TEST_F(SimulatorTest, StartShowsTheFirstChoiceThatShowsAMachine)
             fs::copy_file(garbage, autoSave, fs::copy_options::overwrite_existing);
         if (c.AutoSave == TState::CutShort)
             fs::resize_file(autoSave, fs::file_size(autoSave) / 2);
-        TSimulator simulator(App.Path());
+        TSimulator simulator(App.Path(), {.Clock = &Clock});
         simulator.RememberedMachine = c.Remembered;
         bool asked = false;
         simulator.Start(c.CommandLine, [&] { asked = true; });
@@ -262,14 +263,14 @@ TEST_F(SimulatorTest, StartShowsTheFirstChoiceThatShowsAMachine)
 
 TEST_F(SimulatorTest, TheCatalogueChoiceIsTheUsers)
 {
-    TSimulator simulator(App.Path());
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
     simulator.Start("", [&] { simulator.SetMachineIndex(simulator.Machines().IndexOf("C.cfg", "")); });
     EXPECT_EQ(simulator.Document().MachineFile, "C.cfg");
 }
 
 TEST_F(SimulatorTest, ARememberedModelNeedsItsConfigurationFile)
 {
-    TSimulator simulator(App.Path());
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
     simulator.RememberedMachine = "MK61.cfg";
     EXPECT_EQ(simulator.StartupFacts("").RememberedModel, simulator.Machines().IndexOf("MK61.cfg", ""));
     std::filesystem::remove(App.Path() / "Calculators" / "MK61.cfg");
@@ -278,7 +279,7 @@ TEST_F(SimulatorTest, ARememberedModelNeedsItsConfigurationFile)
 
 TEST_F(SimulatorTest, SaveUsesTheLastFormatOrAsksForAName)
 {
-    TSimulator simulator(App.Path());
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
     simulator.SetMachineIndex(0);
     int asked = 0;
     simulator.OnSaveAs = [&](TSimulator&) { ++asked; };
@@ -294,7 +295,7 @@ TEST_F(SimulatorTest, SaveUsesTheLastFormatOrAsksForAName)
 
 TEST_F(SimulatorTest, ProgramsDirectoryMustExist)
 {
-    TSimulator simulator(App.Path());
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
     const auto before = simulator.ProgramsDirectory;
     simulator.SetProgramsDirectory(App.Path() / "missing");
     EXPECT_EQ(simulator.ProgramsDirectory, before);
@@ -307,7 +308,7 @@ TEST_F(SimulatorTest, ProgramsDirectoryMustExist)
 
 TEST_F(SimulatorTest, DialogFiltersListTheAvailableFormats)
 {
-    TSimulator simulator(App.Path());
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
     LanguageManager()->SetCurrent(0);
     simulator.SetMachineIndex(0);
     std::vector<int> indexes;
@@ -335,7 +336,7 @@ TEST(ApplicationCore, StartsAndEndsInOrder)
     app.AddMachine("MK61.cfg", "TMK61Machine");
     test::TRecordingMessageSink messages;
     {
-        TApplicationCore core(app.Path(), messages, [](int) {});
+        TApplicationCore core(app.Path(), messages, [](int) {}, {.Clock = &clock});
         EXPECT_EQ(Settings(), &core.Settings());
         EXPECT_EQ(&Log(), &core.Log());
         EXPECT_EQ(core.Run([] { return 7; }), 7);
@@ -345,7 +346,7 @@ TEST(ApplicationCore, StartsAndEndsInOrder)
     EXPECT_TRUE(std::filesystem::exists(app.Path() / "Base" / "Quorvantinumerix.cfg"));
     EXPECT_TRUE(std::filesystem::exists(app.Path() / "Base" / "Debug.log"));
 
-    TApplicationCore again(app.Path(), messages, [](int) {});
+    TApplicationCore again(app.Path(), messages, [](int) {}, {.Clock = &clock});
     EXPECT_EQ(again.App().Font.Size, 12);
 }
 

@@ -4,21 +4,14 @@
 
 namespace qv::test {
 
-// A clock that moves only when told (or when something sleeps on it), and is the
-// process-wide clock while it exists.
+// A clock that moves only when told; tests hand it to what they make.
 class TManualClock final : public IClock {
 public:
-    explicit TManualClock(std::uint32_t Start = 1000) : Now(Start), StartTicks(Start) { SetClock(this); }
-    ~TManualClock() override { SetClock(nullptr); }
+    explicit TManualClock(std::uint32_t Start = 1000) : Now(Start), StartTicks(Start) {}
     TManualClock(const TManualClock&) = delete;
     TManualClock& operator=(const TManualClock&) = delete;
 
     std::uint32_t TickCount() override { return Now; }
-    void Sleep(std::uint32_t Milliseconds) override
-    {
-        Slept += Milliseconds;
-        Now += Milliseconds;
-    }
     // The date moves with the ticks, from a fixed day (1 January 2026, midnight).
     double DateTimeNow() override { return StartDate + (Now - StartTicks) / MillisecondsPerDay; }
     void Advance(std::uint32_t Milliseconds) { Now += Milliseconds; }
@@ -27,7 +20,6 @@ public:
 
     std::uint32_t Now;
     const std::uint32_t StartTicks;
-    std::uint32_t Slept = 0;
 };
 
 } // namespace qv::test

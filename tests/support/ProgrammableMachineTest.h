@@ -19,7 +19,7 @@ namespace qv::test {
 template <typename TMach>
 class TProgrammableMachineTest : public ::testing::Test {
 protected:
-    TProgrammableMachineTest() : Machine(NewMachine<TMach>()) { Machine->SetActive(true); }
+    TProgrammableMachineTest() : Machine(NewMachine<TMach>({.Clock = &Clock})) { Machine->SetActive(true); }
 
     // Stores codes from Address on, as a program listing gives them.
     void Store(int Address, std::initializer_list<int> Codes)

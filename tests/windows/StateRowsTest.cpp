@@ -56,13 +56,13 @@ TEST(StateRows, EveryModelShowsTheRowsOfItsProcessor)
         SCOPED_TRACE(machineClass->Name);
         const TModelRows* row = test::ModelRow(rows, machineClass->Name);
         ASSERT_NE(row, nullptr) << "no rows for this model";
-        const auto machine = machineClass->Create();
+        const auto machine = machineClass->Create({});
         EXPECT_EQ(Names(StackRows(*machine)), row->Stack);
         EXPECT_EQ(RegisterRows(*machine).size(), row->Registers);
         EXPECT_EQ(Names(ReturnStackRows(*machine)), row->ReturnStack);
         EXPECT_EQ(Names(CycledStackRows(*machine)), row->CycledStack);
     }
-    EXPECT_TRUE(StackRows(TMachine()).empty());  // no Elektronika processor
+    EXPECT_TRUE(StackRows(TMachine({})).empty());  // no Elektronika processor
 }
 
 TEST(StateRows, RegisterRowsAreNumberedAndLettered)

@@ -32,9 +32,9 @@ void TQtTimer::Restart()
     }
 }
 
-void InstallQtTimers()
+std::unique_ptr<ITimer> NewQtTimer()
 {
-    SetTimerFactory([]() -> std::unique_ptr<ITimer> { return std::make_unique<TQtTimer>(); });
+    return std::make_unique<TQtTimer>();
 }
 
 } // namespace qv

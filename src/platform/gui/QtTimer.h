@@ -23,7 +23,7 @@ private:
     int FInterval = 1000;
 };
 
-// Makes every timer created from now on a TQtTimer (SetTimerFactory).
-void InstallQtTimers();
+// A new TQtTimer: the timer factory of the desktop program.
+std::unique_ptr<ITimer> NewQtTimer();
 
 } // namespace qv

@@ -39,7 +39,7 @@ T_Control Entry(const char* Kind, const char* Name, int Left, int Top, int Width
 
 struct TSkinFixture : testing::Test {
     test::TTempFolder Folder;
-    TMachine Machine;
+    TMachine Machine{{}};
     TQvSkin Skin;
     std::vector<std::string> Clicks, Presses, Releases;
 

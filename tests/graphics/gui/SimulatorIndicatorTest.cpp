@@ -31,7 +31,7 @@ protected:
         return best;
     }
 
-    TMachine Machine;
+    TMachine Machine{{}};
     TIndicator& Indicator;
     TQvContainer Shared;
     TIndicatorLayer* Layer = nullptr;
@@ -100,7 +100,7 @@ TEST_F(SimulatorIndicatorTest, CreatedByClassNameAndWithoutADevice)
     EXPECT_EQ(control->parentWidget(), &skin);
     EXPECT_NE(NewFaceControl("tsimulatorbulb", Machine, &skin), nullptr);
     EXPECT_EQ(NewFaceControl("TNoSuchControl", Machine, &skin), nullptr);
-    TMachine bare;
+    TMachine bare{{}};
     TSimulatorIndicator display(bare, nullptr);
     EXPECT_EQ(display.Indicator(), nullptr);
     TQvBitmap picture(20, 10);
@@ -119,7 +119,7 @@ public:
 
 TEST(SimulatorBulbTest, RelaysTheFirstLampToTheSkinLamps)
 {
-    TMachine machine;
+    TMachine machine{{}};
     TBulb& bulb = machine.AddDevice<TBulb>("Bulb");
     QWidget skin;
     auto* lamp = new TQvSkinBulb(&skin);

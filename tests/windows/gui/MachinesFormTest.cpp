@@ -59,7 +59,7 @@ protected:
 
 TEST_F(MachinesFormTest, CategoryPartsShareTheNodeCreatedFirst)
 {
-    TSimulator simulator(App.Path());
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
     LanguageManager()->SetCurrent(0);
     TMachinesForm form(simulator);
     QTreeWidget& tree = form.Tree();
@@ -87,7 +87,7 @@ TEST_F(MachinesFormTest, CategoryPartsShareTheNodeCreatedFirst)
 
 TEST_F(MachinesFormTest, FiltersMatchCategoryManufacturerOrYearAndSkipMissingFiles)
 {
-    TSimulator simulator(App.Path());
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
     std::filesystem::remove(App.Path() / "Calculators" / "Gone.cfg");
     struct TCase {
         const char* Filter;
@@ -109,7 +109,7 @@ TEST_F(MachinesFormTest, FiltersMatchCategoryManufacturerOrYearAndSkipMissingFil
 
 TEST_F(MachinesFormTest, SimilarModelsAreTheCurrentAndThoseItNames)
 {
-    TSimulator simulator(App.Path());
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
     simulator.MachineIndex = simulator.Catalogue().IndexOf("Beta.cfg", "");
     const std::vector<TMachineRow> rows = SimilarRows(simulator);
     ASSERT_EQ(Names(rows), (std::vector<std::string>{"TB334Machine model", "TMK61Machine model"}));
