@@ -6,9 +6,10 @@
 #include <string_view>
 
 // The command set of the B3-34 family (B3-34, MK-61, MK-52, MK-54, MK-56) in one table:
-// every command's code, its name in a program listing, the other forms the assembler
-// takes for it, and its group. The assembler reads the table, and the build writes the
-// disassembler definition files B3-34.dis and MK-61.dis from it (B334DefinitionText).
+// every command's code, its name in a program listing, its legend in the command table,
+// the other forms the assembler takes for it, and its group. The assembler and the
+// command table window read the table, and the build writes the disassembler definition
+// files B3-34.dis and MK-61.dis from it (B334DefinitionText).
 
 namespace qv {
 
@@ -37,6 +38,11 @@ struct TB334Command {
     // The name a listing gives; a register row's name is followed directly by the
     // register's hexadecimal digit ("П" and "П5").
     std::string_view Name;
+    // The command as the command table shows it, as keyed on the face ("F π", "КНОП");
+    // a register row's legend is followed directly by the register ("П" and "ПА",
+    // "Кх≠0 " and "Кх≠0 А"). Empty for the commands the table leaves blank: K+ to KXY,
+    // Y, K1 and K2.
+    std::string_view Legend;
     // Further forms the assembler takes, used like Name; unused ones empty.
     std::array<std::string_view, 2> Forms;
     // For register rows: the name printed on the MK-61, after which the register may
@@ -56,6 +62,10 @@ const TB334Command* FindB334Command(std::uint8_t Code);
 // The text of Code in a listing: its row's name, followed by the register for a register
 // row; the two hexadecimal digits of Code ("1F") for a code no row names.
 std::string B334CommandName(std::uint8_t Code);
+
+// The text of Code in the command table: its row's legend, followed by the register for
+// a register row; empty for a code no row names, a row without a legend and register F.
+std::string B334CommandLegend(std::uint8_t Code);
 
 // The group of Code: its row's group, Nothing for register F of a register row and for a
 // code no row names.

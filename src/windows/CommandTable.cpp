@@ -1,0 +1,27 @@
+#include "windows/CommandTable.h"
+
+#include "program/B334CommandSet.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace qv {
+
+std::string CommandTableText(int Row, int Column)
+{
+    if (Row < 0 || Row >= CommandTableRows || Column < 0 || Column >= CommandTableColumns)
+        return {};
+    return B334CommandLegend(static_cast<std::uint8_t>(Row * CommandTableColumns + Column));
+}
+
+bool CommandCellShaded(int Row, int Column, bool Striped)
+{
+    return Striped && (Row % 2) != (Column % 2);
+}
+
+int ClampCommandFontSize(int Size)
+{
+    return std::clamp(Size, CommandTableMinFontSize, CommandTableMaxFontSize);
+}
+
+} // namespace qv
