@@ -1,0 +1,68 @@
+#pragma once
+
+#include "windows/gui/SimulatorForm.h"
+
+#include <QColor>
+
+#include <string_view>
+
+class QTableView;
+
+// The command table: a reference window that shows the command codes $00 … $EF of the
+// B3-34 family as a grid of 15 rows of 16 cells (CommandTable), with a tool bar to switch
+// the checkerboard shading and to make the font smaller or bigger.
+
+namespace qv {
+
+class TCommandsForm : public TSimulatorForm {
+    Q_OBJECT
+public:
+    // The grid with its checkerboard on, white with silver grid lines; named "CommandsForm"
+    // (the key of its placement).
+    explicit TCommandsForm(TSimulator& Simulator);
+
+    // The inherited creation, then the window takes the size that shows the whole grid,
+    // within the screen.
+    void DoCreate() override;
+    // The inherited texts, the window's caption and the tool bar's texts, then UpdateView.
+    void UpdateTexts() override;
+    // Rows twice the list font's height, columns fitted to their widest cell.
+    void UpdateView() override;
+    // "Command table", Alt+C, picture 26; ToggleVisible when chosen.
+    QAction* CreateMenuItem() override;
+
+    // In the tools menu beside the program editor.
+    static constexpr std::string_view MenuGroup = "Program";
+    // The table is that of the B3-34 family: only its machines get the window.
+    static bool IsAvailable(TSimulator& Simulator);
+
+    // Checkerboard shading of the cells, on at creation.
+    bool Striped() const { return FStriped; }
+    // Sets it, checks the tool bar's item to match and repaints.
+    void SetStriped(bool Value);
+    // The list font's size in points; the tool bar's items change it by one within 8 … 14.
+    int FontSize() const;
+    void Smaller();
+    void Bigger();
+
+    // The colour a cell is filled with: the highlight for the current cell; else light grey
+    // for a shaded one (CommandCellShaded), white for the others.
+    QColor CellColor(int Row, int Column) const;
+    QTableView& List() const { return *FList; }
+    QAction& ItemStriped() const { return *FItemStriped; }
+    QAction& ItemBigger() const { return *FItemBigger; }
+    QAction& ItemSmaller() const { return *FItemSmaller; }
+
+private:
+    void SetFontSize(int Points);
+
+    bool FStriped = true;
+    // 0 while the list keeps the window's font size.
+    int FFontSize = 0;
+    QTableView* FList = nullptr;
+    QAction* FItemStriped = nullptr;
+    QAction* FItemBigger = nullptr;
+    QAction* FItemSmaller = nullptr;
+};
+
+} // namespace qv
