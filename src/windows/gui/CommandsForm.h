@@ -6,11 +6,11 @@
 
 #include <string_view>
 
-class QTableView;
-
 // The command table: a reference window that shows the command codes $00 … $EF of the
 // B3-34 family as a grid of 15 rows of 16 cells (CommandTable), with a tool bar to switch
 // the checkerboard shading and to make the font smaller or bigger.
+
+class QTableView;
 
 namespace qv {
 
