@@ -4,6 +4,7 @@
 #include "platform/TextLookup.h"
 #include "shell/Simulator.h"
 #include "windows/CommandTable.h"
+#include "windows/gui/MenuPictures.h"
 
 #include <QAbstractTableModel>
 #include <QFontInfo>
@@ -155,6 +156,7 @@ QAction* TCommandsForm::CreateMenuItem()
     QAction* item = TSimulatorForm::CreateMenuItem();
     item->setText(Q(GetText("SCommandsItem")));
     item->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+    item->setIcon(MenuPicture(CommandTablePicture));
     return item;
 }
 

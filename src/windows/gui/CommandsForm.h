@@ -28,7 +28,7 @@ public:
     void UpdateTexts() override;
     // Rows twice the list font's height, columns fitted to their widest cell.
     void UpdateView() override;
-    // "Command table", Alt+C, picture 26; ToggleVisible when chosen.
+    // "Command table", Alt+C, CommandTablePicture; ToggleVisible when chosen.
     QAction* CreateMenuItem() override;
 
     // In the tools menu beside the program editor.

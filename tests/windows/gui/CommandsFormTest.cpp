@@ -4,6 +4,7 @@
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
 #include "windows/CommandTable.h"
+#include "windows/gui/MenuPictures.h"
 #include "support/DistAppFolder.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ScopedFormClass.h"
@@ -99,6 +100,7 @@ TEST_F(CommandsForm, CreatedHiddenAsAGridOfTheCommandCodes)
     QAction* item = form->CreateMenuItem();
     EXPECT_EQ(item->text(), "Command table");
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::ALT | Qt::Key_C));
+    EXPECT_EQ(item->icon().pixmap(16, 16).toImage(), MenuPicture(CommandTablePicture).pixmap(16, 16).toImage());
     delete item;
 }
 
