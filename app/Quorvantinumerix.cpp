@@ -6,6 +6,7 @@
 #include "platform/gui/QtMessageSink.h"
 #include "platform/gui/QtTimer.h"
 #include "windows/gui/QvHintWindow.h"
+#include "windows/gui/ToolWindows.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -117,6 +118,7 @@ int main(int argc, char** argv)
     qv::SetMessageSink(&messages);
     qv::TQvHintWindow::Install();
     qv::TApplicationCore core(folder, messages, [](int ExitCode) { std::exit(ExitCode); }, {.NewTimer = qv::NewQtTimer});
+    qv::RegisterToolWindows();
     const int font =
         QFontDatabase::addApplicationFont(QString::fromStdString((folder / "Base" / "Elektronika.ttf").string()));
     if (!commandLine.Model.empty())

@@ -3,6 +3,8 @@
 // display control has been repainted with the new digits (the display repaints as soon as
 // its device changes). Reports the mean, and the worst case as a counter.
 
+#include "BenchApplication.h"
+
 #include "machine/Devices.h"
 #include "platform/MessageSink.h"
 #include "shell/ApplicationCore.h"
@@ -15,46 +17,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <random>
-#include <string>
-#include <thread>
 
 namespace {
 
-namespace fs = std::filesystem;
+using qv::bench::RunEventsFor;
+using qv::bench::TBenchFolder;
 using TClock = std::chrono::steady_clock;
-
-// An application folder of its own whose data folders are those of the built program.
-class TBenchFolder {
-public:
-    TBenchFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "qv-bench-XXXXXX").string();
-        Path = ::mkdtemp(pattern.data());
-        const fs::path dist = QV_BENCH_DIST_DIR;
-        for (const char* name : {"Calculators", "Photographs", "Languages"})
-            fs::create_directory_symlink(dist / name, Path / name);
-        fs::create_directories(Path / "Base");
-        fs::copy_file(dist / "Base" / "Indicator.qct", Path / "Base" / "Indicator.qct");
-    }
-    ~TBenchFolder() { fs::remove_all(Path); }
-    TBenchFolder(const TBenchFolder&) = delete;
-    TBenchFolder& operator=(const TBenchFolder&) = delete;
-
-    fs::path Path;
-};
-
-// Runs the event loop for about Milliseconds.
-void RunEventsFor(int Milliseconds)
-{
-    const auto until = TClock::now() + std::chrono::milliseconds(Milliseconds);
-    while (TClock::now() < until) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-}
 
 void KeyClickToDisplay(benchmark::State& State)
 {

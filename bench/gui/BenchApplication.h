@@ -1,0 +1,48 @@
+#pragma once
+
+// What the GUI benchmarks share: an application folder over the built program's data, and
+// a way to let the event loop run for a while.
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace qv::bench {
+
+// An application folder of its own whose data folders are those of the built program.
+class TBenchFolder {
+public:
+    TBenchFolder()
+    {
+        namespace fs = std::filesystem;
+        std::string pattern = (fs::temp_directory_path() / "qv-bench-XXXXXX").string();
+        Path = ::mkdtemp(pattern.data());
+        const fs::path dist = QV_BENCH_DIST_DIR;
+        for (const char* name : {"Calculators", "Photographs", "Languages"})
+            fs::create_directory_symlink(dist / name, Path / name);
+        fs::create_directories(Path / "Base");
+        fs::copy_file(dist / "Base" / "Indicator.qct", Path / "Base" / "Indicator.qct");
+    }
+    ~TBenchFolder() { std::filesystem::remove_all(Path); }
+    TBenchFolder(const TBenchFolder&) = delete;
+    TBenchFolder& operator=(const TBenchFolder&) = delete;
+
+    std::filesystem::path Path;
+};
+
+// Runs the event loop for about Milliseconds.
+inline void RunEventsFor(int Milliseconds)
+{
+    using TClock = std::chrono::steady_clock;
+    const auto until = TClock::now() + std::chrono::milliseconds(Milliseconds);
+    while (TClock::now() < until) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+} // namespace qv::bench
