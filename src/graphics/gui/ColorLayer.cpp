@@ -1,6 +1,7 @@
 #include "graphics/gui/ColorLayer.h"
 
 #include "platform/Text.h"
+#include "program/gui/QtColor.h"
 
 #include <algorithm>
 
@@ -13,11 +14,6 @@ const char* const StyleNames[] = {
     "fsEllipse", "fsCircle", "fsRectangleWindow", "fsRoundWindow", "fsEllipseWindow", "fsWindow", "fsButton",
     "fsPressed", "fsHItem", "fsVItem", "fsHThree", "fsVThree", "fsGouraud", "fsColorize"};
 constexpr int StyleCount = static_cast<int>(std::size(StyleNames));
-
-QColor ToQColor(TColor Color)
-{
-    return QColor(static_cast<int>(Color & 0xFF), static_cast<int>((Color >> 8) & 0xFF), static_cast<int>((Color >> 16) & 0xFF));
-}
 
 int Channel(TColor Color, int Index)
 {

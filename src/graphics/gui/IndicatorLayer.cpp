@@ -1,6 +1,7 @@
 #include "graphics/gui/IndicatorLayer.h"
 
 #include "graphics/IndicatorLayout.h"
+#include "program/gui/QtColor.h"
 
 #include <QFontMetrics>
 #include <QPolygon>
@@ -8,11 +9,6 @@
 namespace qv {
 
 namespace {
-
-QColor ToQColor(TColor Color)
-{
-    return QColor(static_cast<int>(Color & 0xFF), static_cast<int>((Color >> 8) & 0xFF), static_cast<int>((Color >> 16) & 0xFF));
-}
 
 // The letters drawn with the font, as Unicode: "E", "M" and Cyrillic PE for byte 207.
 QString LetterText(unsigned char Character)

@@ -3,6 +3,7 @@
 #include "platform/FileContents.h"
 #include "platform/Text.h"
 #include "program/TextMarkup.h"
+#include "program/gui/QtColor.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
 
@@ -39,11 +40,6 @@ std::string Shown(const std::string& Key, unsigned& Color, unsigned Default)
     const std::string text = GetText(Key);
     Color = HasMarkup(text) ? MarkupColor(text) : Default;
     return HasMarkup(text) ? StripMarkup(text) : text;
-}
-
-QColor ToQColor(unsigned Color)
-{
-    return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
 }
 
 QString Q(const std::string& Text)

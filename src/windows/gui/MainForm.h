@@ -22,10 +22,6 @@ namespace qv {
 class TSimulator;
 class TConfigFile;
 
-// A menu picture as disabled menu items show it: every pixel grey at (red + green + blue)
-// / 6 + 128, its transparency kept.
-QImage DisabledMenuPicture(const QImage& Picture);
-
 // The main window: the face of the current calculator under a menu bar, a view over the
 // application object. It builds the face whenever the machine changes, turns mouse
 // clicks, switch moves and PC keys into input for the machine, and carries the file,

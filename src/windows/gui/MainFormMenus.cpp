@@ -7,12 +7,12 @@
 #include "windows/gui/FormBase.h"
 #include "windows/gui/MachinesForm.h"
 #include "windows/gui/MainForm.h"
+#include "windows/gui/MenuPictures.h"
 #include "windows/gui/SimulatorForm.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QMenuBar>
-#include <QPainter>
 
 #include <algorithm>
 #include <optional>
@@ -24,60 +24,6 @@ namespace {
 QString Q(const std::string& Text)
 {
     return QString::fromStdString(Text);
-}
-
-} // namespace
-
-QImage DisabledMenuPicture(const QImage& Picture)
-{
-    QImage grey = Picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < grey.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(grey.scanLine(y));
-        for (int x = 0; x < grey.width(); ++x) {
-            const int value = (qRed(row[x]) + qGreen(row[x]) + qBlue(row[x])) / 6 + 128;
-            row[x] = qRgba(value, value, value, qAlpha(row[x]));
-        }
-    }
-    return grey;
-}
-
-namespace {
-
-// The menu pictures, drawn in the program's own style: a rounded tile in the colour of the
-// command's family with a white sign on it.
-QIcon MenuImage(int Index)
-{
-    struct TImage {
-        QRgb Color;
-        const char* Sign;
-    };
-    static const TImage Images[] = {
-        {0xFF3A7BD5, "W"}, {0xFF3A7BD5, "i"}, {0xFFC0392B, "\u00D7"}, {0xFF3A7BD5, "@"},  // 0..3
-        {0xFF7F8C8D, "\u2699"}, {0xFFE0A800, "?"}, {0xFFE0A800, "!"}, {0xFF16A085, "A"}, // 4..7
-        {0xFF8E44AD, "\u2630"}, {0xFF2E86C1, "\u2191"}, {0xFF2E86C1, "\u21BB"}, {0xFF27AE60, "\u2193"}, // 8..11
-        {0xFF27AE60, "+"}, {0xFF16A085, "\u25A6"}, {0xFF27AE60, "\u25B6"}, {0xFFC0392B, "\u2016"}, // 12..15
-        {0xFF27AE60, "\u2026"}, {0xFFD35400, "\u21BA"}, {0xFF7F8C8D, "_"}, {0xFF7F8C8D, "\u2139"}, // 16..19
-    };
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const TImage image = Index >= 0 && Index < int(std::size(Images)) ? Images[Index]
-                         : Index == 30                                 ? TImage{0xFF16A085, "\u2248"}
-                                                                       : TImage{0xFF7F8C8D, "a"};
-    painter.setBrush(QColor::fromRgb(image.Color));
-    painter.setPen(QColor::fromRgb(image.Color).darker(140));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 4, 4);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPixelSize(12);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString::fromUtf8(image.Sign));
-    painter.end();
-    QIcon icon(pixmap);
-    icon.addPixmap(QPixmap::fromImage(DisabledMenuPicture(pixmap.toImage())), QIcon::Disabled);
-    return icon;
 }
 
 // The pictures of the pause item: running and paused.
@@ -192,7 +138,7 @@ void TMainForm::LoadMenuImages()
     const std::vector<TMenuRow>& rows = MenuRows();
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].Picture >= 0)
-            FMenuActions[i]->setIcon(MenuImage(rows[i].Picture));
+            FMenuActions[i]->setIcon(MenuPicture(rows[i].Picture));
     AdditionsItemPopup();
 }
 
@@ -260,7 +206,7 @@ void TMainForm::AdditionsItemPopup()
     const bool running = machine && machine->Active();
     QAction& freeze = MenuAction("SFreezeItem");
     freeze.setText(Q(GetText(running ? "SFreezeItem" : "SUnfreezeItem")));
-    freeze.setIcon(MenuImage(running ? FreezePicture : UnfreezePicture));
+    freeze.setIcon(MenuPicture(running ? FreezePicture : UnfreezePicture));
 }
 void TMainForm::WindowsItemPopup()
 {

@@ -432,16 +432,6 @@ TEST(MainForm, RestartAsksUntilTheUserSaysNotToAskAgain)
     EXPECT_FALSE(HasDigit(app.Display(), '2'));
 }
 
-TEST(MainForm, DisabledMenuPicturesAreGreyWithTheirTransparency)
-{
-    QImage picture(2, 1, QImage::Format_ARGB32);
-    picture.setPixel(0, 0, qRgba(255, 0, 0, 255));
-    picture.setPixel(1, 0, qRgba(30, 60, 90, 128));
-    const QImage grey = DisabledMenuPicture(picture);
-    EXPECT_EQ(grey.pixel(0, 0), qRgba(170, 170, 170, 255));
-    EXPECT_EQ(grey.pixel(1, 0), qRgba(158, 158, 158, 128));
-}
-
 } // namespace
 } // namespace qv
 

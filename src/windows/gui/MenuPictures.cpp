@@ -1,0 +1,109 @@
+#include "windows/gui/MenuPictures.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+constexpr int Size = 16;
+
+// The program editor: a listing sheet, its lines, and a breakpoint on the first.
+void DrawListing(QPainter& Painter)
+{
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.fillRect(3, 2, 10, 12, Qt::white);
+    for (const int y : {4, 6, 8, 10, 12})
+        Painter.fillRect(8, y, 4, 1, QColor(0x5D, 0x6D, 0x7E));
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setPen(Qt::NoPen);
+    Painter.setBrush(QColor(0xE7, 0x4C, 0x3C));
+    Painter.drawEllipse(QPointF(5.5, 4.5), 1.7, 1.7);
+}
+
+// The command table: a grid of cells shaded as a checkerboard.
+void DrawTable(QPainter& Painter)
+{
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    constexpr int Left = 3, Top = 3, Cell = 3, Cells = 3;
+    for (int row = 0; row < Cells; ++row)
+        for (int column = 0; column < Cells; ++column)
+            Painter.fillRect(Left + column * Cell, Top + row * Cell, Cell, Cell,
+                             (row + column) % 2 == 0 ? QColor(Qt::white) : QColor(0xA3, 0xE4, 0xD7));
+    Painter.setPen(QColor(0x0B, 0x53, 0x45));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(Left - 1, Top - 1, Cell * Cells + 1, Cell * Cells + 1);
+}
+
+struct TPicture {
+    int Index;
+    QRgb Color;
+    const char* Sign;           // drawn with the font, when Draw is empty
+    void (*Draw)(QPainter&);
+};
+
+const TPicture Pictures[] = {
+    {0, 0xFF3A7BD5, "W", nullptr},        {1, 0xFF3A7BD5, "i", nullptr},
+    {2, 0xFFC0392B, "\u00D7", nullptr},   {3, 0xFF3A7BD5, "@", nullptr},
+    {4, 0xFF7F8C8D, "\u2699", nullptr},   {5, 0xFFE0A800, "?", nullptr},
+    {6, 0xFFE0A800, "!", nullptr},        {7, 0xFF16A085, "A", nullptr},
+    {8, 0xFF8E44AD, "\u2630", nullptr},   {9, 0xFF2E86C1, "\u2191", nullptr},
+    {10, 0xFF2E86C1, "\u21BB", nullptr},  {11, 0xFF27AE60, "\u2193", nullptr},
+    {12, 0xFF27AE60, "+", nullptr},       {13, 0xFF16A085, "\u25A6", nullptr},
+    {14, 0xFF27AE60, "\u25B6", nullptr},  {15, 0xFFC0392B, "\u2016", nullptr},
+    {16, 0xFF27AE60, "\u2026", nullptr},  {17, 0xFFD35400, "\u21BA", nullptr},
+    {18, 0xFF7F8C8D, "_", nullptr},       {19, 0xFF7F8C8D, "\u2139", nullptr},
+    {ProgramEditorPicture, 0xFF2E86C1, nullptr, DrawListing},
+    {CommandTablePicture, 0xFF16A085, nullptr, DrawTable},
+    {30, 0xFF16A085, "\u2248", nullptr},
+};
+
+constexpr TPicture Unknown{-1, 0xFF7F8C8D, "a", nullptr};
+
+} // namespace
+
+QIcon MenuPicture(int Index)
+{
+    const auto found =
+        std::find_if(std::begin(Pictures), std::end(Pictures), [Index](const TPicture& P) { return P.Index == Index; });
+    const TPicture& picture = found != std::end(Pictures) ? *found : Unknown;
+    QPixmap pixmap(Size, Size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor::fromRgb(picture.Color));
+    painter.setPen(QColor::fromRgb(picture.Color).darker(140));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, Size - 1, Size - 1), 4, 4);
+    if (picture.Draw) {
+        picture.Draw(painter);
+    } else {
+        painter.setPen(Qt::white);
+        QFont font = painter.font();
+        font.setPixelSize(12);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(QRect(0, 0, Size, Size), Qt::AlignCenter, QString::fromUtf8(picture.Sign));
+    }
+    painter.end();
+    QIcon icon(pixmap);
+    icon.addPixmap(QPixmap::fromImage(DisabledMenuPicture(pixmap.toImage())), QIcon::Disabled);
+    return icon;
+}
+
+QImage DisabledMenuPicture(const QImage& Picture)
+{
+    QImage grey = Picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(grey.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const int value = (qRed(row[x]) + qGreen(row[x]) + qBlue(row[x])) / 6 + 128;
+            row[x] = qRgba(value, value, value, qAlpha(row[x]));
+        }
+    }
+    return grey;
+}
+
+} // namespace qv

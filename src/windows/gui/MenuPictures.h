@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace qv {
+
+// The pictures of the tool windows' menu items.
+inline constexpr int ProgramEditorPicture = 24;
+inline constexpr int CommandTablePicture = 26;
+
+// The menu picture with the given index, 16 × 16, drawn in the program's own style: a
+// rounded tile in the colour of the command's family with a white sign or drawing on it.
+// Its disabled form is DisabledMenuPicture of it. An index without a picture of its own
+// gives a grey tile with "a".
+QIcon MenuPicture(int Index);
+
+// A menu picture as disabled menu items show it: every pixel grey at (red + green + blue)
+// / 6 + 128, its transparency kept.
+QImage DisabledMenuPicture(const QImage& Picture);
+
+} // namespace qv
