@@ -5,12 +5,14 @@
 #include "shell/Simulator.h"
 #include "windows/ProgramEditing.h"
 #include "windows/ProgramEditorRows.h"
+#include "windows/gui/MenuPictures.h"
 #include "windows/gui/ProgramListModel.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <stdexcept>
@@ -216,14 +218,23 @@ void TProgramEditorForm::UpdateTexts()
 void TProgramEditorForm::GetDefaultSize(int& Width, int& Height) const
 {
     const QFontMetrics metrics = fontMetrics();
-    Width = metrics.horizontalAdvance(QString(36, QChar('0')));
-    Height = 30 * (metrics.height() + 2);
+    const int rowHeight = metrics.height() + 2;
+    // The tool bar with its box wide enough for a command, or the list with its first two
+    // columns and a long mnemonic, whichever is wider.
+    const int toolBar = FToolBar->sizeHint().width() + metrics.horizontalAdvance(QString(12, QChar('0')));
+    const int list = FList->columnWidth(TProgramListModel::AddressColumn) +
+                     FList->columnWidth(TProgramListModel::CodeColumn) + TProgramListDelegate::TextIndent +
+                     metrics.horizontalAdvance(QString(16, QChar('0'))) +
+                     FList->verticalScrollBar()->sizeHint().width() + 2 * FList->frameWidth();
+    Width = std::max(toolBar, list);
+    Height = 30 * rowHeight;
 }
 
 QAction* TProgramEditorForm::CreateMenuItem()
 {
     QAction* item = TSimulatorForm::CreateMenuItem();
     item->setText(Q(GetText("SProgramEditorItem")));
+    item->setIcon(MenuPicture(ProgramEditorPicture));
     item->setData(1);
     item->setShortcut(QKeySequence(Qt::ALT | Qt::Key_E));
     return item;

@@ -46,7 +46,7 @@ public:
     // The inherited font, then the caption, the column headers, the menu and tool bar
     // texts of the language, and the first two columns fitted to their texts.
     void UpdateTexts() override;
-    // About 30 rows of the list, wide enough for its three columns.
+    // About 30 rows of the list, wide enough for its columns and for the tool bar.
     void GetDefaultSize(int& Width, int& Height) const override;
     // The tools menu item: "Program editor" with picture 24, tag 1 and Alt+E.
     QAction* CreateMenuItem() override;

@@ -1,8 +1,11 @@
 #include "windows/gui/ProgramListModel.h"
 
 #include "program/TextMarkup.h"
+#include "program/gui/MarkupPainter.h"
+#include "program/gui/QtColor.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace qv {
@@ -12,12 +15,6 @@ namespace {
 QString Q(const std::string& Text)
 {
     return QString::fromStdString(Text);
-}
-
-QColor ToQColor(TColor Color)
-{
-    return QColor(static_cast<int>(Color & 0xFF), static_cast<int>((Color >> 8) & 0xFF),
-                  static_cast<int>((Color >> 16) & 0xFF));
 }
 
 const QColor FocusedColor(0, 0, 255);
@@ -153,9 +150,12 @@ void TProgramListDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& 
     Painter->setFont(Option.font);
     Painter->setPen(text);
     Painter->setBrush(Qt::NoBrush);
-    const QRect textRect = cell.adjusted(TextIndent, 0, 0, 0);
-    Painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                      Index.data(Qt::DisplayRole).toString());
+    const QPoint start(cell.left() + TextIndent, cell.top() + (cell.height() - QFontMetrics(Option.font).height()) / 2);
+    if (Index.column() == TProgramListModel::MnemonicColumn)
+        DrawMarkupText(*Painter, start, Index.data(TProgramListModel::MarkupRole).toString().toStdString(), false);
+    else
+        Painter->drawText(QRect(start, cell.bottomRight()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                          Index.data(Qt::DisplayRole).toString());
     Painter->restore();
 }
 

@@ -5,6 +5,7 @@
 #include "shell/ApplicationCore.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
+#include "windows/gui/MenuPictures.h"
 #include "windows/gui/ProgramListModel.h"
 #include "support/DistAppFolder.h"
 #include "support/RecordingMessageSink.h"
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -86,11 +89,12 @@ TEST_F(ProgramEditorFormTest, CommandsTypedInEitherNamingStoreTheSameCode)
         PutCursor(5);
         Type(QString::fromUtf8(c.Text));
         Press(Qt::Key_Return);
-        EXPECT_EQ(Code(5), c.Code < 0 ? 0x54 : c.Code);
+        const int stored = c.Code < 0 ? 0x54 : c.Code;
+        EXPECT_EQ(Code(5), stored);
         EXPECT_EQ(Cursor(), c.Code < 0 ? 5 : 6);
         EXPECT_TRUE(Form().EditCommand().text().isEmpty());
-        const int shown = c.Code < 0 ? 0x54 : c.Code;
-        EXPECT_EQ(Form().Model().index(5, 1).data().toString().toStdString(), EditorCodeText(static_cast<std::uint8_t>(shown)));
+        EXPECT_EQ(Form().Model().index(5, 1).data().toString().toStdString(),
+                  EditorCodeText(static_cast<std::uint8_t>(stored)));
     }
 }
 
@@ -153,6 +157,42 @@ TEST_F(ProgramEditorFormTest, OnlyRowsThatChangedAreRepainted)
     EXPECT_TRUE(Form().Model().index(40, 0).data(TProgramListModel::BreakpointRole).toBool());
 }
 
+// The row backgrounds and the breakpoint dot, painted by the list's delegate into an
+// image of one address cell.
+TEST_F(ProgramEditorFormTest, RowsShowTheCursorTheInstructionPointerAndBreakpoints)
+{
+    Machine().Processor->SetIP(3);
+    Form().UpdateView();
+    PutCursor(5);
+    Form().Debugger().Toggle(3);
+    const auto paint = [this](int Row) {
+        QImage image(60, 20, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        option.font = Form().List().font();
+        option.widget = &Form().List();
+        Form().List().itemDelegate()->paint(&painter, option, Form().Model().index(Row, 0));
+        return image;
+    };
+    const struct {
+        int Row;
+        QColor Background;
+        bool Dot;
+    } cases[] = {
+        {5, QColor(0, 0, 128), false},    // the cursor, the list without the focus
+        {3, QColor(128, 128, 128), true},  // the instruction pointer, with a breakpoint
+        {4, Qt::white, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Row);
+        const QImage image = paint(c.Row);
+        EXPECT_EQ(image.pixelColor(58, 1), c.Background);
+        EXPECT_EQ(image.pixelColor(8, 10) == QColor(Qt::red), c.Dot);
+    }
+}
+
 TEST_F(ProgramEditorFormTest, ModesEnableTheirItems)
 {
     const auto enabled = [this](const char* Key) { return Form().Item(Key).isEnabled(); };
@@ -213,6 +253,7 @@ TEST_F(ProgramEditorFormTest, MenusShowTheirTextsAndShortcuts)
     EXPECT_EQ(menuItem->text(), "Program editor");
     EXPECT_EQ(menuItem->shortcut(), QKeySequence("Alt+E"));
     EXPECT_EQ(menuItem->data().toInt(), 1);
+    EXPECT_EQ(menuItem->icon().pixmap(16).toImage(), MenuPicture(ProgramEditorPicture).pixmap(16).toImage());
     EXPECT_EQ(Form().objectName(), "ProgramEditorForm");
 }
 
