@@ -30,8 +30,8 @@ QString Q(const std::string& Text)
 // When an item can be chosen.
 enum class TItemUse { Always, EditMode, ViewMode, StepMode };
 
-// One item of the menus or the tool bar, in their order: the submenu's language key (the
-// tool bar's for the tool bar), the item's key (nullptr for a separator), its shortcut,
+// One item of the menus or the tool bar, in their order: the submenu's language key
+// (ToolBar for the tool bar), the item's key (nullptr for a separator), its shortcut,
 // when it is enabled, whether it carries a check mark, and its command.
 struct TItemRow {
     const char* Menu;
@@ -45,8 +45,8 @@ struct TItemRow {
 constexpr const char* EditMenu = "SProgramEditorEditMenu";
 constexpr const char* RunMenu = "SProgramEditorRunMenu";
 constexpr const char* BreakpointsMenu = "SProgramEditorBreakpointsMenu";
-// The tool bar's items: a separator between Enter and the command box, which the window
-// places after it.
+// The rows of the tool bar; the window puts the command box and a second separator before
+// the auto-scroll item.
 constexpr const char* ToolBar = nullptr;
 
 using F = TProgramEditorForm;
