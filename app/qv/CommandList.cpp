@@ -3,9 +3,9 @@
 #include "CommandError.h"
 
 #include "machine/DisplayText.h"
-#include "models/B321Machine.h"
 #include "program/ProgramListing.h"
 #include "program/TextMarkup.h"
+#include "windows/ProgramEditorRows.h"
 
 namespace qv::cli {
 
@@ -27,8 +27,7 @@ int RunList(TArguments& Args, TSession& Session, std::ostream& Out)
 
     const std::vector<std::uint8_t>& program = machine.ProgramMemory.Data;
     const std::vector<TListingRow> rows = ListingRows(simulator.UniDisassembler, program);
-    const bool b321Addresses =
-        dynamic_cast<const TB321Machine*>(&machine) != nullptr && simulator.ShowTrueAddressesB321;
+    const bool b321Addresses = ShowsB321Addresses(simulator);
     const int size = static_cast<int>(program.size());
     for (int i = 0; i < size; ++i)
         Out << StepAddressText(i, size, b321Addresses) << '\t'

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "machine/ElektronikaMachine.h"
+#include "program/UniDisassembler.h"
+
+#include <functional>
+#include <vector>
+
+// The debugger of the program editor: breakpoints on program steps, a stop that the next
+// run makes once, and the commands that run the stored program of a machine step by step
+// or up to a step. It relies on the machine's run loop: while the program runs and the
+// machine is active, every timer tick executes steps and asks OnBreak after each one.
+
+namespace qv {
+
+class TProgramDebugger {
+public:
+    // Breakpoints sized to the machine's program memory, all clear; no TempBreak. The
+    // machine and the disassembler (the model's, for the length of a command) must
+    // outlive the debugger. Nothing is installed until Attach.
+    TProgramDebugger(TElektronikaProgrammableMachine& Machine, const TUniDisassembler& Disassembler);
+    // Detach.
+    ~TProgramDebugger();
+    TProgramDebugger(const TProgramDebugger&) = delete;
+    TProgramDebugger& operator=(const TProgramDebugger&) = delete;
+
+    // Installs BreakCheck as the machine's OnBreak; Detach clears the machine's OnBreak
+    // after an Attach and does nothing otherwise.
+    void Attach();
+    void Detach();
+
+    // One flag per program step, as many as the program memory had steps at construction.
+    const std::vector<bool>& Breakpoints() const { return FBreakpoints; }
+    // The step at which the next run stops once; -1 for none.
+    int TempBreak() const { return FTempBreak; }
+
+    // The machine's step mode flag; SetStepMode stores it and then fires
+    // OnStepModeChanged.
+    bool StepMode() const { return FMachine.StepMode(); }
+    void SetStepMode(bool Value);
+
+    // Makes the machine active: in step mode a running program executes one step and
+    // stops again.
+    void TraceInto();
+    // The target of StepOver: the step after the whole command at the instruction pointer
+    // (the command's length from the disassembler, one step when it decodes nothing),
+    // 0 past the last step.
+    int StepOverTarget() const;
+    // TempBreak := StepOverTarget, then Run.
+    void StepOver();
+    // TempBreak := Row, then Run. A row outside the program memory does nothing.
+    void RunToCursor(int Row);
+    // Leaves step mode and makes the machine active.
+    void Run();
+    // Flips the breakpoint of Row and fires OnRowChanged; ClearAll clears every
+    // breakpoint and fires OnAllChanged. A row outside the breakpoints does nothing.
+    void Toggle(int Row);
+    void ClearAll();
+
+    // The machine's OnBreak, asked after every step of a running program with the
+    // instruction pointer at the next step p: reaching TempBreak clears it; while the
+    // machine is in running mode, a breakpoint at p or p = TempBreak stops the program
+    // before that step and switches step mode on. Returns whether to stop.
+    bool BreakCheck();
+
+    // Fired with the new step mode by SetStepMode.
+    std::function<void(bool StepMode)> OnStepModeChanged;
+    // Fired when the breakpoint of one row or of all rows changed.
+    std::function<void(int Row)> OnRowChanged;
+    std::function<void()> OnAllChanged;
+
+private:
+    TElektronikaProgrammableMachine& FMachine;
+    const TUniDisassembler& FDisassembler;
+    std::vector<bool> FBreakpoints;
+    int FTempBreak = -1;
+    bool FAttached = false;
+};
+
+} // namespace qv
