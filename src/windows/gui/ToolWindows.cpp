@@ -2,6 +2,7 @@
 
 #include "shell/SimulatorForms.h"
 #include "windows/gui/CommandsForm.h"
+#include "windows/gui/ProgramEditorForm.h"
 #include "windows/gui/SimulatorForm.h"
 
 namespace qv {
@@ -9,6 +10,7 @@ namespace qv {
 void RegisterToolWindows()
 {
     static const bool registered = [] {
+        FormClasses().Register(SimulatorFormClass<TProgramEditorForm>());
         FormClasses().Register(SimulatorFormClass<TCommandsForm>());
         return true;
     }();

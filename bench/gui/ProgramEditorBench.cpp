@@ -1,0 +1,117 @@
+// The program editor's cost to a running program and its refresh.
+//
+// RunAtMaximumSpeed runs the MK-61 counting loop ИП0 1 + П0 БП 00 at maximum speed in the
+// desktop program, Qt timers and all, for two seconds per iteration: once with no tool
+// window shown, once with the program editor shown and following the instruction pointer.
+// The editor owns the machine's break check, so steps are counted from register 0: every
+// round of the loop is five steps. EditorRefresh times one refresh of the shown editor over
+// the MK-61's 105 steps after one step of the program memory changed, the repaint of the
+// changed row included.
+
+#include "BenchApplication.h"
+
+#include "machine/ElektronikaMachine.h"
+#include "machine/RunControl.h"
+#include "platform/MessageSink.h"
+#include "platform/gui/QtTimer.h"
+#include "shell/ApplicationCore.h"
+#include "shell/Simulator.h"
+#include "windows/gui/MainForm.h"
+#include "windows/gui/ProgramEditorForm.h"
+#include "windows/gui/ToolWindows.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+using qv::bench::RunEventsFor;
+using qv::bench::TBenchFolder;
+
+constexpr int StepsPerRound = 5;
+constexpr std::initializer_list<std::uint8_t> CountingLoop = {0x60, 0x01, 0x10, 0x40, 0x51, 0x00};
+
+// The desktop program on an MK-61, its main window shown.
+class TDesktop {
+public:
+    TDesktop() : Core(Folder.Path, Messages, [](int) {}, {.NewTimer = qv::NewQtTimer})
+    {
+        qv::RegisterToolWindows();
+        Core.Settings().WriteString("Machine", "MK-61.cfg");
+        Core.Settings().WriteBool("ExitConfirmation", false);
+        Form = std::make_unique<qv::TMainForm>(Core.Simulator(), Core.Settings());
+        Form->show();
+        RunEventsFor(200);
+    }
+    ~TDesktop() { Form->close(); }
+
+    qv::TElektronikaProgrammableMachine& Machine()
+    {
+        return dynamic_cast<qv::TElektronikaProgrammableMachine&>(*Core.Simulator().Machine());
+    }
+    qv::TProgramEditorForm& Editor()
+    {
+        for (const auto& form : Core.Simulator().Forms())
+            if (auto* editor = dynamic_cast<qv::TProgramEditorForm*>(form.get()))
+                return *editor;
+        throw std::logic_error("the MK-61 has no program editor");
+    }
+
+    TBenchFolder Folder;
+    qv::TStandardErrorSink Messages;
+    qv::TApplicationCore Core;
+    std::unique_ptr<qv::TMainForm> Form;
+};
+
+void RunAtMaximumSpeed(benchmark::State& State, bool EditorShown)
+{
+    TDesktop desktop;
+    qv::TElektronikaProgrammableMachine& machine = desktop.Machine();
+    int address = 0;
+    for (const std::uint8_t code : CountingLoop)
+        machine.ProgramMemory.SetByte(address++, code);
+    machine.SetCalcSpeed(qv::SpeedMaximum);
+    if (EditorShown) {
+        qv::TProgramEditorForm& editor = desktop.Editor();
+        editor.show();
+        editor.Item("SItemAutoScroll").setChecked(true);
+    }
+    double stepsPerSecond = 0;
+    for (auto _ : State) {
+        machine.Processor->SetRegister(0, 0);
+        machine.Processor->SetIP(0);
+        machine.SetMode(qv::ModeRunning);
+        const auto start = std::chrono::steady_clock::now();
+        RunEventsFor(2000);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        stepsPerSecond = static_cast<double>(machine.Processor->GetRegister(0)) * StepsPerRound / seconds;
+        machine.SetMode(qv::ModeCalculation);
+    }
+    State.counters["steps_per_s"] = stepsPerSecond;
+}
+BENCHMARK_CAPTURE(RunAtMaximumSpeed, NoToolWindow, false)->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(RunAtMaximumSpeed, EditorShown, true)->Iterations(3)->Unit(benchmark::kSecond);
+
+void EditorRefresh(benchmark::State& State)
+{
+    TDesktop desktop;
+    qv::TElektronikaProgrammableMachine& machine = desktop.Machine();
+    qv::TProgramEditorForm& editor = desktop.Editor();
+    editor.show();
+    RunEventsFor(100);
+    std::uint8_t code = 0;
+    for (auto _ : State) {
+        machine.ProgramMemory.SetByte(50, code++);
+        editor.UpdateView();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(EditorRefresh)->Unit(benchmark::kMicrosecond);
+
+} // namespace
