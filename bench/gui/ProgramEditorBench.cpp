@@ -4,9 +4,10 @@
 // desktop program, Qt timers and all, for two seconds per iteration: once with no tool
 // window shown, once with the program editor shown and following the instruction pointer.
 // The editor owns the machine's break check, so steps are counted from register 0: every
-// round of the loop is five steps. EditorRefresh times one refresh of the shown editor over
-// the MK-61's 105 steps after one step of the program memory changed, the repaint of the
-// changed row included.
+// round of the loop is six steps, БП and its address each being one, as `qv bench` counts.
+// EditorRefresh times one refresh of the shown editor over the MK-61's 105 steps after one
+// visible step of the program memory changed, with the repaint of that step's row, which
+// the bench asks for itself: the offscreen platform delivers no paint events of its own.
 
 #include "BenchApplication.h"
 
@@ -21,6 +22,7 @@
 #include "windows/gui/ToolWindows.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -34,8 +36,24 @@ namespace {
 using qv::bench::RunEventsFor;
 using qv::bench::TBenchFolder;
 
-constexpr int StepsPerRound = 5;
+constexpr int StepsPerRound = 6;
+constexpr int ChangedStep = 10;
 constexpr std::initializer_list<std::uint8_t> CountingLoop = {0x60, 0x01, 0x10, 0x40, 0x51, 0x00};
+
+// Counts the paint events of a widget.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(int& Paints) : FPaints(Paints) {}
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint)
+            ++FPaints;
+        return false;
+    }
+
+private:
+    int& FPaints;
+};
 
 // The desktop program on an MK-61, its main window shown.
 class TDesktop {
@@ -105,12 +123,20 @@ void EditorRefresh(benchmark::State& State)
     qv::TProgramEditorForm& editor = desktop.Editor();
     editor.show();
     RunEventsFor(100);
+    int paints = 0;
+    TPaintCounter counter(paints);
+    QTableView& list = editor.List();
+    list.viewport()->installEventFilter(&counter);
+    const QRect row = list.visualRect(list.model()->index(ChangedStep, 0))
+                          .united(list.visualRect(list.model()->index(ChangedStep, 2)));
     std::uint8_t code = 0;
     for (auto _ : State) {
-        machine.ProgramMemory.SetByte(50, code++);
+        machine.ProgramMemory.SetByte(ChangedStep, code++);
         editor.UpdateView();
-        QCoreApplication::processEvents();
+        list.viewport()->repaint(row);
     }
+    list.viewport()->removeEventFilter(&counter);
+    State.counters["paints_per_refresh"] = static_cast<double>(paints) / static_cast<double>(State.iterations());
 }
 BENCHMARK(EditorRefresh)->Unit(benchmark::kMicrosecond);
 
