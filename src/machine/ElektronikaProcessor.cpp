@@ -64,6 +64,13 @@ void TElektronikaProcessor::LoadState(TSimulatorReader& Reader)
     fields.Load(Reader);
 }
 
+void TElektronikaProcessor::BringIntoRange()
+{
+    TStateFields fields;
+    DeclareState(fields);
+    fields.BringIntoRange();
+}
+
 void TElektronikaProcessor::DeclareState(TStateFields& Fields)
 {
     const int lastStep = ProgramMemory ? std::max(ProgramMemory->Size() - 1, 0) : 0;
@@ -80,9 +87,9 @@ void TElektronikaProcessor::DeclareRows(TProcessorRows& Rows)
     Rows.Registers = std::span(Registers).first(static_cast<std::size_t>(registers));
     if (!ProgramMemory)
         return;
-    Rows.ReturnStack.push_back({"S", &SubIndex, 0, SubDepth});
+    Rows.ReturnStack.push_back({"S", &SubIndex});
     for (int i = 0; i < ElektronikaSubEntries; ++i)
-        Rows.ReturnStack.push_back({std::to_string(i), &Sub[static_cast<std::size_t>(i)], 0, ProgramMemory->Size() - 1});
+        Rows.ReturnStack.push_back({std::to_string(i), &Sub[static_cast<std::size_t>(i)]});
 }
 
 void TElektronikaProcessor::ShiftRight(TBDR A, int Count, TBDR& R)

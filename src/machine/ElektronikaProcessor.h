@@ -47,9 +47,13 @@ public:
     // as it is then.
     virtual void DeclareState(TStateFields& Fields);
     // The rows of the state windows: the first RegisterCount registers and, with program
-    // memory, the return stack ("S" in 0..SubDepth, then "0" .. "4" on the program steps).
+    // memory, the return stack ("S", then the addresses "0" .. "4").
     // A model adds its operand stack and the rows only it has.
     virtual void DeclareRows(TProcessorRows& Rows);
+    // Brings the state into the ranges LoadState gives what it reads (DeclareState), so
+    // that a value edited from outside leaves the processor as a loaded file could; a
+    // state that saving and loading keep stays as it is.
+    void BringIntoRange();
 
     // Shifts toward the least significant place; each vacated top place receives the
     // record's mantissa sign code, so a negative number shifts in nines.

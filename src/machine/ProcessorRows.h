@@ -18,12 +18,11 @@ struct TRecordRow {
     TBDR* Record;
 };
 
-// An integer shown as a row under Name; an edit may store Min..Max.
+// An integer shown as a row under Name. An edit may store any value; the processor then
+// brings it into its range (TElektronikaProcessor::BringIntoRange).
 struct TIntegerRow {
     std::string Name;
     int* Value;
-    int Min;
-    int Max;
 };
 
 // Every group in window order; an empty group has no window rows.

@@ -95,6 +95,17 @@ std::int64_t InRange(const TStateRange& Range, std::int64_t Value)
     return range ? (*range)(Value) : Value;
 }
 
+// An integer as the stream holds it for the field's kind.
+std::int64_t AsStored(const TStateField& Field, std::int64_t Value)
+{
+    switch (Field.Kind) {
+    case TStateKind::Integer: return static_cast<std::int32_t>(Value);
+    case TStateKind::ShortInt: return static_cast<std::int8_t>(Value);
+    case TStateKind::Boolean: return Value != 0 ? 1 : 0;
+    default: return static_cast<std::uint8_t>(Value);
+    }
+}
+
 void SaveField(TSimulatorWriter& Writer, const TStateField& Field)
 {
     std::visit(TOverloaded{
@@ -112,23 +123,19 @@ void SaveField(TSimulatorWriter& Writer, const TStateField& Field)
                Field.Member);
 }
 
-void LoadField(TSimulatorReader& Reader, const TStateField& Field)
+// Brings the member's value into the field's range, as a value just read.
+void ConstrainField(const TStateField& Field)
 {
     std::visit(TOverloaded{
                    [&](const TIntegerMember& Member) {
-                       SetInteger(Member, InRange(Field.Range, ReadInteger(Reader, Field, IntegerOf(Member))));
+                       SetInteger(Member, InRange(Field.Range, AsStored(Field, IntegerOf(Member))));
                    },
                    [&](long double* Value) {
-                       *Value = Reader.ReadExtended(Field.Name, *Value);
                        if (const auto* range = std::get_if<TFloatRange>(&Field.Range))
                            *Value = (*range)(*Value);
                    },
-                   [&](TIndicatorText* Text) { Text->Assign(Reader.ReadString(Field.Name, std::string(Text->View()))); },
+                   [](TIndicatorText*) {},
                    [&](std::span<TBDR> Records) {
-                       if (Field.Kind == TStateKind::PackedRecord)
-                           Field.Format->ReadBD(Reader, Field.Name, Records.front());
-                       else
-                           ReadIntegers(Reader, Field.Name, Places(Records));
                        const auto* range = std::get_if<TRecordRange>(&Field.Range);
                        for (TBDR& record : Records) {
                            for (std::int32_t& place : record)
@@ -138,12 +145,31 @@ void LoadField(TSimulatorReader& Reader, const TStateField& Field)
                        }
                    },
                    [&](std::span<int> Values) {
-                       ReadIntegers(Reader, Field.Name, Values);
                        for (int& value : Values)
                            value = static_cast<int>(InRange(Field.Range, value));
                    },
                },
                Field.Member);
+}
+
+void LoadField(TSimulatorReader& Reader, const TStateField& Field)
+{
+    std::visit(TOverloaded{
+                   [&](const TIntegerMember& Member) {
+                       SetInteger(Member, ReadInteger(Reader, Field, IntegerOf(Member)));
+                   },
+                   [&](long double* Value) { *Value = Reader.ReadExtended(Field.Name, *Value); },
+                   [&](TIndicatorText* Text) { Text->Assign(Reader.ReadString(Field.Name, std::string(Text->View()))); },
+                   [&](std::span<TBDR> Records) {
+                       if (Field.Kind == TStateKind::PackedRecord)
+                           Field.Format->ReadBD(Reader, Field.Name, Records.front());
+                       else
+                           ReadIntegers(Reader, Field.Name, Places(Records));
+                   },
+                   [&](std::span<int> Values) { ReadIntegers(Reader, Field.Name, Values); },
+               },
+               Field.Member);
+    ConstrainField(Field);
 }
 
 } // namespace
@@ -250,6 +276,14 @@ void TStateFields::Load(TSimulatorReader& Reader) const
 {
     for (const TStateField& field : FFields)
         LoadField(Reader, field);
+    for (const auto& step : FAfterLoad)
+        step();
+}
+
+void TStateFields::BringIntoRange() const
+{
+    for (const TStateField& field : FFields)
+        ConstrainField(field);
     for (const auto& step : FAfterLoad)
         step();
 }

@@ -96,6 +96,11 @@ public:
     // Reads every field in list order; a missing key keeps the member's value. Each value
     // read is brought into its field's range, then the AfterLoad steps run in their order.
     void Load(TSimulatorReader& Reader) const;
+    // Brings every member's current value into its field's range as Load brings a value
+    // read (an integer first takes the width the stream gives its kind, records keep
+    // their places in 0..15), then runs the AfterLoad steps. A state that a save and a
+    // load keep as it is stays as it is.
+    void BringIntoRange() const;
 
 private:
     void Add(std::string_view Name, TStateKind Kind, TStateMember Member, TStateRange Range = {});

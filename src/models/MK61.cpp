@@ -35,6 +35,12 @@ long double Frac(long double X)
 
 } // namespace
 
+bool IsRandomState(long double Value)
+{
+    const long double magnitude = std::fabs(Value);
+    return Value == 0 || (magnitude >= 1 && magnitude < 10);
+}
+
 TMK61::TMK61(TMachine* Machine, std::string Name) : TB334(Machine, std::move(Name))
 {
     RegisterCount = 15;
@@ -53,10 +59,7 @@ void TMK61::DeclareState(TStateFields& Fields)
     // The MK-61's files carry the angle a second time. Of two equal keys the reader
     // answers with the first, so the second reads back the same value.
     DeclareAngle(Fields);
-    Fields.Extended("OldRandom", OldRandom, [](long double Value) {
-        const long double magnitude = std::fabs(Value);
-        return magnitude >= 1 && magnitude < 10 ? Value : 0;
-    });
+    Fields.Extended("OldRandom", OldRandom, [](long double Value) { return IsRandomState(Value) ? Value : 0; });
 }
 
 bool TMK61::ExecuteSingle(int Code)

@@ -10,6 +10,9 @@
 
 namespace qv {
 
+// Whether Value can be the state of the random generator: 0, or 1 up to 10 in magnitude.
+bool IsRandomState(long double Value);
+
 class TMK61 : public TB334 {
 public:
     // As the B3-34 processor, with 15 registers.

@@ -39,6 +39,7 @@ public:
     // language key (the rest of the text); any other text is shown as it stands.
     std::string Caption;
     std::string Hint;
+    // An edit that cannot be edited, a check box or a drop-down list that is disabled.
     bool ReadOnly = false;
     // The editor uses a fixed-pitch font.
     bool FixedPitch = false;

@@ -18,43 +18,54 @@ namespace {
 constexpr std::array<std::string_view, 5> LetterKeys{"SLetterA", "SLetterB", "SLetterC", "SLetterD", "SLetterE"};
 
 // A row showing and taking a number record the processor keeps.
-TStateRow NumberRow(std::string Name, TBDR& Record)
+TStateRow NumberRow(std::string Name, TBDR& Record, TElektronikaProcessor& Processor)
 {
     TStateRow row;
     row.Name = std::move(Name);
     row.Read = [&Record] { return BDToText(Record); };
-    row.Apply = [&Record](std::string_view Text) { TextToBD(Text, Record); };
-    return row;
-}
-
-// A row showing and taking an integer in Row.Min..Row.Max.
-TStateRow IntegerRow(const TIntegerRow& Row)
-{
-    TStateRow row;
-    row.Name = Row.Name;
-    row.Read = [&Value = *Row.Value] { return std::to_string(Value); };
-    row.Apply = [&Value = *Row.Value, Min = Row.Min, Max = Row.Max](std::string_view Text) {
-        std::int32_t read = 0;
-        if (TryTextToInt32(Text, read) && read >= Min && read <= Max)
-            Value = read;
+    row.Apply = [&Record, &Processor](std::string_view Text) {
+        if (TextToBD(Text, Record))
+            Processor.BringIntoRange();
     };
     return row;
 }
 
-// What the machine's first Elektronika processor shows; nothing without one.
-TProcessorRows DeclaredRows(const TMachine& Machine)
+// A row showing and taking an integer the processor keeps.
+TStateRow IntegerRow(const TIntegerRow& Row, TElektronikaProcessor& Processor)
 {
-    TProcessorRows rows;
-    if (auto* processor = Machine.FindDevice<TElektronikaProcessor>())
-        processor->DeclareRows(rows);
-    return rows;
+    TStateRow row;
+    row.Name = Row.Name;
+    row.Read = [&Value = *Row.Value] { return std::to_string(Value); };
+    row.Apply = [&Value = *Row.Value, &Processor](std::string_view Text) {
+        std::int32_t read = 0;
+        if (!TryTextToInt32(Text, read))
+            return;
+        Value = read;
+        Processor.BringIntoRange();
+    };
+    return row;
 }
 
-TStateRows NumberRows(const std::vector<TRecordRow>& Records)
+// The machine's first Elektronika processor and what it shows; no rows without one.
+struct TDeclaredRows {
+    TElektronikaProcessor* Processor = nullptr;
+    TProcessorRows Rows;
+};
+
+TDeclaredRows DeclaredRows(const TMachine& Machine)
+{
+    TDeclaredRows declared;
+    declared.Processor = Machine.FindDevice<TElektronikaProcessor>();
+    if (declared.Processor)
+        declared.Processor->DeclareRows(declared.Rows);
+    return declared;
+}
+
+TStateRows NumberRows(const TDeclaredRows& Declared, const std::vector<TRecordRow>& Records)
 {
     TStateRows rows;
     for (const TRecordRow& record : Records)
-        rows.push_back(NumberRow(record.Name, *record.Record));
+        rows.push_back(NumberRow(record.Name, *record.Record, *Declared.Processor));
     return rows;
 }
 
@@ -62,15 +73,17 @@ TStateRows NumberRows(const std::vector<TRecordRow>& Records)
 
 TStateRows StackRows(const TMachine& Machine)
 {
-    return NumberRows(DeclaredRows(Machine).Stack);
+    const TDeclaredRows declared = DeclaredRows(Machine);
+    return NumberRows(declared, declared.Rows.Stack);
 }
 
 TStateRows RegisterRows(const TMachine& Machine)
 {
     TStateRows rows;
-    const std::span<TBDR> registers = DeclaredRows(Machine).Registers;
+    const TDeclaredRows declared = DeclaredRows(Machine);
+    const std::span<TBDR> registers = declared.Rows.Registers;
     if (registers.size() == 1) {
-        TStateRow row = NumberRow("SRegisterWord", registers[0]);
+        TStateRow row = NumberRow("SRegisterWord", registers[0], *declared.Processor);
         row.NameIsKey = true;
         row.SoleRegister = true;
         rows.push_back(std::move(row));
@@ -78,9 +91,9 @@ TStateRows RegisterRows(const TMachine& Machine)
     }
     for (std::size_t i = 0; i < registers.size(); ++i) {
         if (i < 10) {
-            rows.push_back(NumberRow(std::to_string(i), registers[i]));
+            rows.push_back(NumberRow(std::to_string(i), registers[i], *declared.Processor));
         } else {
-            TStateRow row = NumberRow(std::string(LetterKeys[i - 10]), registers[i]);
+            TStateRow row = NumberRow(std::string(LetterKeys[i - 10]), registers[i], *declared.Processor);
             row.NameIsKey = true;
             rows.push_back(std::move(row));
         }
@@ -91,14 +104,16 @@ TStateRows RegisterRows(const TMachine& Machine)
 TStateRows ReturnStackRows(const TMachine& Machine)
 {
     TStateRows rows;
-    for (const TIntegerRow& row : DeclaredRows(Machine).ReturnStack)
-        rows.push_back(IntegerRow(row));
+    const TDeclaredRows declared = DeclaredRows(Machine);
+    for (const TIntegerRow& row : declared.Rows.ReturnStack)
+        rows.push_back(IntegerRow(row, *declared.Processor));
     return rows;
 }
 
 TStateRows CycledStackRows(const TMachine& Machine)
 {
-    return NumberRows(DeclaredRows(Machine).CycledStack);
+    const TDeclaredRows declared = DeclaredRows(Machine);
+    return NumberRows(declared, declared.Rows.CycledStack);
 }
 
 std::string StateRowName(const TStateRow& Row)

@@ -11,7 +11,9 @@
 // which rows a machine has (as its processor declares them, DeclareRows), what each shows
 // and where an edited value goes. The windows lay them out as captioned edit boxes; the
 // command-line runner prints them. Numbers read and write in the register text form
-// (BDToText, TextToBD); return-stack rows are decimal integers.
+// (BDToText, TextToBD); return-stack rows are decimal integers. Whatever an edit stores,
+// the processor then brings into the ranges a loaded file gets (BringIntoRange), so no
+// edit leaves the machine in a state that loading a file could not.
 
 namespace qv {
 
@@ -26,8 +28,9 @@ struct TStateRow {
     bool SoleRegister = false;
     // The value as it is now.
     std::function<std::string()> Read;
-    // Stores an edited text. A text that does not read as a value of the row changes
-    // nothing; the next Read shows the stored value again.
+    // Stores an edited text. A text that does not read as a value of the row (TextToBD
+    // refuses it, or it is no 32-bit integer) changes nothing; the next Read shows the
+    // stored value again.
     std::function<void(std::string_view)> Apply;
 };
 using TStateRows = std::vector<TStateRow>;
@@ -44,8 +47,8 @@ TStateRows StackRows(const TMachine& Machine);
 TStateRows RegisterRows(const TMachine& Machine);
 
 // "S" (the return-stack index) and "0" .. "4" (the return addresses) of a programmable
-// machine's processor; no rows for other machines. An index outside 0 .. SubDepth, an
-// address outside the program memory or a text that is not an integer is not stored.
+// machine's processor; no rows for other machines. An index outside 0 .. SubDepth or an
+// address outside the program memory takes the nearer bound, as in a loaded file.
 TStateRows ReturnStackRows(const TMachine& Machine);
 
 // "X" and the cyclic stack "0" .. "5" of the machine's first B3-21 processor; no rows

@@ -140,6 +140,36 @@ TEST(StateFields, WhatIsReadIsBroughtIntoTheFieldsRange)
     EXPECT_EQ(values.Packed[7], 4);
 }
 
+// Values put into the members from outside are brought into range as values read are.
+TEST(StateFields, MembersAreBroughtIntoRangeAsWhatIsRead)
+{
+    const TFormat format;
+    TValues values;
+    values.Integer = 1000;
+    values.Byte = 6;
+    values.IntegerByte = 0x1FF;
+    values.Extended = 12.5;
+    values.Record = {-1, 32, 3};
+    values.Record[15] = 9;
+    values.Packed[0] = 20;
+    values.Integers = {3, 4};
+    int seen = -1;
+    TStateFields fields = Declare(values, format);
+    fields.AfterLoad([&] { seen = values.Integer; });
+    fields.BringIntoRange();
+    EXPECT_EQ(values.Integer, 99);
+    EXPECT_EQ(values.Byte, 1);
+    EXPECT_EQ(values.IntegerByte, 255);  // the lowest byte, as the stream holds it
+    EXPECT_EQ(values.Extended, 10);
+    EXPECT_EQ(values.Record[0], 0);
+    EXPECT_EQ(values.Record[1], 15);
+    EXPECT_EQ(values.Record[2], 3);
+    EXPECT_EQ(values.Record[15], 0);
+    EXPECT_EQ(values.Packed[0], 15);
+    EXPECT_EQ(values.Integers, (std::array<int, 2>{8, 4}));
+    EXPECT_EQ(seen, 99);
+}
+
 TEST(StateFields, StepsAfterLoadingSeeEveryFieldInRange)
 {
     int first = 0;
@@ -223,6 +253,9 @@ TEST(ModelState, EveryModelLoadsWhatItSavedAndGoesOn)
         saving.SetActive(true);
         test::TypeKeyNumbers(saving, row->Keys(row->Before));
         const std::string text = test::StateText(saving);
+        // A state worth keeping is already in range.
+        saving.Processor->BringIntoRange();
+        EXPECT_EQ(test::StateText(saving), text);
 
         const auto loadedMachine = machineClass->Create({});
         auto& loaded = dynamic_cast<TElektronikaMachine&>(*loadedMachine);

@@ -105,7 +105,9 @@ TEST(StateRows, NumberRowsReadAndTakeTheRegisterText)
     EXPECT_EQ(cpu.Registers[7], error);
 }
 
-TEST(StateRows, ReturnStackRowsStoreOnlyValidValues)
+// An index or address outside the machine takes the nearer bound, as in a loaded file;
+// a text that is no integer changes nothing.
+TEST(StateRows, ReturnStackRowsBringValuesIntoRange)
 {
     const auto machine = NewMachine<TMK61Machine>();
     TB334& cpu = machine->B334();
@@ -115,20 +117,38 @@ TEST(StateRows, ReturnStackRowsStoreOnlyValidValues)
     struct ApplyCase {
         int Row;
         const char* Text;
-        bool Stored;
+        const char* Shown;
     };
     const ApplyCase cases[] = {
-        {0, "3", true},  {0, "6", false},  {0, "-1", false}, {0, "x", false},
-        {1, "104", true}, {1, "105", false}, {2, "12a", false}, {5, "0", true},
+        {0, "3", "3"},     {0, "6", "5"},      {0, "-1", "0"},  {0, "x", "1"},          {0, "", "1"},
+        {1, "104", "104"}, {1, "105", "104"},  {1, "-7", "0"},  {2, "12a", "7"},        {5, "0", "0"},
+        {3, "99999999999", "7"},  // beyond the integers a file holds
     };
     for (const ApplyCase& c : cases) {
         cpu.SubIndex = 1;
         cpu.Sub = {7, 7, 7, 7, 7};
         rows[static_cast<std::size_t>(c.Row)].Apply(c.Text);
-        const std::string expected = c.Stored ? c.Text : (c.Row == 0 ? "1" : "7");
-        EXPECT_EQ(rows[static_cast<std::size_t>(c.Row)].Read(), expected) << c.Row << " " << c.Text;
+        EXPECT_EQ(rows[static_cast<std::size_t>(c.Row)].Read(), c.Shown) << c.Row << " " << c.Text;
     }
     EXPECT_TRUE(ReturnStackRows(*NewMachine<TB318AMachine>()).empty());
+}
+
+// The B3-18A keeps decimal digits in its numbers: a raw record edited in is brought to
+// them as a loaded one is; a number the record cannot hold is refused.
+TEST(StateRows, NumberRowsKeepTheModelsRange)
+{
+    const auto machine = NewMachine<TB318AMachine>();
+    const TStateRows stack = StackRows(*machine);
+    const TStateRow& x = stack[1];
+    x.Apply("$ E.\xC3\xC3" "0\xC3      ");
+    EXPECT_EQ(x.Read(), "-0");  // the letters and the blank sign became decimal
+    x.Apply("12.5");
+    x.Apply("1e100");
+    x.Apply("1e");
+    EXPECT_EQ(x.Read(), "12.5");
+    const TStateRows registers = RegisterRows(*machine);
+    registers[0].Apply("$+L.0000000+00");
+    EXPECT_EQ(registers[0].Read(), "0");
 }
 
 TEST(StateRows, CycledStackRowsOfTheB321)

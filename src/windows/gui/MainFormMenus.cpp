@@ -4,6 +4,7 @@
 #include "shell/Languages.h"
 #include "shell/QvApp.h"
 #include "shell/Simulator.h"
+#include "windows/gui/FilePropertiesForm.h"
 #include "windows/gui/FormBase.h"
 #include "windows/gui/MachinesForm.h"
 #include "windows/gui/MainForm.h"
@@ -69,6 +70,9 @@ const std::vector<TMainForm::TMenuRow>& TMainForm::MenuRows()
         {Recent, "SItemClearMRU", K::Item, {}, -1, [](TMainForm& F) { F.FSimulator.RecentFiles.Clear(); }},
         {File, "SSaveStateItem", K::Item, QKeySequence::Save, 11, [](TMainForm& F) { F.SaveStateItemClick(); }},
         {File, "SSaveAsItem", K::Dots, QKeySequence::SaveAs, 16, [](TMainForm& F) { F.SaveAsItemClick(); }},
+        {File, nullptr, K::Item, {}, -1, nullptr},
+        {File, "SItemFileProperties", K::Dots, Qt::ALT | Qt::Key_Return, FilePropertiesPicture,
+         [](TMainForm& F) { RunFilePropertiesForm(F.FSimulator, &F); }},
         {File, nullptr, K::Item, {}, -1, nullptr},
         {File, "SItemExit", K::Item, Qt::ALT | Qt::Key_X, 2, [](TMainForm& F) { F.close(); }},
         // Filled with the tool windows (RebuildToolsMenu).

@@ -1,9 +1,12 @@
 #include "windows/gui/MenuPictures.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
+#include <QPolygon>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 
@@ -38,6 +41,88 @@ void DrawTable(QPainter& Painter)
     Painter.drawRect(Left - 1, Top - 1, Cell * Cells + 1, Cell * Cells + 1);
 }
 
+// The operand stack: four registers one above the other, X at the bottom marked.
+void DrawStack(QPainter& Painter)
+{
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const int y : {3, 6, 9})
+        Painter.fillRect(3, y, 10, 2, Qt::white);
+    Painter.fillRect(3, 12, 10, 2, QColor(0xF9, 0xE7, 0x9F));
+}
+
+// The registers: a memory chip with its pins.
+void DrawRegisters(QPainter& Painter)
+{
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.fillRect(5, 3, 6, 10, Qt::white);
+    for (const int y : {4, 7, 10}) {
+        Painter.fillRect(3, y, 2, 1, Qt::white);
+        Painter.fillRect(11, y, 2, 1, Qt::white);
+    }
+    Painter.fillRect(7, 4, 2, 1, QColor(0x1B, 0x4F, 0x72));
+}
+
+// The return stack: an arrow that turns back to the left.
+void DrawReturn(QPainter& Painter)
+{
+    Painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(Qt::white, 1.6);
+    pen.setCapStyle(Qt::RoundCap);
+    Painter.setPen(pen);
+    Painter.setBrush(Qt::NoBrush);
+    QPainterPath path;
+    path.moveTo(5.5, 10.5);
+    path.lineTo(9.5, 10.5);
+    path.arcTo(QRectF(7.5, 4.5, 5, 6), -90, 180);
+    path.lineTo(6, 4.5);
+    Painter.drawPath(path);
+    Painter.setPen(Qt::NoPen);
+    Painter.setBrush(Qt::white);
+    Painter.drawPolygon(QPolygonF({QPointF(3, 4.5), QPointF(6.5, 2), QPointF(6.5, 7)}));
+}
+
+// The service window: a speed dial with its needle.
+void DrawDial(QPainter& Painter)
+{
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setPen(QPen(Qt::white, 1.5));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawArc(QRectF(2.5, 3.5, 11, 11), 0, 180 * 16);
+    Painter.setPen(QPen(QColor(0xF9, 0xE7, 0x9F), 1.5, Qt::SolidLine, Qt::RoundCap));
+    Painter.drawLine(QPointF(8, 9), QPointF(11, 5.5));
+    Painter.setPen(Qt::NoPen);
+    Painter.setBrush(Qt::white);
+    Painter.drawEllipse(QPointF(8, 9), 1.5, 1.5);
+    Painter.fillRect(QRectF(3, 11.5, 10, 1.5), Qt::white);
+}
+
+// The description: a page with a folded corner and lines of text.
+void DrawPage(QPainter& Painter)
+{
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.setPen(Qt::NoPen);
+    Painter.setBrush(Qt::white);
+    Painter.drawPolygon(QPolygon({QPoint(4, 2), QPoint(10, 2), QPoint(13, 5), QPoint(13, 14), QPoint(4, 14)}));
+    Painter.fillRect(10, 2, 3, 3, QColor(0xF5, 0xCB, 0xA7));
+    for (const int y : {7, 9, 11})
+        Painter.fillRect(6, y, 5, 1, QColor(0x7E, 0x51, 0x09));
+}
+
+// The B3-21's cyclic stack: six places on a ring, the X place marked.
+void DrawRing(QPainter& Painter)
+{
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setPen(QPen(QColor(255, 255, 255, 150), 1));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawEllipse(QPointF(8, 8), 4.5, 4.5);
+    Painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 6; ++i) {
+        const double angle = (90 + 60 * i) * 3.14159265358979 / 180;
+        Painter.setBrush(i == 0 ? QColor(0xF9, 0xE7, 0x9F) : QColor(Qt::white));
+        Painter.drawEllipse(QPointF(8 + 4.5 * std::cos(angle), 8 + 4.5 * std::sin(angle)), 1.7, 1.7);
+    }
+}
+
 struct TPicture {
     int Index;
     QRgb Color;
@@ -55,9 +140,15 @@ const TPicture Pictures[] = {
     {12, 0xFF27AE60, "+", nullptr},       {13, 0xFF16A085, "\u25A6", nullptr},
     {14, 0xFF27AE60, "\u25B6", nullptr},  {15, 0xFFC0392B, "\u2016", nullptr},
     {16, 0xFF27AE60, "\u2026", nullptr},  {17, 0xFFD35400, "\u21BA", nullptr},
-    {18, 0xFF7F8C8D, "_", nullptr},       {19, 0xFF7F8C8D, "\u2139", nullptr},
+    {18, 0xFF7F8C8D, "_", nullptr},       {FilePropertiesPicture, 0xFF7F8C8D, "\u2139", nullptr},
+    {StackPicture, 0xFF6C3483, nullptr, DrawStack},
+    {RegistersPicture, 0xFF2874A6, nullptr, DrawRegisters},
+    {SubStackPicture, 0xFFD35400, nullptr, DrawReturn},
+    {ServicePicture, 0xFF5D6D7E, nullptr, DrawDial},
     {ProgramEditorPicture, 0xFF2E86C1, nullptr, DrawListing},
+    {InstructionPicture, 0xFFCA6F1E, nullptr, DrawPage},
     {CommandTablePicture, 0xFF16A085, nullptr, DrawTable},
+    {CycledStackPicture, 0xFF6C3483, nullptr, DrawRing},
     {30, 0xFF16A085, "\u2248", nullptr},
 };
 

@@ -6,8 +6,15 @@
 namespace qv {
 
 // The pictures of the tool windows' menu items.
+inline constexpr int FilePropertiesPicture = 19;
+inline constexpr int StackPicture = 20;
+inline constexpr int RegistersPicture = 21;
+inline constexpr int SubStackPicture = 22;
+inline constexpr int ServicePicture = 23;
 inline constexpr int ProgramEditorPicture = 24;
+inline constexpr int InstructionPicture = 25;
 inline constexpr int CommandTablePicture = 26;
+inline constexpr int CycledStackPicture = 29;
 
 // The menu picture with the given index, 16 × 16, drawn in the program's own style: a
 // rounded tile in the colour of the command's family with a white sign or drawing on it.

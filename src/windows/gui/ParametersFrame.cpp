@@ -163,6 +163,7 @@ QWidget* TParametersFrame::CreateEditor(const TParameter& Parameter, int Index)
         for (const std::string& item : Parameter.Items)
             combo->addItem(Q(item));
         combo->setCurrentIndex(Parameter.ValueInt());
+        combo->setEnabled(!Parameter.ReadOnly);
         connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { ControlChanged(*combo); });
         editor = combo;
         break;

@@ -370,7 +370,8 @@ TEST(MainForm, MenuItemsFollowTheLanguage)
     const auto expected = [] {
         const auto text = [](const char* Key, const char* More = "") { return QString::fromStdString(GetText(Key) + More); };
         return QStringList({text("SNewItem", "..."), text("SLoadStateItem", "..."), text("SRecentFilesItem"),
-                            text("SSaveStateItem"), text("SSaveAsItem", "..."), "-", text("SItemExit")});
+                            text("SSaveStateItem"), text("SSaveAsItem", "..."), "-",
+                            text("SItemFileProperties", "..."), "-", text("SItemExit")});
     };
     EXPECT_EQ(itemTexts(), expected());
     TLanguageManager& languages = *LanguageManager();

@@ -1,0 +1,316 @@
+#include "windows/gui/StateForms.h"
+
+#include "machine/DisplayText.h"
+#include "machine/ElektronikaMachine.h"
+#include "machine/RunControl.h"
+#include "shell/ApplicationCore.h"
+#include "shell/Languages.h"
+#include "shell/Simulator.h"
+#include "windows/gui/FilePropertiesForm.h"
+#include "windows/gui/InstructionForm.h"
+#include "windows/gui/MainForm.h"
+#include "windows/gui/SovietSpecialForm.h"
+#include "support/DistAppFolder.h"
+#include "support/MachineState.h"
+#include "support/RecordingMessageSink.h"
+#include "support/ScopedFormClass.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+using test::TScopedFormClass;
+using TNames = std::vector<std::string>;
+
+// The state windows registered in the order the application registers them.
+struct TStateFormClasses {
+    TScopedFormClass Instruction{SimulatorFormClass<TInstructionForm>()};
+    TScopedFormClass Stack{SimulatorFormClass<TStackForm>()};
+    TScopedFormClass Registers{SimulatorFormClass<TRegistersForm>()};
+    TScopedFormClass SubStack{SimulatorFormClass<TSubStackForm>()};
+    TScopedFormClass CycledStack{SimulatorFormClass<TB321CycledStackForm>()};
+    TScopedFormClass Service{SimulatorFormClass<TSovietSpecialForm>()};
+};
+
+// The application core on the built program's data, in English, with the state windows.
+class StateForms : public testing::Test {
+protected:
+    StateForms() { LanguageManager()->SetCurrent(LanguageManager()->IndexOfFile("English.txt")); }
+    ~StateForms() override { Simulator().DisconnectForms(); }
+
+    TSimulator& Simulator() { return core.Simulator(); }
+    TElektronikaMachine& Machine() { return dynamic_cast<TElektronikaMachine&>(*Simulator().Machine()); }
+    void Select(const std::string& File) { Simulator().SetMachineIndex(Simulator().Machines().IndexOf(File, "")); }
+
+    template <class TForm>
+    TForm* Form()
+    {
+        for (const auto& form : Simulator().Forms())
+            if (auto* found = dynamic_cast<TForm*>(form.get()))
+                return found;
+        return nullptr;
+    }
+    TNames FormNames()
+    {
+        TNames names;
+        for (const auto& form : Simulator().Forms())
+            names.emplace_back(form->ClassName());
+        return names;
+    }
+    // The labels of a row window, top to bottom.
+    static TNames Captions(TParametersForm& Form)
+    {
+        TNames captions;
+        const TParameters& parameters = Form.Frame().Parameters;
+        for (int i = 0; i < parameters.Count(); ++i)
+            captions.push_back(ParameterText(parameters.Items(i).Caption));
+        return captions;
+    }
+    // The list of the row with that caption.
+    static QComboBox* Combo(TParametersForm& Form, const std::string& Caption)
+    {
+        const TNames captions = Captions(Form);
+        const auto row = std::find(captions.begin(), captions.end(), Caption) - captions.begin();
+        return qobject_cast<QComboBox*>(Form.Frame().FindControl("Combo" + QString::number(row)));
+    }
+    // Types Text into the edit of row Row, as the user does.
+    static QLineEdit& Type(TParametersForm& Form, int Row, const QString& Text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(Form.Frame().FindControl("Edit" + QString::number(Row)));
+        EXPECT_NE(edit, nullptr) << Row;
+        edit->setText(Text);
+        return *edit;
+    }
+    // The display as the face shows it, blanks dropped.
+    std::string Display()
+    {
+        std::string text = DisplayTextToUtf8(Machine().Indicator.Value());
+        std::erase(text, ' ');
+        return text;
+    }
+
+    test::TDistAppFolder folder{QV_TEST_DIST_DIR};
+    TStateFormClasses classes;
+    test::TRecordingMessageSink messages;
+    TApplicationCore core{folder.Path(), messages, [](int) {}};
+};
+
+const TNames AllForms = {"TInstructionForm", "TStackForm", "TRegistersForm", "TSubStackForm", "TSovietSpecialForm"};
+const TNames SimpleForms = {"TInstructionForm", "TStackForm", "TRegistersForm", "TSovietSpecialForm"};
+const TNames B334Stack = {"Register T", "Register Z", "Register Y", "Register X", "Register X1"};
+const TNames YX = {"Register Y", "Register X"};
+const TNames Returns = {"Register S", "Register 0", "Register 1", "Register 2", "Register 3", "Register 4"};
+const TNames B334Service = {"Display", "Angle unit", "Program counter", "Mode", "Speed"};
+const TNames B318AService = {"Display", "Angle unit", "Program counter"};
+const TNames PlainService = {"Display", "Program counter"};
+
+// Every model of the catalogue: the windows it is offered, the rows each shows, and an
+// edit of each kind reaching the machine at once.
+TEST_F(StateForms, EveryModelOffersItsWindowsWithTheirRowsAndTakesEdits)
+{
+    const struct TModelForms {
+        std::string_view Model;
+        TNames Forms;
+        TNames Stack;
+        std::size_t Registers;
+        TNames Service;
+        int ProgramSteps;  // 0 without a return stack
+    } models[] = {
+        {"TB321Machine",
+         {"TInstructionForm", "TStackForm", "TRegistersForm", "TSubStackForm", "TB321CycledStackForm",
+          "TSovietSpecialForm"},
+         YX, 9, {"Display", "Program counter", "Mode", "Speed"}, 60},
+        {"TB318AMachine", SimpleForms, YX, 1, B318AService, 0},
+        {"TB337Machine", SimpleForms, YX, 1, B318AService, 0},
+        {"TB334Machine", AllForms, B334Stack, 14, B334Service, 98},
+        {"TMK61Machine", AllForms, B334Stack, 15,
+         {"Display", "Angle unit", "Program counter", "Mode", "Speed", "Random number state"}, 105},
+        {"TMK52Machine", AllForms, B334Stack, 15,
+         {"Display", "Angle unit", "Program counter", "Mode", "Speed", "Random number state",
+          "Store holds (D/P switch)", "Store action (E/W/R switch)", "Store address"},
+         105},
+        {"TMK54Machine", AllForms, B334Stack, 14, B334Service, 98},
+        {"TMK56Machine", AllForms, B334Stack, 14, B334Service, 98},
+        {"TMK33Machine", SimpleForms, YX, 1, PlainService, 0},
+        {"TS333Machine", SimpleForms, YX, 1, PlainService, 0},
+        {"TMK60Machine", SimpleForms, YX, 1, PlainService, 0},
+        {"TB319MMachine", SimpleForms, {}, 1, PlainService, 0},
+    };
+    std::set<std::string> seen;
+    const TMachineInfoList& catalogue = Simulator().Machines();
+    for (int i = 0; i < catalogue.Count(); ++i) {
+        const TMachineInfo& info = catalogue.Items(i);
+        SCOPED_TRACE(info.MachineFile);
+        const TModelForms* row = test::ModelRow(models, info.MachineClass);
+        ASSERT_NE(row, nullptr) << "no row for " << info.MachineClass;
+        seen.insert(info.MachineClass);
+        Simulator().SetMachineIndex(i);
+        TElektronikaMachine& machine = Machine();
+        EXPECT_EQ(FormNames(), row->Forms);
+
+        TStackForm& stack = *Form<TStackForm>();
+        EXPECT_EQ(Captions(stack), row->Stack);
+        if (!row->Stack.empty()) {
+            Type(stack, static_cast<int>(row->Stack.size()) - (row->Stack.size() == 5 ? 2 : 1), "1e5");
+            EXPECT_NE(Display().find("100000"), std::string::npos) << Display();
+        }
+
+        TRegistersForm& registers = *Form<TRegistersForm>();
+        EXPECT_EQ(Captions(registers).size(), row->Registers);
+        const int lastRegister = static_cast<int>(row->Registers) - 1;
+        Type(registers, lastRegister, "2.5");
+        EXPECT_EQ(machine.Processor->GetRegister(lastRegister), 2.5L);
+
+        if (TSubStackForm* returns = Form<TSubStackForm>()) {
+            EXPECT_EQ(Captions(*returns), Returns);
+            Type(*returns, 1, "500");
+            EXPECT_EQ(machine.Processor->Sub[0], row->ProgramSteps - 1);
+            Type(*returns, 0, "3");
+            EXPECT_EQ(machine.Processor->SubIndex, 3);
+        }
+
+        TSovietSpecialForm& service = *Form<TSovietSpecialForm>();
+        EXPECT_EQ(Captions(service), row->Service);
+        if (auto* programmable = dynamic_cast<TElektronikaProgrammableMachine*>(&machine)) {
+            QComboBox* speed = Combo(service, "Speed");
+            ASSERT_NE(speed, nullptr);
+            speed->setCurrentIndex(SpeedMaximum);
+            EXPECT_EQ(programmable->CalcSpeed(), SpeedMaximum);
+            EXPECT_EQ(programmable->StepsPerTick(), CalcSpeeds[SpeedMaximum].StepsPerTick);
+            QComboBox* mode = Combo(service, "Mode");
+            ASSERT_NE(mode, nullptr);
+            EXPECT_FALSE(mode->isEnabled());
+        }
+    }
+    EXPECT_EQ(seen.size(), std::size(models));
+}
+
+// Texts no register takes change nothing, and the next refresh shows the old value.
+TEST_F(StateForms, BadTextsLeaveTheValueAndShowItAgain)
+{
+    Select("MK-61.cfg");
+    TStackForm& stack = *Form<TStackForm>();
+    TSovietSpecialForm& service = *Form<TSovietSpecialForm>();
+    constexpr int X = 3, ProgramCounter = 2, RegisterK = 5;
+    Type(stack, X, "42");
+    Type(service, ProgramCounter, "12");
+    Type(service, RegisterK, "2.5");
+    const struct {
+        TParametersForm* Form;
+        int Row;
+        const char* Text;
+        const char* Shown;
+    } cases[] = {
+        {&stack, X, "abc", "42"},        {&stack, X, "1e", "42"},
+        {&stack, X, "", "42"},           {&stack, X, "1e100", "42"},
+        {&stack, X, "$12", "42"},        // a raw form of the wrong length
+        {&service, ProgramCounter, "12a", "12"}, {&service, ProgramCounter, "", "12"},
+        {&service, RegisterK, "abc", "2.5"},     {&service, RegisterK, "42", "2.5"},
+    };
+    for (const auto& c : cases) {
+        QLineEdit& edit = Type(*c.Form, c.Row, c.Text);
+        c.Form->UpdateView();
+        EXPECT_EQ(edit.text().toStdString(), c.Shown) << c.Text;
+    }
+    EXPECT_EQ(Display().substr(0, 3), "42.");
+}
+
+// A switch set in the service window moves on the face.
+TEST(StateFormsOnTheFace, ServiceWindowMovesTheFacesSwitches)
+{
+    test::TDistAppFolder folder{QV_TEST_DIST_DIR};
+    TScopedFormClass service{SimulatorFormClass<TSovietSpecialForm>()};
+    test::TRecordingMessageSink messages;
+    TApplicationCore core{folder.Path(), messages, [](int) {}};
+    core.Settings().WriteString("Machine", "MK-52.cfg");
+    core.Settings().WriteBool("ShowTipsAtStartup", false);
+    core.Settings().WriteBool("ExitConfirmation", false);
+    auto main = std::make_unique<TMainForm>(core.Simulator(), core.Settings());
+    auto& form = dynamic_cast<TSovietSpecialForm&>(*core.Simulator().Forms().at(0));
+    const struct {
+        int Combo;
+        int Index;
+        const char* Switch;
+        int Position;
+    } cases[] = {
+        {1, 2, "34", 1},  // grads
+        {6, 1, "35", 1},  // program
+        {7, 2, "33", 2},  // reading
+    };
+    for (const auto& c : cases) {
+        auto* combo = qobject_cast<QComboBox*>(form.Frame().FindControl("Combo" + QString::number(c.Combo)));
+        ASSERT_NE(combo, nullptr) << c.Combo;
+        combo->setCurrentIndex(c.Index);
+        TQvSkinTrackBar* bar = main->Skin().FindControl(c.Switch);
+        ASSERT_NE(bar, nullptr) << c.Switch;
+        EXPECT_EQ(bar->Position(), c.Position) << c.Switch;
+    }
+    main->close();
+    main.reset();
+}
+
+// Each edit goes to the document's setter at once; the memo keeps the document's line ends.
+TEST_F(StateForms, DescriptionEditsReachTheDocument)
+{
+    Select("B3-34.cfg");
+    TInstructionForm& form = *Form<TInstructionForm>();
+    form.TitleEdit().setText("Factorial");
+    form.SubjectEdit().setText("Numbers");
+    form.AuthorEdit().setText("A. Author");
+    form.DocumentAuthorEdit().setText("D. Author");
+    form.DescriptionMemo().setPlainText("Line one\nLine two");
+    const TSimulatorDocument& document = Simulator().Document();
+    EXPECT_EQ(document.Title, "Factorial");
+    EXPECT_EQ(document.Subject, "Numbers");
+    EXPECT_EQ(document.Author, "A. Author");
+    EXPECT_EQ(document.DocumentAuthor, "D. Author");
+    EXPECT_EQ(document.Description, "Line one\r\nLine two");
+
+    Simulator().Document().SetTitle("Renamed");
+    Simulator().UpdateAll();
+    EXPECT_EQ(form.TitleEdit().text(), "Renamed");
+    EXPECT_EQ(form.DescriptionMemo().toPlainText(), "Line one\nLine two");
+}
+
+TEST_F(StateForms, FilePropertiesInTheUsersLocale)
+{
+    Select("B3-34.cfg");
+    TSimulatorDocument& document = Simulator().Document();
+    document.FileName = folder.Path() / "Programs" / "Sum.qv";
+    document.CreatedDateTime = 45000.5;  // 15 March 2023, noon
+    document.ChangedDateTime = 45000.75;
+    document.OpenedDateTime = 45001.0;
+    EXPECT_EQ(DocumentDateTime(45000.75), QDateTime(QDate(2023, 3, 15), QTime(18, 0)));
+
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TFilePropertiesForm form(Simulator());
+    form.DoCreate();
+    QLocale::setDefault(previous);
+    const QTreeWidget& list = form.ListProperties();
+    ASSERT_EQ(list.topLevelItemCount(), 8);
+    const auto cell = [&list](int Row, int Column) { return list.topLevelItem(Row)->text(Column).toStdString(); };
+    EXPECT_EQ(cell(0, 0), "Folder");
+    EXPECT_EQ(cell(0, 1), (folder.Path() / "Programs").string());
+    EXPECT_EQ(cell(1, 1), "Sum.qv");
+    EXPECT_EQ(cell(2, 0), "");
+    EXPECT_EQ(cell(3, 1), "15.03.23 12:00:00");
+    EXPECT_EQ(cell(4, 1), "15.03.23 18:00:00");
+    EXPECT_EQ(cell(5, 1), "16.03.23 00:00:00");
+    EXPECT_EQ(cell(7, 0), "Time of editing");
+    EXPECT_EQ(list.topLevelItem(7)->toolTip(0), "How long the document has been open in all");
+}
+
+} // namespace
+} // namespace qv
