@@ -40,13 +40,15 @@ TEST(ProgramCapture, CellsOfTheChosenStepsInTheirPlaceOfTheWholeGrid)
         std::vector<int> steps;
         for (const TProgramCaptureCell& cell : *cells) {
             steps.push_back(cell.Step);
-            if (cell.Step == c.Probe.Step && c.Probe.Right > 0)
+            if (cell.Step == c.Probe.Step && c.Probe.Right > 0) {
                 EXPECT_EQ(cell, c.Probe);
+            }
         }
-        if (!c.Steps.empty() || c.First > c.Last)
+        if (!c.Steps.empty() || c.First > c.Last) {
             EXPECT_EQ(steps, c.Steps);
-        else
+        } else {
             EXPECT_EQ(steps.size(), 105u);
+        }
     }
 }
 

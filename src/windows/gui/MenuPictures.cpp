@@ -38,6 +38,39 @@ void DrawTable(QPainter& Painter)
     Painter.drawRect(Left - 1, Top - 1, Cell * Cells + 1, Cell * Cells + 1);
 }
 
+// The program picture: a framed picture of a listing, numbers on the left, commands beside.
+void DrawProgramCapture(QPainter& Painter)
+{
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.fillRect(2, 3, 12, 10, Qt::white);
+    for (const int y : {5, 8, 11}) {
+        Painter.fillRect(4, y, 2, 1, QColor(0x5D, 0x6D, 0x7E));
+        Painter.fillRect(7, y, 5, 1, QColor(0x8E, 0x44, 0xAD));
+    }
+    Painter.setPen(QColor(0x4A, 0x23, 0x5A));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(2, 3, 11, 9);
+}
+
+// The display picture: a dark display with a lit "8." and a frame round it.
+void DrawIndicatorCapture(QPainter& Painter)
+{
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.fillRect(2, 4, 12, 8, QColor(0x10, 0x18, 0x10));
+    const QColor lit(0x7C, 0xFC, 0x00);
+    Painter.fillRect(5, 5, 3, 1, lit);
+    Painter.fillRect(5, 7, 3, 1, lit);
+    Painter.fillRect(5, 10, 3, 1, lit);
+    Painter.fillRect(4, 6, 1, 1, lit);
+    Painter.fillRect(8, 6, 1, 1, lit);
+    Painter.fillRect(4, 8, 1, 2, lit);
+    Painter.fillRect(8, 8, 1, 2, lit);
+    Painter.fillRect(10, 10, 1, 1, lit);
+    Painter.setPen(Qt::white);
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(1, 3, 13, 9);
+}
+
 struct TPicture {
     int Index;
     QRgb Color;
@@ -59,6 +92,8 @@ const TPicture Pictures[] = {
     {ProgramEditorPicture, 0xFF2E86C1, nullptr, DrawListing},
     {CommandTablePicture, 0xFF16A085, nullptr, DrawTable},
     {30, 0xFF16A085, "\u2248", nullptr},
+    {ProgramCapturePicture, 0xFF8E44AD, nullptr, DrawProgramCapture},
+    {IndicatorCapturePicture, 0xFF34495E, nullptr, DrawIndicatorCapture},
 };
 
 constexpr TPicture Unknown{-1, 0xFF7F8C8D, "a", nullptr};

@@ -8,6 +8,8 @@ namespace qv {
 // The pictures of the tool windows' menu items.
 inline constexpr int ProgramEditorPicture = 24;
 inline constexpr int CommandTablePicture = 26;
+inline constexpr int ProgramCapturePicture = 27;
+inline constexpr int IndicatorCapturePicture = 28;
 
 // The menu picture with the given index, 16 × 16, drawn in the program's own style: a
 // rounded tile in the colour of the command's family with a white sign or drawing on it.
