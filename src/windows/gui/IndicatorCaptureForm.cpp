@@ -15,6 +15,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -77,6 +79,17 @@ void TIndicatorCaptureForm::DoCreate()
 {
     setObjectName("IndicatorCaptureForm");
     TSimulatorForm::DoCreate();
+    int width = 0, height = 0;
+    GetDefaultSize(width, height);
+    resize(width, height);
+}
+
+void TIndicatorCaptureForm::GetDefaultSize(int& Width, int& Height) const
+{
+    const QSize panel = centralWidget()->sizeHint();
+    // A display picture of about 200 × 80 below the settings.
+    Width = std::max(panel.width(), 400);
+    Height = panel.height() + 120;
 }
 
 void TIndicatorCaptureForm::UpdateTexts()

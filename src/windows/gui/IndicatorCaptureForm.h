@@ -24,10 +24,12 @@ public:
     // the picture below them.
     explicit TIndicatorCaptureForm(TSimulator& Simulator);
 
-    // Names the window "IndicatorCaptureForm", then the inherited creation.
+    // Names the window "IndicatorCaptureForm", the inherited creation, then the default size.
     void DoCreate() override;
     // The inherited font, the caption and the controls' texts.
     void UpdateTexts() override;
+    // As wide as the settings need, at least 400, with room for a picture below them.
+    void GetDefaultSize(int& Width, int& Height) const override;
     // Renders the picture again.
     void UpdateView() override;
     // "Display picture", picture 28, tag 1, Alt+Shift+I.

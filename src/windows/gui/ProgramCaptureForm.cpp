@@ -14,11 +14,14 @@
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <vector>
@@ -143,6 +146,11 @@ void TProgramCaptureForm::DoCreate()
     setObjectName("ProgramCaptureForm");
     TSimulatorForm::DoCreate();
     Render();
+    int width = 0, height = 0;
+    GetDefaultSize(width, height);
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize room = s ? s->availableGeometry().size() : QSize(width, height);
+    resize(std::min(width, room.width()), std::min(height, room.height()));
 }
 
 void TProgramCaptureForm::UpdateTexts()
@@ -159,6 +167,19 @@ void TProgramCaptureForm::UpdateTexts()
     FAddressLengthLabel->setText(Q(GetText("SProgramCaptureAddressLength")));
     FChangeFontButton->setText(Q(GetText("SProgramCaptureChangeFont")));
     FSavePictureButton->setText(Q(GetText("SProgramCaptureSavePicture")));
+    // Room for five digits beside the arrows.
+    for (TQvSpinEdit* edit : {FWidthSpinEdit, FHeightSpinEdit, FBeginSpinEdit, FEndSpinEdit, FCountSpinEdit,
+                              FAddressLengthSpinEdit})
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(5, QChar('0'))) +
+                              edit->Button().sizeHint().width() + 8);
+}
+
+void TProgramCaptureForm::GetDefaultSize(int& Width, int& Height) const
+{
+    // The scroll box asks for the picture's size, up to a limit of its own.
+    const QSize wanted = centralWidget()->sizeHint();
+    Width = wanted.width();
+    Height = wanted.height();
 }
 
 void TProgramCaptureForm::UpdateView()

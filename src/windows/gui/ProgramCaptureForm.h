@@ -28,10 +28,13 @@ public:
     // it in a scroll box; the listing font Courier New, 10 points, bold.
     explicit TProgramCaptureForm(TSimulator& Simulator);
 
-    // Names the window "ProgramCaptureForm", the inherited creation, then a rendering.
+    // Names the window "ProgramCaptureForm", the inherited creation, a rendering, then the
+    // default size within the screen.
     void DoCreate() override;
     // The inherited font, the caption and the controls' texts.
     void UpdateTexts() override;
+    // Wide enough for the settings and the picture, and tall enough for the picture.
+    void GetDefaultSize(int& Width, int& Height) const override;
     // Renders the picture again from the machine's program memory.
     void UpdateView() override;
     // "Program picture", picture 27, tag 1, Alt+P.
