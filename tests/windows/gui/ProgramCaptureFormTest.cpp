@@ -178,6 +178,35 @@ TEST_F(ProgramCaptureFormTest, ControlsRenderAndIgnoreWhatIsNoNumber)
     EXPECT_EQ(Form().ListingFont().pointSize(), 16);
 }
 
+TEST_F(ProgramCaptureFormTest, AChangedProgramIsDrawnAgain)
+{
+    const QImage before = Form().Picture();
+    dynamic_cast<TElektronikaProgrammableMachine&>(*Simulator().Machine()).ProgramMemory.SetByte(40, 0x14);
+    Form().UpdateView();
+    EXPECT_NE(Form().Picture(), before);
+}
+
+TEST_F(ProgramCaptureFormTest, SaveDialogOffersPngFirst)
+{
+    const QStringList filters = PictureFilter().split(";;");
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_TRUE(filters[0].endsWith("(*.png)")) << filters[0].toStdString();
+    EXPECT_TRUE(filters[1].endsWith("(*.bmp)")) << filters[1].toStdString();
+    const struct {
+        const char* Name;
+        int Filter;
+        const char* FileName;
+    } cases[] = {
+        {"/p/gcd", 0, "/p/gcd.png"},
+        {"/p/gcd", 1, "/p/gcd.bmp"},
+        {"/p/gcd.BMP", 0, "/p/gcd.BMP"},
+        {"/p/gcd.png", 1, "/p/gcd.png"},
+        {"/p/gcd.v2", 1, "/p/gcd.v2.bmp"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PictureFileName(c.Name, filters[c.Filter]).toStdString(), c.FileName) << c.Name;
+}
+
 TEST_F(ProgramCaptureFormTest, MenuItemAndAvailability)
 {
     QAction* item = Form().CreateMenuItem();
