@@ -9,13 +9,21 @@ namespace qv {
 
 std::vector<TListingRow> ListingRows(const TUniDisassembler& Disassembler, std::span<const std::uint8_t> Program)
 {
+    return ListingRowsFrom(Disassembler, Program, 0);
+}
+
+std::vector<TListingRow> ListingRowsFrom(const TUniDisassembler& Disassembler, std::span<const std::uint8_t> Program,
+                                         int First)
+{
     const int size = static_cast<int>(Program.size());
-    std::vector<TListingRow> rows(Program.size());
+    if (First < 0 || First >= size)
+        return {};
+    std::vector<TListingRow> rows(static_cast<std::size_t>(size - First));
     std::deque<std::string> pending;
     TColor pendingColor = clNone;
     std::vector<std::string> texts;
-    for (int i = 0; i < size; ++i) {
-        TListingRow& row = rows[static_cast<std::size_t>(i)];
+    for (int i = First; i < size; ++i) {
+        TListingRow& row = rows[static_cast<std::size_t>(i - First)];
         if (!pending.empty()) {
             row.Text = pending.front();
             pending.pop_front();

@@ -27,6 +27,12 @@ struct TListingRow {
 // colour. A step that yields no text reads "???".
 std::vector<TListingRow> ListingRows(const TUniDisassembler& Disassembler, std::span<const std::uint8_t> Program);
 
+// The rows of steps First..Size-1 of Program from a pass of the same rules that starts at
+// step First: row 0 is step First, whatever a command before it would have spanned. No
+// rows when First is outside Program.
+std::vector<TListingRow> ListingRowsFrom(const TUniDisassembler& Disassembler, std::span<const std::uint8_t> Program,
+                                         int First);
+
 // The code of a step as its two hexadecimal digits in display characters (DigitChar):
 // $5A reads "5-".
 std::string StepCodeText(std::uint8_t Code);

@@ -54,6 +54,35 @@ TEST(ProgramListing, RowsSplitCommandsOverTheirSteps)
     EXPECT_EQ(ListingRows(TUniDisassembler(), program)[0].Text, "???");
 }
 
+TEST(ProgramListing, PassFromALaterStepDecodesItsAddressAsACommand)
+{
+    test::TTempFolder folder;
+    test::WriteFile(folder.Path() / "test.dis", Definition);
+    TUniDisassembler disassembler;
+    disassembler.LoadDefinition(folder.Path() / "test.dis");
+
+    // Step 2 holds the jump's address $23; a pass from step 2 reads it as a command.
+    const std::vector<std::uint8_t> program = {0x01, 0x51, 0x23, 0x21, 0x01};
+    const struct {
+        int First;
+        std::vector<std::string> Texts;
+    } cases[] = {
+        {0, {"1", "&clBlue&БП", "23", "F√", "1"}},
+        {1, {"&clBlue&БП", "23", "F√", "1"}},
+        {2, {"???", "F√", "1"}},
+        {4, {"1"}},
+        {5, {}},
+        {-1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.First);
+        std::vector<std::string> texts;
+        for (const TListingRow& row : ListingRowsFrom(disassembler, program, c.First))
+            texts.push_back(row.Text);
+        EXPECT_EQ(texts, c.Texts);
+    }
+}
+
 TEST(ProgramListing, CodesInTheDisplaysGlyphs)
 {
     EXPECT_EQ(StepCodeText(0x5A), "5-");

@@ -121,6 +121,37 @@ void DrawRing(QPainter& Painter)
         Painter.setBrush(i == 0 ? QColor(0xF9, 0xE7, 0x9F) : QColor(Qt::white));
         Painter.drawEllipse(QPointF(8 + 4.5 * std::cos(angle), 8 + 4.5 * std::sin(angle)), 1.7, 1.7);
     }
+// The program picture: a framed picture of a listing, numbers on the left, commands beside.
+void DrawProgramCapture(QPainter& Painter)
+{
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.fillRect(2, 3, 12, 10, Qt::white);
+    for (const int y : {5, 8, 11}) {
+        Painter.fillRect(4, y, 2, 1, QColor(0x5D, 0x6D, 0x7E));
+        Painter.fillRect(7, y, 5, 1, QColor(0x8E, 0x44, 0xAD));
+    }
+    Painter.setPen(QColor(0x4A, 0x23, 0x5A));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(2, 3, 11, 9);
+}
+
+// The display picture: a dark display with a lit "8." and a frame round it.
+void DrawIndicatorCapture(QPainter& Painter)
+{
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.fillRect(2, 4, 12, 8, QColor(0x10, 0x18, 0x10));
+    const QColor lit(0x7C, 0xFC, 0x00);
+    Painter.fillRect(5, 5, 3, 1, lit);
+    Painter.fillRect(5, 7, 3, 1, lit);
+    Painter.fillRect(5, 10, 3, 1, lit);
+    Painter.fillRect(4, 6, 1, 1, lit);
+    Painter.fillRect(8, 6, 1, 1, lit);
+    Painter.fillRect(4, 8, 1, 2, lit);
+    Painter.fillRect(8, 8, 1, 2, lit);
+    Painter.fillRect(10, 10, 1, 1, lit);
+    Painter.setPen(Qt::white);
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(1, 3, 13, 9);
 }
 
 struct TPicture {
@@ -148,6 +179,8 @@ const TPicture Pictures[] = {
     {ProgramEditorPicture, 0xFF2E86C1, nullptr, DrawListing},
     {InstructionPicture, 0xFFCA6F1E, nullptr, DrawPage},
     {CommandTablePicture, 0xFF16A085, nullptr, DrawTable},
+    {ProgramCapturePicture, 0xFF8E44AD, nullptr, DrawProgramCapture},
+    {IndicatorCapturePicture, 0xFF34495E, nullptr, DrawIndicatorCapture},
     {CycledStackPicture, 0xFF6C3483, nullptr, DrawRing},
     {30, 0xFF16A085, "\u2248", nullptr},
 };

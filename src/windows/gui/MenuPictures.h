@@ -14,6 +14,8 @@ inline constexpr int ServicePicture = 23;
 inline constexpr int ProgramEditorPicture = 24;
 inline constexpr int InstructionPicture = 25;
 inline constexpr int CommandTablePicture = 26;
+inline constexpr int ProgramCapturePicture = 27;
+inline constexpr int IndicatorCapturePicture = 28;
 inline constexpr int CycledStackPicture = 29;
 
 // The menu picture with the given index, 16 × 16, drawn in the program's own style: a

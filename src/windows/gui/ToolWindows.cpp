@@ -2,7 +2,9 @@
 
 #include "shell/SimulatorForms.h"
 #include "windows/gui/CommandsForm.h"
+#include "windows/gui/IndicatorCaptureForm.h"
 #include "windows/gui/InstructionForm.h"
+#include "windows/gui/ProgramCaptureForm.h"
 #include "windows/gui/ProgramEditorForm.h"
 #include "windows/gui/SimulatorForm.h"
 #include "windows/gui/SovietSpecialForm.h"
@@ -21,6 +23,8 @@ void RegisterToolWindows()
         FormClasses().Register(SimulatorFormClass<TSovietSpecialForm>());
         FormClasses().Register(SimulatorFormClass<TProgramEditorForm>());
         FormClasses().Register(SimulatorFormClass<TCommandsForm>());
+        FormClasses().Register(SimulatorFormClass<TIndicatorCaptureForm>());
+        FormClasses().Register(SimulatorFormClass<TProgramCaptureForm>());
         return true;
     }();
     (void)registered;
