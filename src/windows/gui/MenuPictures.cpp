@@ -121,6 +121,8 @@ void DrawRing(QPainter& Painter)
         Painter.setBrush(i == 0 ? QColor(0xF9, 0xE7, 0x9F) : QColor(Qt::white));
         Painter.drawEllipse(QPointF(8 + 4.5 * std::cos(angle), 8 + 4.5 * std::sin(angle)), 1.7, 1.7);
     }
+}
+
 // The program picture: a framed picture of a listing, numbers on the left, commands beside.
 void DrawProgramCapture(QPainter& Painter)
 {
