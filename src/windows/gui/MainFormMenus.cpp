@@ -1,5 +1,6 @@
 #include "files/Filers.h"
 #include "platform/FileContents.h"
+#include "platform/gui/QtFileFilter.h"
 #include "shell/ConfigFile.h"
 #include "shell/Languages.h"
 #include "shell/QvApp.h"
@@ -30,16 +31,6 @@ QString Q(const std::string& Text)
 // The pictures of the pause item: running and paused.
 constexpr int FreezePicture = 15;
 constexpr int UnfreezePicture = 14;
-
-// A dialog filter "description|pattern;pattern|..." in Qt's form "description (pattern pattern);;...".
-QString QtFilter(const std::string& Filter)
-{
-    const QStringList parts = Q(Filter).split('|');
-    QStringList entries;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        entries << QString("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(';', ' '));
-    return entries.join(";;");
-}
 
 // The entry (counted from 1) of a Qt filter; 0 when it is not among them.
 int FilterEntry(const QString& Filters, const QString& Chosen)
@@ -286,7 +277,7 @@ void TMainForm::NewItemClick()
 void TMainForm::OpenStateItemClick()
 {
     std::vector<int> indexes;
-    const QString filters = QtFilter(ImportFilter(FSimulator.Document(), indexes));
+    const QString filters = QtFileFilter(ImportFilter(FSimulator.Document(), indexes));
     QString chosen;
     const QString name =
         QFileDialog::getOpenFileName(this, QString(), Q(FSimulator.ProgramsFolder().string()), filters, &chosen);
@@ -307,7 +298,7 @@ void TMainForm::SaveStateItemClick()
 void TMainForm::SaveAsItemClick()
 {
     std::vector<int> indexes;
-    const QString filters = QtFilter(ExportFilter(FSimulator.Document(), indexes));
+    const QString filters = QtFileFilter(ExportFilter(FSimulator.Document(), indexes));
     QString chosen;
     const QString name = QFileDialog::getSaveFileName(this, QString(), Q(FSimulator.Document().FileName.string()),
                                                       filters, &chosen);

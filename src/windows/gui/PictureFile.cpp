@@ -1,6 +1,7 @@
 #include "windows/gui/PictureFile.h"
 
 #include "platform/TextLookup.h"
+#include "platform/gui/QtFileFilter.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -17,11 +18,7 @@ bool WritePicture(const QImage& Picture, const QString& FileName)
 
 QString PictureFilter()
 {
-    const QStringList parts = QString::fromStdString(GetText("SIndicatorCaptureFilter")).split('|');
-    QStringList entries;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        entries << QString("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(';', ' '));
-    return entries.join(";;");
+    return QtFileFilter(GetText("SIndicatorCaptureFilter"));
 }
 
 QString PictureFileName(const QString& Name, const QString& Chosen)
