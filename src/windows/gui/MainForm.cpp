@@ -11,7 +11,11 @@
 #include "windows/gui/MachinesForm.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace qv {
@@ -75,7 +79,20 @@ void TMainForm::Load(const std::filesystem::path& CommandLine)
     FSimulator.ReadSettings(FSettings);
     FSimulator.Start(CommandLine, [this] { RunMachinesForm(FSimulator, this); });
     UpdateTexts();
+    FitFaceToScreen();
     LoadPlacement(*this, FSettings, false);
+}
+
+void TMainForm::FitFaceToScreen()
+{
+    const QImage& up = FSkin->UpBitmap();
+    if (up.isNull())
+        return;
+    const QScreen* s = screen();
+    const QRect area = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int menu = menuBar()->sizeHint().height();
+    const double scale = std::min({1.0, 0.85 * area.width() / up.width(), 0.85 * (area.height() - menu) / up.height()});
+    resize(static_cast<int>(std::lround(up.width() * scale)), static_cast<int>(std::lround(up.height() * scale)) + menu);
 }
 
 void TMainForm::CreateMachine(int Index)

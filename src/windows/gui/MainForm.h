@@ -111,6 +111,9 @@ private:
     QMenu& Menu(std::string_view Key) const { return *MenuAction(Key).menu(); }
 
     void Load(const std::filesystem::path& CommandLine);
+    // The size a first start takes, before any placement is saved: the face at its
+    // photograph's size, made smaller to fit 85 % of the screen's free area.
+    void FitFaceToScreen();
     void CreateMenus();
     void LoadMenuImages();
     void FileItemPopup();

@@ -4,6 +4,7 @@
 #include "shell/QvApp.h"
 
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -141,6 +142,13 @@ void TQvForm::ConstraintsChanged()
     SetWindowRect(r);
     ConstraintsEnabled = enabled;
     FFitting = false;
+}
+
+void TQvForm::showEvent(QShowEvent* Event)
+{
+    QMainWindow::showEvent(Event);
+    if (!Event->spontaneous())
+        ConstraintsChanged();
 }
 
 void TQvForm::resizeEvent(QResizeEvent* Event)

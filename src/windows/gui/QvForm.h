@@ -58,6 +58,9 @@ public:
     TWindowRect WorkArea() const override;
 
 protected:
+    // The frame and the client area have their sizes only once the window shows, so the
+    // window is fitted to its constraints again then.
+    void showEvent(QShowEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void moveEvent(QMoveEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;

@@ -249,6 +249,26 @@ TEST(MainForm, WindowKeepsTheFaceProportions)
     EXPECT_NEAR(double(face.width()) / face.height(), double(up.width()) / up.height(), 0.02);
 }
 
+TEST(MainForm, AFirstStartShowsTheWholeFaceAndALanguageChangeKeepsTheSize)
+{
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    app.Form->show();
+    QCoreApplication::processEvents();
+    const QImage& up = app.Form->Skin().UpBitmap();
+    const QSize face = app.Form->Skin().size();
+    EXPECT_NEAR(double(face.width()) / face.height(), double(up.width()) / up.height(), 0.02);
+    EXPECT_LE(app.Form->frameGeometry().height(), app.Form->screen()->availableGeometry().height());
+
+    const QSize shown = app.Form->size();
+    TLanguageManager& languages = *LanguageManager();
+    const int english = languages.CurrentIndex();
+    languages.SetCurrent(languages.IndexOfFile("Russian.txt"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app.Form->size(), shown);
+    languages.SetCurrent(english);
+}
+
 TEST(MainForm, SavedDocumentReopensWithModelStateAndProperties)
 {
     TGuiAppFolder folder;
