@@ -10,7 +10,6 @@
 #include "support/RecordingMessageSink.h"
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>

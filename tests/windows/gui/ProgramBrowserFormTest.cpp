@@ -11,8 +11,6 @@
 #include "support/RecordingMessageSink.h"
 #include "windows/gui/VirtualStringList.h"
 
-#include <QApplication>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
