@@ -16,7 +16,11 @@ char32_t NextCodePoint(std::string_view Text, std::size_t& Pos)
 {
     const auto byte = [&](std::size_t I) { return static_cast<unsigned char>(Text[I]); };
     const unsigned char lead = byte(Pos);
-    const int length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    const int length = lead < 0x80            ? 1
+                       : (lead & 0xE0) == 0xC0 ? 2
+                       : (lead & 0xF0) == 0xE0 ? 3
+                       : (lead & 0xF8) == 0xF0 ? 4
+                                               : 0;
     if (length <= 1 || Pos + static_cast<std::size_t>(length) > Text.size()) {
         ++Pos;
         return lead;
@@ -96,7 +100,7 @@ void ReadFileInfo(TFileInfo& Info, IDocumentHost& Host)
                 ReadPropertiesInto(stream, document);
         }
     } catch (...) {
-        // A damaged file shows what it held up to the damage, like a file that is no document.
+        // A damaged file keeps what was read before the damage; the other rows go on.
     }
     Info.Title = document.Title;
     Info.Subject = document.Subject;

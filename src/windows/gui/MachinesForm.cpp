@@ -160,7 +160,8 @@ void TMachinesForm::UpdateTexts()
 {
     TModalForm::UpdateTexts();
     setWindowTitle(Q(GetText("SMachinesFormCaption")));
-    FList->setHeaderLabels({Q(GetText("SModel")), Q(GetText("SType")), Q(GetText("SNote")), Q(GetText("SPhotographer"))});
+    FList->setHeaderLabels(
+        {Q(GetText("SModel")), Q(GetText("SType")), Q(GetText("SNote")), Q(GetText("SPhotographer"))});
     FList->setAccessibleName(windowTitle());
     {
         const QSignalBlocker quiet(FTree);

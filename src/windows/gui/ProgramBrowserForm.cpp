@@ -66,9 +66,10 @@ void TProgramBrowserForm::DoCreate()
 {
     TModalForm::DoCreate();
     TConfigFile* settings = Settings();
-    for (int column = 0; column < FileColumnCount; ++column)
-        FListProgrammes->setColumnWidth(column, settings ? settings->ReadInteger(HeaderWidthName(column), DefaultColumnWidth)
-                                                         : DefaultColumnWidth);
+    for (int column = 0; column < FileColumnCount; ++column) {
+        const int width = settings ? settings->ReadInteger(HeaderWidthName(column), DefaultColumnWidth) : DefaultColumnWidth;
+        FListProgrammes->setColumnWidth(column, width);
+    }
 }
 
 void TProgramBrowserForm::UpdateTexts()
