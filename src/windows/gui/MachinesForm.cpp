@@ -7,10 +7,10 @@
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
 
-#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QSplitter>
 #include <QTreeWidget>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -47,7 +47,7 @@ QString Q(const std::string& Text)
     return QString::fromStdString(Text);
 }
 
-void FillList(QTreeWidget& List, const std::vector<TMachineRow>& Rows, int Current, bool Full)
+void ShowRows(QTreeWidget& List, const std::vector<TMachineRow>& Rows, int Current, bool Full)
 {
     List.clear();
     for (const TMachineRow& row : Rows) {
@@ -77,17 +77,6 @@ int IndexOf(const QTreeWidget& List)
 {
     const QTreeWidgetItem* item = List.currentItem();
     return item ? item->data(0, Qt::UserRole).toInt() : -1;
-}
-
-QDialogButtonBox* AddButtons(QDialog& Dialog, QLayout& Layout)
-{
-    auto* buttons = new QDialogButtonBox(&Dialog);
-    buttons->addButton(Q(GetText("SButtonOkay")), QDialogButtonBox::AcceptRole);
-    buttons->addButton(Q(GetText("SCancelButton")), QDialogButtonBox::RejectRole);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);
-    Layout.addWidget(buttons);
-    return buttons;
 }
 
 } // namespace
@@ -145,34 +134,41 @@ std::vector<TMachineRow> SimilarRows(TSimulator& Simulator)
     return rows;
 }
 
-TMachinesForm::TMachinesForm(TSimulator& Simulator, QWidget* Parent) : QDialog(Parent), FSimulator(Simulator)
+TMachinesForm::TMachinesForm(TSimulator& Simulator, QWidget* Parent) : TModalForm(Simulator, Parent)
 {
     setObjectName("MachinesForm");
-    setWindowTitle(Q(GetText("SMachinesFormCaption")));
-    auto* layout = new QVBoxLayout(this);
     auto* splitter = new QSplitter(this);
+    splitter->setObjectName("Splitter1");
     FTree = new QTreeWidget(splitter);
     FTree->setObjectName("TreeView1");
     FTree->setHeaderHidden(true);
     FList = new QTreeWidget(splitter);
     FList->setObjectName("ListCalculators");
     FList->setRootIsDecorated(false);
-    FList->setHeaderLabels({Q(GetText("SModel")), Q(GetText("SType")), Q(GetText("SNote")), Q(GetText("SPhotographer"))});
-    FList->setAccessibleName(Q(GetText("SMachinesFormCaption")));
     splitter->setStretchFactor(1, 3);
-    layout->addWidget(splitter, 1);
-    AddButtons(*this, *layout);
+    ContentLayout().addWidget(splitter, 1);
     resize(760, 420);
-    BuildTree();
     connect(FTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* Item) {
         if (Item)
             SetFilter(Item->data(0, Qt::UserRole).toString().toStdString());
     });
-    connect(FList, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (FList->currentItem())
-            accept();
-    });
-    SetFilter("");
+    connect(FList, &QTreeWidget::itemDoubleClicked, this, [this] { OkButtonClick(); });
+    DoCreate();
+}
+
+void TMachinesForm::UpdateTexts()
+{
+    TModalForm::UpdateTexts();
+    setWindowTitle(Q(GetText("SMachinesFormCaption")));
+    FList->setHeaderLabels(
+        {Q(GetText("SModel")), Q(GetText("SType")), Q(GetText("SNote")), Q(GetText("SPhotographer"))});
+    FList->setAccessibleName(windowTitle());
+    {
+        const QSignalBlocker quiet(FTree);
+        FTree->clear();
+        BuildTree();
+    }
+    FillList(SelectedIndex() >= 0 ? SelectedIndex() : FSimulator.MachineIndex);
 }
 
 void TMachinesForm::BuildTree()
@@ -223,7 +219,12 @@ void TMachinesForm::SetFilter(const std::string& Filter)
     if (Filter == FFilter)
         return;
     FFilter = Filter;
-    FillList(*FList, CatalogueRows(FSimulator, Filter), FSimulator.MachineIndex, true);
+    FillList(FSimulator.MachineIndex);
+}
+
+void TMachinesForm::FillList(int Chosen)
+{
+    ShowRows(*FList, CatalogueRows(FSimulator, FFilter), Chosen, true);
 }
 
 int TMachinesForm::SelectedIndex() const
@@ -231,23 +232,31 @@ int TMachinesForm::SelectedIndex() const
     return IndexOf(*FList);
 }
 
-TSimilarMachinesForm::TSimilarMachinesForm(TSimulator& Simulator, QWidget* Parent) : QDialog(Parent)
+void TMachinesForm::OkButtonClick()
+{
+    if (FList->currentItem())
+        CloseModal(true);
+}
+
+TSimilarMachinesForm::TSimilarMachinesForm(TSimulator& Simulator, QWidget* Parent) : TModalForm(Simulator, Parent)
 {
     setObjectName("SimilarMachinesForm");
-    setWindowTitle(Q(GetText("SSimilarMachinesFormCaption")));
-    auto* layout = new QVBoxLayout(this);
     FList = new QTreeWidget(this);
     FList->setObjectName("ListCalculators");
     FList->setRootIsDecorated(false);
-    FList->setHeaderLabels({Q(GetText("SModel")), Q(GetText("SNote"))});
-    layout->addWidget(FList, 1);
-    AddButtons(*this, *layout);
+    ContentLayout().addWidget(FList, 1);
     resize(520, 320);
-    FillList(*FList, SimilarRows(Simulator), Simulator.MachineIndex, false);
-    connect(FList, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (FList->currentItem())
-            accept();
-    });
+    connect(FList, &QTreeWidget::itemDoubleClicked, this, [this] { OkButtonClick(); });
+    DoCreate();
+}
+
+void TSimilarMachinesForm::UpdateTexts()
+{
+    TModalForm::UpdateTexts();
+    setWindowTitle(Q(GetText("SSimilarMachinesFormCaption")));
+    FList->setHeaderLabels({Q(GetText("SModel")), Q(GetText("SNote"))});
+    const int chosen = SelectedIndex() >= 0 ? SelectedIndex() : FSimulator.MachineIndex;
+    ShowRows(*FList, SimilarRows(FSimulator), chosen, false);
 }
 
 int TSimilarMachinesForm::SelectedIndex() const
@@ -255,18 +264,35 @@ int TSimilarMachinesForm::SelectedIndex() const
     return IndexOf(*FList);
 }
 
+void TSimilarMachinesForm::OkButtonClick()
+{
+    if (FList->currentItem())
+        CloseModal(true);
+}
+
+// The window is freed before the model changes, which frees and recreates the tool windows.
 void RunMachinesForm(TSimulator& Simulator, QWidget* Parent)
 {
-    TMachinesForm form(Simulator, Parent);
-    if (form.exec() == QDialog::Accepted && form.SelectedIndex() >= 0)
-        Simulator.SetMachineIndex(form.SelectedIndex());
+    int chosen = -1;
+    {
+        TMachinesForm form(Simulator, Parent);
+        if (form.ShowModal())
+            chosen = form.SelectedIndex();
+    }
+    if (chosen >= 0)
+        Simulator.SetMachineIndex(chosen);
 }
 
 void RunSimilarMachinesForm(TSimulator& Simulator, QWidget* Parent)
 {
-    TSimilarMachinesForm form(Simulator, Parent);
-    if (form.exec() == QDialog::Accepted && form.SelectedIndex() >= 0)
-        Simulator.SetMachineIndex(form.SelectedIndex());
+    int chosen = -1;
+    {
+        TSimilarMachinesForm form(Simulator, Parent);
+        if (form.ShowModal())
+            chosen = form.SelectedIndex();
+    }
+    if (chosen >= 0)
+        Simulator.SetMachineIndex(chosen);
 }
 
 } // namespace qv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "windows/gui/ModalForm.h"
 
 #include <string>
 #include <vector>
@@ -34,10 +34,13 @@ std::vector<TMachineRow> CatalogueRows(TSimulator& Simulator, const std::string&
 // those whose class its SimilarTo names, sorted by name; the current one in blue.
 std::vector<TMachineRow> SimilarRows(TSimulator& Simulator);
 
-class TMachinesForm : public QDialog {
+// The catalogue window: the tree of filters beside the models of the chosen filter. OK
+// or a double click on a row closes it with that row's model.
+class TMachinesForm : public TModalForm {
     Q_OBJECT
 public:
-    TMachinesForm(TSimulator& Simulator, QWidget* Parent = nullptr);
+    // Complete and ready to show: the tree built and the list of all models filled.
+    explicit TMachinesForm(TSimulator& Simulator, QWidget* Parent = nullptr);
     QTreeWidget& Tree() { return *FTree; }
     QTreeWidget& List() { return *FList; }
     // Shows the models of a filter.
@@ -45,20 +48,38 @@ public:
     // The catalogue index of the focused row, or -1.
     int SelectedIndex() const;
 
+    // The caption, the column headers and the buttons, and the tree and the list built
+    // again in the current language, the filter and the chosen row kept.
+    void UpdateTexts() override;
+
+protected:
+    // Closes with OK when a row is focused.
+    void OkButtonClick() override;
+
 private:
     void BuildTree();
-    TSimulator& FSimulator;
+    // The rows of the current filter, the row of catalogue entry Chosen selected.
+    void FillList(int Chosen);
     QTreeWidget* FTree;
     QTreeWidget* FList;
-    std::string FFilter = "\x01";
+    std::string FFilter;
 };
 
-class TSimilarMachinesForm : public QDialog {
+// The models similar to the current one; OK or a double click closes it with the focused
+// row's model.
+class TSimilarMachinesForm : public TModalForm {
     Q_OBJECT
 public:
-    TSimilarMachinesForm(TSimulator& Simulator, QWidget* Parent = nullptr);
+    explicit TSimilarMachinesForm(TSimulator& Simulator, QWidget* Parent = nullptr);
     QTreeWidget& List() { return *FList; }
     int SelectedIndex() const;
+
+    // The caption, the column headers and the buttons, and the rows in the current
+    // language, the chosen row kept.
+    void UpdateTexts() override;
+
+protected:
+    void OkButtonClick() override;
 
 private:
     QTreeWidget* FList;

@@ -10,6 +10,7 @@
 #include "windows/gui/MachinesForm.h"
 #include "windows/gui/MainForm.h"
 #include "windows/gui/MenuPictures.h"
+#include "windows/gui/ProgramBrowserForm.h"
 #include "windows/gui/SimulatorForm.h"
 
 #include <QApplication>
@@ -53,6 +54,12 @@ const std::vector<TMainForm::TMenuRow>& TMainForm::MenuRows()
         {nullptr, File, K::Menu, {}, -1, [](TMainForm& F) { F.FileItemPopup(); }},
         {File, "SNewItem", K::Dots, QKeySequence::New, 12, [](TMainForm& F) { F.NewItemClick(); }},
         {File, "SLoadStateItem", K::Dots, QKeySequence::Open, 9, [](TMainForm& F) { F.OpenStateItemClick(); }},
+        {File, "SProgramBrowserItem", K::Dots, Qt::CTRL | Qt::Key_B, 8,
+         [](TMainForm& F) {
+             const std::filesystem::path file = RunProgramBrowserForm(F.FSimulator, &F);
+             if (!file.empty())
+                 F.FSimulator.Open(file, -1);
+         }},
         // Filled with the recent files when the file menu opens (FileItemPopup).
         {File, Recent, K::Menu, {}, 10, nullptr},
         {Recent, nullptr, K::Item, {}, -1, nullptr},

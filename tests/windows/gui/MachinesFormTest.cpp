@@ -1,6 +1,7 @@
 #include "windows/gui/MachinesForm.h"
 
 #include "stream/StateStream.h"
+#include "shell/ConfigFile.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
 #include "support/AppFolder.h"
@@ -8,10 +9,16 @@
 #include "support/RecordingLog.h"
 #include "support/RecordingMessageSink.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 namespace qv {
 namespace {
@@ -115,6 +122,89 @@ TEST_F(MachinesFormTest, SimilarModelsAreTheCurrentAndThoseItNames)
     ASSERT_EQ(Names(rows), (std::vector<std::string>{"TB334Machine model", "TMK61Machine model"}));
     EXPECT_EQ(rows[0].NameColor, 0xFF0000u) << "the current model in blue";
     EXPECT_EQ(rows[1].NameColor, 0u);
+}
+
+// Both catalogue windows, made by their constructors.
+struct TCatalogueWindow {
+    const char* Name;
+    std::function<std::unique_ptr<TModalForm>(TSimulator&)> Create;
+};
+const TCatalogueWindow CatalogueWindows[] = {
+    {"MachinesForm", [](TSimulator& S) { return std::make_unique<TMachinesForm>(S); }},
+    {"SimilarMachinesForm", [](TSimulator& S) { return std::make_unique<TSimilarMachinesForm>(S); }},
+};
+
+TEST_F(MachinesFormTest, CatalogueWindowsKeepTheirPlacement)
+{
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
+    simulator.MachineIndex = simulator.Catalogue().IndexOf("Beta.cfg", "");
+    TConfigFile store(App.Path() / "Base" / "Settings.cfg", Log, Messages);
+    SetSettings(&store);
+    for (const TCatalogueWindow& window : CatalogueWindows) {
+        SCOPED_TRACE(window.Name);
+        const QRect place(130, 70, 610, 330);
+        {
+            const std::unique_ptr<TModalForm> form = window.Create(simulator);
+            EXPECT_EQ(form->objectName(), window.Name);
+            form->setGeometry(place);
+        }
+        EXPECT_EQ(store.ReadInteger(std::string(window.Name) + ".Width", 0), place.width());
+        EXPECT_FALSE(store.ReadBool(std::string(window.Name) + ".Visible", true));
+        const std::unique_ptr<TModalForm> again = window.Create(simulator);
+        EXPECT_EQ(again->geometry(), place);
+        EXPECT_FALSE(again->isVisible());
+    }
+    SetSettings(nullptr);
+}
+
+TEST_F(MachinesFormTest, CatalogueWindowsFollowTheLanguage)
+{
+    App.AddLanguage("Second", "SAllMachines=\"Alle Modelle\"\r\n"
+                              "SModel=\"Modell\"\r\n"
+                              "SButtonOkay=\"Gut\"\r\n"
+                              "SMachinesFormCaption=\"Katalog\"\r\n"
+                              "SSimilarMachinesFormCaption=\"Verwandte\"\r\n"
+                              "TMK61Machine model=\"Modell 61\"\r\n");
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
+    simulator.MachineIndex = simulator.Catalogue().IndexOf("Beta.cfg", "");
+    TLanguageManager& languages = *LanguageManager();
+    languages.SetCurrent(languages.IndexOfFile("English.txt"));
+    TMachinesForm machines(simulator);
+    TSimilarMachinesForm similar(simulator);
+    machines.List().setCurrentItem(machines.List().topLevelItem(1));
+    ASSERT_EQ(machines.List().currentItem()->text(0), "TMK61Machine model");
+
+    languages.SetCurrent(languages.IndexOfFile("Second.txt"));
+    EXPECT_EQ(machines.windowTitle(), "Katalog");
+    EXPECT_EQ(machines.Tree().topLevelItem(0)->text(0), "Alle Modelle");
+    EXPECT_EQ(machines.List().headerItem()->text(0), "Modell");
+    EXPECT_EQ(machines.OkButton().text(), "Gut");
+    ASSERT_NE(machines.List().currentItem(), nullptr);
+    EXPECT_EQ(machines.List().currentItem()->text(0), "Modell 61") << "the chosen row stays chosen";
+    EXPECT_EQ(similar.windowTitle(), "Verwandte");
+    EXPECT_EQ(similar.List().headerItem()->text(0), "Modell");
+    EXPECT_EQ(similar.List().findItems("Modell 61", Qt::MatchExactly).size(), 1);
+}
+
+TEST_F(MachinesFormTest, OkNeedsAChosenRowAndEscapeCancels)
+{
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
+    TMachinesForm form(simulator);
+    form.List().setCurrentItem(nullptr);
+    QTimer::singleShot(0, &form, [&form] {
+        form.OkButton().click();
+        EXPECT_TRUE(form.isVisible()) << "no row, no answer";
+        form.List().setCurrentItem(form.List().topLevelItem(0));
+        form.OkButton().click();
+    });
+    EXPECT_TRUE(form.ShowModal());
+    EXPECT_EQ(form.SelectedIndex(), simulator.Catalogue().IndexOf("Gone.cfg", "")) << "the first row";
+
+    QTimer::singleShot(0, &form, [&form] {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&form, &escape);
+    });
+    EXPECT_FALSE(form.ShowModal());
 }
 
 } // namespace

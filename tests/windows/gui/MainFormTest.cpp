@@ -389,8 +389,8 @@ TEST(MainForm, MenuItemsFollowTheLanguage)
     };
     const auto expected = [] {
         const auto text = [](const char* Key, const char* More = "") { return QString::fromStdString(GetText(Key) + More); };
-        return QStringList({text("SNewItem", "..."), text("SLoadStateItem", "..."), text("SRecentFilesItem"),
-                            text("SSaveStateItem"), text("SSaveAsItem", "..."), "-",
+        return QStringList({text("SNewItem", "..."), text("SLoadStateItem", "..."), text("SProgramBrowserItem", "..."),
+                            text("SRecentFilesItem"), text("SSaveStateItem"), text("SSaveAsItem", "..."), "-",
                             text("SItemFileProperties", "..."), "-", text("SItemExit")});
     };
     EXPECT_EQ(itemTexts(), expected());
@@ -417,7 +417,7 @@ TEST(MainForm, RecentFilesListAboveTheirCommands)
     ASSERT_NE(file, nullptr);
     for (int open = 0; open < 2; ++open)
         emit file->aboutToShow();
-    QMenu* recent = file->actions().at(2)->menu();
+    QMenu* recent = file->actions().at(3)->menu();
     ASSERT_NE(recent, nullptr);
     EXPECT_TRUE(recent->menuAction()->isVisible());
     QStringList items;
