@@ -232,7 +232,7 @@ std::filesystem::path TFreedesktopIntegration::OpenEntryFile() const
 
 std::filesystem::path TFreedesktopIntegration::MenuEntryFile() const
 {
-    return FFolders.DataHome / "applications" / (std::string(EntryName) + ".desktop");
+    return FFolders.DataHome / "applications" / (std::string(EntryName) + "-menu.desktop");
 }
 
 std::filesystem::path TFreedesktopIntegration::ShortcutFile() const

@@ -52,7 +52,9 @@ TDesktopFolders UserDesktopFolders();
 //   (mime/packages/quorvantinumerix.xml) and a hidden desktop entry that opens it
 //   (applications/quorvantinumerix-open.desktop);
 // - the desktop shortcut is a launcher quorvantinumerix.desktop in the desktop folder;
-// - the program group is the menu entry applications/quorvantinumerix.desktop.
+// - the program group is the menu entry applications/quorvantinumerix-menu.desktop. It
+//   has a name of its own so that it never hides the entry an installed package puts in
+//   the system's applications folder, which also opens documents.
 // After a change the MIME and desktop entry caches are refreshed with
 // update-mime-database and update-desktop-database when they are installed.
 class TFreedesktopIntegration final : public IShellIntegration {

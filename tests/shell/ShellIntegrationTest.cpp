@@ -126,7 +126,7 @@ TEST_F(ShellIntegrationTest, TheShortcutAndTheMenuEntryAreMadeOnceAndRemoved)
         {"the desktop shortcut", &TFreedesktopIntegration::HasDesktopShortcut,
          &TFreedesktopIntegration::SetDesktopShortcut, Folders.Desktop / "quorvantinumerix.desktop"},
         {"the menu entry", &TFreedesktopIntegration::HasProgramGroup, &TFreedesktopIntegration::SetProgramGroup,
-         Folders.DataHome / "applications" / "quorvantinumerix.desktop"},
+         Folders.DataHome / "applications" / "quorvantinumerix-menu.desktop"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Why);
