@@ -7,8 +7,11 @@ set(CPACK_PACKAGE_NAME quorvantinumerix)
 set(CPACK_PACKAGE_VENDOR "The Quorvantinumerix developers")
 set(CPACK_PACKAGE_CONTACT "The Quorvantinumerix developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "simulator of Soviet Elektronika calculators")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Quorvantinumerix shows a Soviet Elektronika calculator on the desktop: the programmable B3-34, MK-61, MK-52, MK-54, MK-56 and B3-21 and the B3-18A, B3-37, B3-19M, MK-33, S-333 and MK-60. Its programs are keyed in, edited, debugged and run at the calculator's true speed or faster. The command-line runner qv drives the same machines without a window.")
+set(CPACK_PACKAGE_DESCRIPTION "Quorvantinumerix shows a Soviet Elektronika calculator on the desktop: the
+programmable B3-34, MK-61, MK-52, MK-54, MK-56 and B3-21 and the B3-18A,
+B3-37, B3-19M, MK-33, S-333 and MK-60. Its programs are keyed in, edited,
+debugged and run at the calculator's true speed or faster. The command-line
+runner qv drives the same machines without a window.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
