@@ -24,9 +24,9 @@ namespace qv {
 // the log writes its closing line last. While it exists its log, application base and
 // settings store are the process-wide ones. The log and the machines use the clock of
 // Context, the machines and the notifier its timers; unless Context names a random
-// source, the machines draw from the application's own.
-// The files live where Folders says; the folders of the writable files are created when
-// missing.
+// source, the machines draw from the application's own. The data and the writable files
+// lie where the application folders say; the folders of the writable files are created
+// when missing.
 class TApplicationCore {
 public:
     TApplicationCore(const TApplicationFolders& Folders, IMessageSink& Messages, TProcessExit Exit,

@@ -134,11 +134,6 @@ void WriteWhole(const std::filesystem::path& Path, const std::string& Text, bool
     std::filesystem::rename(temporary, Path);
 }
 
-void RemoveFile(const std::filesystem::path& Path)
-{
-    std::filesystem::remove(Path);
-}
-
 std::string ReadText(const std::filesystem::path& Path)
 {
     std::ifstream in(Path, std::ios::binary);
@@ -275,8 +270,8 @@ void TFreedesktopIntegration::SetAssociated(bool On)
     } else {
         if (!IsRegularFile(MimePackageFile()) && !IsRegularFile(OpenEntryFile()))
             return;
-        RemoveFile(MimePackageFile());
-        RemoveFile(OpenEntryFile());
+        std::filesystem::remove(MimePackageFile());
+        std::filesystem::remove(OpenEntryFile());
     }
     RefreshMimeCache();
     RefreshEntryCache();
@@ -294,7 +289,7 @@ void TFreedesktopIntegration::SetDesktopShortcut(bool On)
     if (On)
         WriteWhole(ShortcutFile(), DesktopEntry(false), true);
     else
-        RemoveFile(ShortcutFile());
+        std::filesystem::remove(ShortcutFile());
 }
 
 bool TFreedesktopIntegration::HasProgramGroup() const
@@ -309,7 +304,7 @@ void TFreedesktopIntegration::SetProgramGroup(bool On)
     if (On)
         WriteWhole(MenuEntryFile(), DesktopEntry(false));
     else
-        RemoveFile(MenuEntryFile());
+        std::filesystem::remove(MenuEntryFile());
     RefreshEntryCache();
 }
 
