@@ -1,4 +1,6 @@
 #include "shell/ApplicationCore.h"
+#include "shell/ApplicationFolders.h"
+#include "shell/ShellIntegration.h"
 #include "shell/CommandLine.h"
 #include "shell/Simulator.h"
 #include "windows/gui/FormBase.h"
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 #include <unistd.h>
@@ -112,15 +115,18 @@ int main(int argc, char** argv)
                      commandLine.Error.c_str());
         return 2;
     }
-    const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
+    const qv::TApplicationFolders folders = qv::LocateApplicationFolders(QCoreApplication::applicationDirPath().toStdString());
 
     qv::TQtMessageSink messages;
     qv::SetMessageSink(&messages);
     qv::TQvHintWindow::Install();
-    qv::TApplicationCore core(folder, messages, [](int ExitCode) { std::exit(ExitCode); }, {.NewTimer = qv::NewQtTimer});
+    qv::TApplicationCore core(folders, messages, [](int ExitCode) { std::exit(ExitCode); }, {.NewTimer = qv::NewQtTimer});
     qv::RegisterToolWindows();
+    core.Simulator().SetShellIntegration(std::make_unique<qv::TFreedesktopIntegration>(
+        QCoreApplication::applicationFilePath().toStdString(),
+        (folders.Data / "Base" / "Quorvantinumerix.png").string(), qv::UserDesktopFolders()));
     const int font =
-        QFontDatabase::addApplicationFont(QString::fromStdString((folder / "Base" / "Elektronika.ttf").string()));
+        QFontDatabase::addApplicationFont(QString::fromStdString((folders.Data / "Base" / "Elektronika.ttf").string()));
     if (!commandLine.Model.empty())
         core.Settings().WriteString("Machine", commandLine.Model);
 

@@ -31,7 +31,8 @@ std::string MainHelp()
         "Drives the calculators of the desktop program without a window, for scripts,\n"
         "checks of programs, tests and benchmarks. It uses the same catalogue of models,\n"
         "configuration files and documents, found in the folders beside the qv\n"
-        "executable (Calculators/, Languages/, Programs/, Base/).\n"
+        "executable (Calculators/, Languages/, Programs/, Base/), or, for an installed\n"
+        "qv, in ../share/quorvantinumerix.\n"
         "\n"
         "Commands:\n";
     for (const TCommand* command : AllCommands) {
@@ -49,7 +50,9 @@ std::string MainHelp()
         "  --folder DIR  use DIR as the application folder instead of the executable's\n"
         "                folder. Like the desktop program, qv writes its log\n"
         "                Base/Debug.log and its settings file Base/Quorvantinumerix.cfg\n"
-        "                in the application folder.\n"
+        "                in the application folder; installed, it writes them into\n"
+        "                $XDG_STATE_HOME/quorvantinumerix and\n"
+        "                $XDG_CONFIG_HOME/quorvantinumerix.\n"
         "  --help        show this text; \"qv COMMAND --help\" describes a command.\n"
         "\n"
         "Exit codes:\n"

@@ -16,8 +16,8 @@ namespace {
 
 using namespace qv::cli;
 
-// The folder of the running executable: the application folder, as for the desktop
-// program.
+// The folder of the running executable, where the application's folders are looked for
+// as for the desktop program.
 std::filesystem::path ExecutableFolder(const char* Argv0)
 {
     std::error_code error;
@@ -32,17 +32,17 @@ bool IsHelp(const std::string& Argument)
     return Argument == "--help" || Argument == "-h";
 }
 
-// Runs the command with the application started in Folder; its output goes to Out.
-int RunCommand(const TCommand& Command, TArguments& Args, const std::filesystem::path& Folder, std::ostream& Out)
+// Runs the command with the application started in Folders; its output goes to Out.
+int RunCommand(const TCommand& Command, TArguments& Args, const qv::TApplicationFolders& Folders, std::ostream& Out)
 {
     std::error_code ignored;
-    if (!std::filesystem::is_directory(Folder, ignored))
-        FileError("the application folder " + Folder.string() + " does not exist");
+    if (!std::filesystem::is_directory(Folders.Data, ignored))
+        FileError("the application folder " + Folders.Data.string() + " does not exist");
     qv::TStandardErrorSink messages(std::cerr);
     qv::SetMessageSink(&messages);
     int result = 0;
     {
-        qv::TApplicationCore core(Folder, messages, [](int ExitCode) { std::exit(ExitCode); });
+        qv::TApplicationCore core(Folders, messages, [](int ExitCode) { std::exit(ExitCode); });
         result = core.Run([&] {
             try {
                 TSession session(core);
@@ -60,6 +60,7 @@ int RunCommand(const TCommand& Command, TArguments& Args, const std::filesystem:
 int Main(std::vector<std::string> Arguments, std::filesystem::path Folder)
 {
     std::size_t next = 0;
+    bool folderGiven = false;
     for (; next < Arguments.size() && Arguments[next].starts_with("-"); ++next) {
         const std::string& option = Arguments[next];
         if (IsHelp(option)) {
@@ -68,8 +69,10 @@ int Main(std::vector<std::string> Arguments, std::filesystem::path Folder)
         }
         if (option == "--folder" && next + 1 < Arguments.size()) {
             Folder = Arguments[++next];
+            folderGiven = true;
         } else if (option.starts_with("--folder=")) {
             Folder = option.substr(9);
+            folderGiven = true;
         } else {
             UsageError(option == "--folder" ? "option --folder needs a value" : "unknown option " + option);
         }
@@ -88,7 +91,10 @@ int Main(std::vector<std::string> Arguments, std::filesystem::path Folder)
 
     TArguments args(std::move(rest));
     std::ostringstream out;
-    const int result = RunCommand(*command, args, std::filesystem::absolute(Folder), out);
+    const qv::TApplicationFolders folders = folderGiven
+                                                ? qv::TApplicationFolders::Beside(std::filesystem::absolute(Folder))
+                                                : qv::LocateApplicationFolders(Folder);
+    const int result = RunCommand(*command, args, folders, out);
     if (result == 0)
         std::cout << out.str() << std::flush;
     return result;

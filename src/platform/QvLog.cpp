@@ -32,8 +32,8 @@ std::string BannerTimeLine(const std::tm& LocalTime)
     return text;
 }
 
-TQvLog::TQvLog(const std::filesystem::path& AppFolder, IMessageSink& Messages, TProcessExit Exit, IClock& Clock)
-    : FFileName(AppFolder / "Base" / "Debug.log"), Messages(Messages), Exit(Exit), FClock(Clock)
+TQvLog::TQvLog(const std::filesystem::path& LogFile, IMessageSink& Messages, TProcessExit Exit, IClock& Clock)
+    : FFileName(LogFile), Messages(Messages), Exit(Exit), FClock(Clock)
 {
     std::error_code ignored;
     std::filesystem::remove(FFileName, ignored);

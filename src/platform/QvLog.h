@@ -15,7 +15,7 @@ namespace qv {
 // Ends the process with the exit code; must not return (tests throw instead).
 using TProcessExit = void (*)(int ExitCode);
 
-// The log file Base/Debug.log of the application folder: a trace of named steps with
+// The log file (Base/Debug.log of the application folder in the runnable tree): a trace of named steps with
 // millisecond timings and nesting. Every entry opens, appends to and closes the file, so
 // everything written before a crash is on disk. A file that cannot be written loses its
 // entries silently; logging never stops the program.
@@ -28,7 +28,7 @@ public:
     // Deletes a previous log file, then writes "Start logging", an empty line, the banner
     // of five lines with the local time of creation, and arranges an empty line before
     // the next entry. Fatal shows its message through Messages and ends through Exit.
-    TQvLog(const std::filesystem::path& AppFolder, IMessageSink& Messages, TProcessExit Exit,
+    TQvLog(const std::filesystem::path& LogFile, IMessageSink& Messages, TProcessExit Exit,
            IClock& Clock = SystemClock());
     // Writes an empty line and "Finish logging".
     ~TQvLog() override;

@@ -5,6 +5,7 @@
 #include "program/AssemblerClasses.h"
 
 #include <exception>
+#include <system_error>
 
 namespace qv {
 
@@ -25,21 +26,32 @@ void RegisterClassesOnce()
 
 TApplicationCore::TApplicationCore(const std::filesystem::path& ApplicationFolder, IMessageSink& Messages,
                                    TProcessExit Exit, TMachineContext Context)
+    : TApplicationCore(TApplicationFolders::Beside(ApplicationFolder), Messages, Exit, Context)
+{
+}
+
+TApplicationCore::TApplicationCore(const TApplicationFolders& Folders, IMessageSink& Messages, TProcessExit Exit,
+                                   TMachineContext Context)
     : FContext(Context)
 {
     if (!FContext.Random)
         FContext.Random = &FRandom;
-    FLog = std::make_unique<TQvLog>(ApplicationFolder, Messages, Exit, *FContext.Clock);
+    for (const auto& file : {Folders.SettingsFile, Folders.LogFile, Folders.AutoSaveFile}) {
+        std::error_code ignored;
+        std::filesystem::create_directories(file.parent_path(), ignored);
+    }
+    FLog = std::make_unique<TQvLog>(Folders.LogFile, Messages, Exit, *FContext.Clock);
     SetLog(FLog.get());
     FApp = std::make_unique<TQvApp>();
     SetApp(FApp.get());
     RegisterClassesOnce();
-    FSettings = std::make_unique<TConfigFile>(ApplicationFolder / "Base" / "Quorvantinumerix.cfg", *FLog, Messages);
+    FSettings = std::make_unique<TConfigFile>(Folders.SettingsFile, *FLog, Messages);
     SetSettings(FSettings.get());
     FApp->ScaleM = FSettings->ReadInteger("ScaleM", 100);
     FApp->ScaleD = FSettings->ReadInteger("ScaleD", 100);
     FApp->SetFontSize(FSettings->ReadInteger("FontSize", 10));
-    FSimulator = std::make_unique<TSimulator>(ApplicationFolder, FContext);
+    FSimulator = std::make_unique<TSimulator>(Folders.Data, FContext);
+    FSimulator->SetAutoSaveFile(Folders.AutoSaveFile);
 }
 
 TApplicationCore::~TApplicationCore()

@@ -6,6 +6,7 @@
 #include "shell/ConfigFile.h"
 #include "shell/QvApp.h"
 #include "platform/QvLog.h"
+#include "shell/ApplicationFolders.h"
 #include "shell/Simulator.h"
 
 #include <filesystem>
@@ -15,17 +16,22 @@
 namespace qv {
 
 // The start and end of the application that the desktop program and the command-line
-// runner share. Construction, in this order: the log "Base/Debug.log", the application
-// base object, the machine and assembler classes, the settings store "Base/Quorvantinumerix.cfg" with
+// runner share. Construction, in this order: the log, the application base object, the
+// machine and assembler classes, the settings store with
 // "ScaleM", "ScaleD" and "FontSize" applied to the application base, then the
 // application object (languages and catalogue). Destruction undoes it in reverse order,
 // writing "ScaleM", "ScaleD" and "FontSize" back before the settings store is saved, and
 // the log writes its closing line last. While it exists its log, application base and
 // settings store are the process-wide ones. The log and the machines use the clock of
 // Context, the machines and the notifier its timers; unless Context names a random
-// source, the machines draw from the application's own.
+// source, the machines draw from the application's own. The data and the writable files
+// lie where the application folders say; the folders of the writable files are created
+// when missing.
 class TApplicationCore {
 public:
+    TApplicationCore(const TApplicationFolders& Folders, IMessageSink& Messages, TProcessExit Exit,
+                     TMachineContext Context = {});
+    // Everything in ApplicationFolder, as in the runnable tree.
     TApplicationCore(const std::filesystem::path& ApplicationFolder, IMessageSink& Messages, TProcessExit Exit,
                      TMachineContext Context = {});
     ~TApplicationCore();

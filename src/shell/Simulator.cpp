@@ -5,6 +5,8 @@
 #include "platform/Abort.h"
 #include "platform/FileContents.h"
 #include "platform/Log.h"
+#include "platform/MessageSink.h"
+#include "platform/TextLookup.h"
 #include "shell/Languages.h"
 
 #include <algorithm>
@@ -23,6 +25,7 @@ TSimulator::TSimulator(std::filesystem::path ApplicationFolder, const TMachineCo
     FMachineContext.Host = this;
     TLogStep step("TSimulator.Create");
     ProgramsDirectory = FApplicationFolder / "Programs";
+    FAutoSaveFile = FApplicationFolder / "Base" / "Quorvantinumerix.autosave";
     FDocument = std::make_unique<TSimulatorDocument>(*this);
     NotifyEvents.SetInterval(NotifyInterval);
     NotifyEvents.SetEnabled(true);
@@ -174,11 +177,6 @@ void TSimulator::SetProgramsDirectory(const std::filesystem::path& Path)
         ProgramsDirectory = Path;
 }
 
-std::filesystem::path TSimulator::AutoSaveFile() const
-{
-    return FApplicationFolder / "Base" / "Quorvantinumerix.autosave";
-}
-
 void TSimulator::SaveAutoState()
 {
     if (!Machine())
@@ -205,6 +203,8 @@ void TSimulator::Start(const std::filesystem::path& CommandLine, const std::func
 {
     TLogStep step("TSimulator.Start");
     TStartupFacts facts = StartupFacts(CommandLine);
+    if (!CommandLine.empty() && !facts.DocumentExists)
+        ReportUnopenedDocument(CommandLine, GetText("SDocumentMissing"));
     for (;;) {
         bool shown = false;
         switch (ChooseStartup(facts)) {
@@ -213,7 +213,8 @@ void TSimulator::Start(const std::filesystem::path& CommandLine, const std::func
             try {
                 Open(CommandLine, -1);
                 shown = Machine() != nullptr;
-            } catch (const std::exception&) {
+            } catch (const std::exception& error) {
+                ReportUnopenedDocument(CommandLine, error.what());
             }
             break;
         case TStartupKind::AutoSave:
@@ -239,6 +240,46 @@ void TSimulator::Start(const std::filesystem::path& CommandLine, const std::func
         if (shown)
             return;
     }
+}
+
+void TSimulator::ReportUnopenedDocument(const std::filesystem::path& FileName, std::string_view Reason) const
+{
+    Log().Write("Cannot open " + FileName.string() + ": " + std::string(Reason));
+    MessageSink().ShowError(GetText("SError"),
+                            GetText("SCannotOpenDocument") + "\n" + FileName.string() + "\n\n" + std::string(Reason));
+}
+
+bool TSimulator::IsAssociated() const
+{
+    return FShell && FShell->IsAssociated();
+}
+
+void TSimulator::SetAssociated(bool On)
+{
+    if (FShell)
+        FShell->SetAssociated(On);
+}
+
+bool TSimulator::HasDesktopShortcut() const
+{
+    return FShell && FShell->HasDesktopShortcut();
+}
+
+void TSimulator::SetDesktopShortcut(bool On)
+{
+    if (FShell)
+        FShell->SetDesktopShortcut(On);
+}
+
+bool TSimulator::HasProgramGroup() const
+{
+    return FShell && FShell->HasProgramGroup();
+}
+
+void TSimulator::SetProgramGroup(bool On)
+{
+    if (FShell)
+        FShell->SetProgramGroup(On);
 }
 
 void TSimulator::MachineSelected(int Index, const std::vector<std::string>& NewKeyMap)

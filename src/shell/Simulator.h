@@ -7,6 +7,7 @@
 #include "program/Assembler.h"
 #include "program/UniDisassembler.h"
 #include "shell/MRUManager.h"
+#include "shell/ShellIntegration.h"
 #include "shell/SimulatorForms.h"
 #include "shell/StartupChoice.h"
 
@@ -81,8 +82,10 @@ public:
     // selected.
     void WriteSettings(TConfigFile& Store) const;
 
-    // The automatic state file: "Base/Quorvantinumerix.autosave".
-    std::filesystem::path AutoSaveFile() const;
+    // The automatic state file: "Base/Quorvantinumerix.autosave" until SetAutoSaveFile
+    // names another.
+    std::filesystem::path AutoSaveFile() const { return FAutoSaveFile; }
+    void SetAutoSaveFile(std::filesystem::path File) { FAutoSaveFile = std::move(File); }
     // Saves the document there when there is a machine; a failure is only a log line.
     void SaveAutoState();
     // What there is to start with: the document CommandLine names (empty for none), the
@@ -91,7 +94,9 @@ public:
     TStartupFacts StartupFacts(const std::filesystem::path& CommandLine) const;
     // Shows the first machine, trying the answers of ChooseStartup in turn: opens the
     // document (as Open) or the automatic state, or selects the remembered model; an
-    // open that throws or shows no machine is passed over. For the catalogue it calls
+    // open that throws or shows no machine is passed over. A document named on the command
+    // line that is missing or cannot be read is reported first, with "SCannotOpenDocument",
+    // the file and the reason, through the message sink. For the catalogue it calls
     // AskCatalogue, which selects a model or none; with none the first model of the
     // catalogue is selected.
     void Start(const std::filesystem::path& CommandLine, const std::function<void()>& AskCatalogue);
@@ -112,6 +117,19 @@ public:
     void MachineCreated(int Index) override;
     // The context given at construction, with this object as the host.
     TMachineContext MachineContext() const override { return FMachineContext; }
+
+    // The shell integration the six operations below act on; without one the queries
+    // report false and the setters change nothing.
+    void SetShellIntegration(std::unique_ptr<IShellIntegration> Integration) { FShell = std::move(Integration); }
+    // Documents "*.qv" open with this program; SetAssociated makes or removes that.
+    bool IsAssociated() const;
+    void SetAssociated(bool On);
+    // A launcher of the program on the user's desktop.
+    bool HasDesktopShortcut() const;
+    void SetDesktopShortcut(bool On);
+    // The program's entry in the applications menu.
+    bool HasProgramGroup() const;
+    void SetProgramGroup(bool On);
 
     void SetDefaultDocumentAuthor(std::string_view Author) { FDefaultDocumentAuthor = Author; }
     void SetMakeBackupCopy(bool Value) { FMakeBackupCopy = Value; }
@@ -158,12 +176,16 @@ public:
 private:
     // Gives the current machine the machine settings of the application.
     void ApplyMachineSettings();
+    // Tells the user that the command line's document was not opened, and why.
+    void ReportUnopenedDocument(const std::filesystem::path& FileName, std::string_view Reason) const;
 
     TMachineContext FMachineContext;
     bool FMakeBackupCopy = true;
     bool FImprovedRandomMK61Ident = false;
     std::string FDefaultDocumentAuthor;
     std::filesystem::path FApplicationFolder;
+    std::filesystem::path FAutoSaveFile;
+    std::unique_ptr<IShellIntegration> FShell;
     TMachineInfoList FMachines;
     std::vector<std::unique_ptr<ISimulatorForm>> FForms;
     std::unique_ptr<TSimulatorDocument> FDocument;

@@ -51,7 +51,7 @@ protected:
 TEST_F(QvLogTest, WritesBannerNestingAndMillisecondColumns)
 {
     {
-        TQvLog log(Folder.Path(), Messages, ThrowingExit, Clock);
+        TQvLog log(Folder.Path() / "Base" / "Debug.log", Messages, ThrowingExit, Clock);
         EXPECT_EQ(log.FileName(), Folder.Path() / "Base" / "Debug.log");
         Clock.Advance(15);
         log.Enter("Application.Begin");
@@ -125,11 +125,11 @@ TEST(QvLogBanner, PadsEveryFieldToItsWidth)
 TEST_F(QvLogTest, EverySecondStartReplacesThePreviousLog)
 {
     {
-        TQvLog first(Folder.Path(), Messages, ThrowingExit);
+        TQvLog first(Folder.Path() / "Base" / "Debug.log", Messages, ThrowingExit);
         first.Write("First run");
     }
     {
-        TQvLog second(Folder.Path(), Messages, ThrowingExit);
+        TQvLog second(Folder.Path() / "Base" / "Debug.log", Messages, ThrowingExit);
         second.Write("Second run");
     }
     const std::string bytes = Contents();
@@ -140,7 +140,7 @@ TEST_F(QvLogTest, EverySecondStartReplacesThePreviousLog)
 
 TEST_F(QvLogTest, FatalLogsShowsAndEndsWithExitCodeOne)
 {
-    TQvLog log(Folder.Path(), Messages, ThrowingExit, Clock);
+    TQvLog log(Folder.Path() / "Base" / "Debug.log", Messages, ThrowingExit, Clock);
     log.Enter("TSimulator.Create");
     try {
         log.Fatal("Languages list is empty. Check folder Languages\\");
@@ -163,7 +163,7 @@ TEST_F(QvLogTest, MissingBaseFolderLosesEntriesQuietly)
 {
     test::TTempFolder empty;
     {
-        TQvLog log(empty.Path(), Messages, ThrowingExit, Clock);
+        TQvLog log(empty.Path() / "Base" / "Debug.log", Messages, ThrowingExit, Clock);
         log.Write("Nowhere");
         log.Leave();
         log.Write("Still nowhere");

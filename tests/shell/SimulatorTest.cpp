@@ -11,6 +11,7 @@
 #include "support/ManualClock.h"
 #include "support/RecordingLog.h"
 #include "support/RecordingMessageSink.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -228,15 +229,18 @@ TEST_F(SimulatorTest, StartShowsTheFirstChoiceThatShowsAMachine)
         const char* Remembered;
         const char* Expected;  // the model shown
         bool Asked;            // the catalogue window was shown
+        bool Told;             // the user was told that the document did not open
     };
     const TCase cases[] = {
-        {"the document", document, TState::Kept, "C.cfg", "MK61.cfg", false},
-        {"an unreadable document gives way to the state", garbage, TState::Kept, "C.cfg", "B.cfg", false},
-        {"a missing document gives way to the state", App.Path() / "none.qv", TState::Kept, "C.cfg", "B.cfg", false},
-        {"the remembered model", "", TState::None, "C.cfg", "C.cfg", false},
-        {"a state that shows no machine gives way to the model", "", TState::Garbage, "C.cfg", "C.cfg", false},
-        {"a state that fails asks the user", "", TState::CutShort, "C.cfg", "A.cfg", true},
-        {"an unknown model asks the user", "", TState::None, "Z.cfg", "A.cfg", true},
+        {"the document", document, TState::Kept, "C.cfg", "MK61.cfg", false, false},
+        {"an unreadable document gives way to the state", garbage, TState::Kept, "C.cfg", "B.cfg", false, true},
+        {"a missing document gives way to the state", App.Path() / "none.qv", TState::Kept, "C.cfg", "B.cfg", false,
+         true},
+        {"an unreadable document gives way to the model", garbage, TState::None, "C.cfg", "C.cfg", false, true},
+        {"the remembered model", "", TState::None, "C.cfg", "C.cfg", false, false},
+        {"a state that shows no machine gives way to the model", "", TState::Garbage, "C.cfg", "C.cfg", false, false},
+        {"a state that fails asks the user", "", TState::CutShort, "C.cfg", "A.cfg", true, false},
+        {"an unknown model asks the user", "", TState::None, "Z.cfg", "A.cfg", true, false},
     };
     const fs::path autoSave = App.Path() / "Base" / "Quorvantinumerix.autosave";
     const fs::path keptState = App.Path() / "kept.autosave";
@@ -253,11 +257,16 @@ TEST_F(SimulatorTest, StartShowsTheFirstChoiceThatShowsAMachine)
         TSimulator simulator(App.Path(), {.Clock = &Clock});
         simulator.RememberedMachine = c.Remembered;
         bool asked = false;
+        Messages.Messages.clear();
         simulator.Start(c.CommandLine, [&] { asked = true; });
         ASSERT_NE(simulator.Machine(), nullptr);
         EXPECT_EQ(simulator.Document().MachineFile, c.Expected);
         EXPECT_EQ(simulator.Machines().Items(simulator.MachineIndex).MachineFile, c.Expected);
         EXPECT_EQ(asked, c.Asked);
+        ASSERT_EQ(Messages.Messages.size(), c.Told ? 1u : 0u);
+        if (c.Told) {
+            EXPECT_NE(Messages.Messages[0].Text.find(c.CommandLine.string()), std::string::npos);
+        }
     }
 }
 
@@ -348,6 +357,32 @@ TEST(ApplicationCore, StartsAndEndsInOrder)
 
     TApplicationCore again(app.Path(), messages, [](int) {}, {.Clock = &clock});
     EXPECT_EQ(again.App().Font.Size, 12);
+}
+
+// An installed program reads its data from one folder and writes into others, which it
+// makes when they are missing.
+TEST(ApplicationCore, KeepsItsWritableFilesWhereTheFoldersSay)
+{
+    test::TManualClock clock;
+    test::TAppFolder app;
+    app.AddLanguage("English", "");
+    app.AddMachine("MK61.cfg", "TMK61Machine");
+    test::TTempFolder home;
+    const TApplicationFolders folders{app.Path(), home.Path() / "config" / "qv" / "settings.cfg",
+                                      home.Path() / "state" / "qv" / "Debug.log",
+                                      home.Path() / "state" / "qv" / "state.autosave"};
+    test::TRecordingMessageSink messages;
+    {
+        TApplicationCore core(folders, messages, [](int) {}, {.Clock = &clock});
+        EXPECT_EQ(core.Simulator().ApplicationFolder(), app.Path());
+        EXPECT_EQ(core.Simulator().AutoSaveFile(), folders.AutoSaveFile);
+        core.Simulator().SetMachineIndex(0);
+        core.Simulator().SaveAutoState();
+    }
+    for (const auto& file : {folders.SettingsFile, folders.LogFile, folders.AutoSaveFile})
+        EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
+    EXPECT_FALSE(std::filesystem::exists(app.Path() / "Base" / "Debug.log"));
+    EXPECT_FALSE(std::filesystem::exists(app.Path() / "Base" / "Quorvantinumerix.cfg"));
 }
 
 } // namespace
