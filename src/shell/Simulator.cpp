@@ -52,6 +52,11 @@ TSimulator::~TSimulator()
     FreeLanguages();
 }
 
+void TSimulator::SetShellIntegration(std::unique_ptr<IShellIntegration> Integration)
+{
+    FShellIntegration = Integration ? std::move(Integration) : std::make_unique<TNoShellIntegration>();
+}
+
 void TSimulator::SetMachineIndex(int Index)
 {
     TLogStep step("TSimulator.SetMachineIndex(" + std::to_string(Index) + ")");

@@ -6,6 +6,7 @@
 #include "machine/NotifyEvents.h"
 #include "program/Assembler.h"
 #include "program/UniDisassembler.h"
+#include "shell/IntegrationInterface.h"
 #include "shell/MRUManager.h"
 #include "shell/SimulatorForms.h"
 #include "shell/StartupChoice.h"
@@ -121,6 +122,18 @@ public:
     bool ImprovedRandomMK61Ident() const { return FImprovedRandomMK61Ident; }
     void SetImprovedRandomMK61Ident(bool Value);
 
+    // The desktop integration: queries of what is on the system and setters that act on it
+    // at once (IShellIntegration). Until SetShellIntegration gives it the desktop's own,
+    // the application object touches nothing: the queries say no.
+    bool IsAssociated() const { return FShellIntegration->IsAssociated(); }
+    void SetAssociated(bool On) { FShellIntegration->SetAssociated(On); }
+    bool HasDesktopShortcut() const { return FShellIntegration->HasDesktopShortcut(); }
+    void SetDesktopShortcut(bool On) { FShellIntegration->SetDesktopShortcut(On); }
+    bool HasProgramGroup() const { return FShellIntegration->HasProgramGroup(); }
+    void SetProgramGroup(bool On) { FShellIntegration->SetProgramGroup(On); }
+    // Takes the desktop integration to use from now on; nullptr returns to none.
+    void SetShellIntegration(std::unique_ptr<IShellIntegration> Integration);
+
     TMachineInfoList& Catalogue() { return FMachines; }
     std::vector<std::unique_ptr<ISimulatorForm>>& Forms() { return FForms; }
 
@@ -167,6 +180,7 @@ private:
     TMachineInfoList FMachines;
     std::vector<std::unique_ptr<ISimulatorForm>> FForms;
     std::unique_ptr<TSimulatorDocument> FDocument;
+    std::unique_ptr<IShellIntegration> FShellIntegration = std::make_unique<TNoShellIntegration>();
 };
 
 } // namespace qv
