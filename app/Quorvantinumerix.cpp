@@ -2,6 +2,7 @@
 #include "shell/CommandLine.h"
 #include "shell/Simulator.h"
 #include "windows/gui/FormBase.h"
+#include "windows/gui/FormTips.h"
 #include "windows/gui/MainForm.h"
 #include "platform/gui/QtMessageSink.h"
 #include "platform/gui/QtTimer.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv)
     qv::TQvHintWindow::Install();
     qv::TApplicationCore core(folder, messages, [](int ExitCode) { std::exit(ExitCode); }, {.NewTimer = qv::NewQtTimer});
     qv::RegisterToolWindows();
+    qv::SetTipsKeys(qv::ApplicationTipsKeys(folder));
     const int font =
         QFontDatabase::addApplicationFont(QString::fromStdString((folder / "Base" / "Elektronika.ttf").string()));
     if (!commandLine.Model.empty())

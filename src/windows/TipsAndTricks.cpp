@@ -2,6 +2,8 @@
 
 #include "platform/FileContents.h"
 #include "platform/ZipFile.h"
+#include "shell/Language.h"
+#include "shell/Languages.h"
 
 #include <algorithm>
 
@@ -21,6 +23,15 @@ bool LessIgnoringCase(const std::string& A, const std::string& B)
 }
 
 } // namespace
+
+const TLanguage* TextsLanguage()
+{
+    const TLanguageManager* languages = LanguageManager();
+    if (!languages || languages->Count() == 0)
+        return nullptr;
+    const int index = languages->CurrentIndex();
+    return &languages->Items(index >= 0 && index < languages->Count() ? index : 0);
+}
 
 std::vector<std::string> ReadTips(const std::filesystem::path& FileName)
 {

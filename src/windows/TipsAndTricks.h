@@ -8,6 +8,12 @@
 
 namespace qv {
 
+class TLanguage;
+
+// The language whose tips, tricks, history and thanks files the dialogs read: the current
+// one, the first when none is current; nullptr without languages.
+const TLanguage* TextsLanguage();
+
 // The lines of a tips file, one tip each; none when the file cannot be read.
 std::vector<std::string> ReadTips(const std::filesystem::path& FileName);
 

@@ -11,6 +11,7 @@
 #include "windows/gui/MachinesForm.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 #include <exception>
 
@@ -53,6 +54,8 @@ TMainForm::TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::fi
     FSimulator.NotifyEvents.Subscribe(TNotifyMethod::Of<&TMainForm::RefreshTick>(*this));
     FSkin->SetFilterStretch(FSimulator.BilinearFiltering);
     FSkin->SmoothBulbs = FSimulator.SmoothSegments;
+    // The tips and tricks greet the user over the window, once it is on the screen.
+    QTimer::singleShot(0, this, [this] { ShowStartupDialogs(); });
 }
 
 TMainForm::~TMainForm()
