@@ -7,6 +7,7 @@
 #include "shell/Languages.h"
 #include "shell/QvApp.h"
 #include "windows/TipsAndTricks.h"
+#include "windows/gui/DialogPlacement.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -127,6 +128,9 @@ TFormAbout::TFormAbout(QWidget* Parent) : TFormBase(Parent)
     FPageAbout = new QTabWidget(this);
     FPageAbout->setObjectName("PageAbout");
     FListAbout = NewList(this, "ListAbout", 2);
+    FListAbout->setWordWrap(true);
+    FListAbout->header()->setStretchLastSection(true);
+    FListAbout->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FListHistory = NewList(this, "ListHistory", 1);
     FListHistory->setFocusPolicy(Qt::NoFocus);
     FListThanks = NewList(this, "ListThanks", 1);
@@ -175,12 +179,9 @@ TFormAbout::TFormAbout(QWidget* Parent) : TFormBase(Parent)
     layout->addWidget(FPanelInfo);
     layout->addWidget(FPageAbout, 1);
     layout->addWidget(panelBottom);
-    resize(560, 440);
+    resize(740, 580);
     setMinimumSize(420, 340);
-    if (Parent)
-        move(Parent->frameGeometry().center() - rect().center());
-    else
-        CentreOnWorkArea(*this);
+    CentreOverOwner(*this, Parent);
     DoCreate();
 }
 
@@ -226,10 +227,11 @@ void TFormAbout::UpdateTexts()
         item->setText(0, Q(GetText(row.Caption)));
         item->setFont(0, caption);
         item->setText(1, Q(GetText(row.Value)));
+        item->setToolTip(1, item->text(1));
     }
+    // The captions take their width; the values wrap in the rest.
     FListAbout->resizeColumnToContents(0);
     FListAbout->setColumnWidth(0, FListAbout->columnWidth(0) + 16);
-    FListAbout->resizeColumnToContents(1);
 }
 
 void TFormAbout::ButtonWebClick()

@@ -4,10 +4,12 @@
 #include "shell/Language.h"
 #include "shell/Languages.h"
 #include "windows/TipsAndTricks.h"
+#include "windows/gui/DialogPlacement.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -100,8 +102,7 @@ TFormTips::TFormTips(QWidget* Parent) : TFormBase(Parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FPanelTip, 1);
     layout->addLayout(buttons);
-    resize(470, 290);
-    setMinimumSize(400, 240);
+    resize(470, 270);
 
     const TTipsKeys& keys = TipsKeys();
     TConfigFile* settings = Settings();
@@ -111,10 +112,7 @@ TFormTips::TFormTips(QWidget* Parent) : TFormBase(Parent)
     if (const TLanguage* language = TextsLanguage(); language && !language->Tips.empty() && !keys.Folder.empty())
         FTips = ReadTips(keys.Folder / language->Tips);
     // Centred over its owner until the user moves it; then where it was put.
-    if (Parent)
-        move(Parent->frameGeometry().center() - rect().center());
-    else
-        CentreOnWorkArea(*this);
+    CentreOverOwner(*this, Parent);
     DoCreate();
     ShowTip();
 }
@@ -148,6 +146,8 @@ void TFormTips::UpdateTexts()
     FButtonOkay->setText(Q(GetText(keys.Okay)));
     FButtonPrevious->setText(Q(GetText("SPrevious")));
     FButtonNext->setText(Q(GetText("SNext")));
+    // Wide enough for the check box and the buttons in every language.
+    resize(std::max(width(), layout()->minimumSize().width()), height());
 }
 
 void TFormTips::ShowTip()

@@ -113,7 +113,8 @@ QSize TQvLabel::minimumSizeHint() const
 {
     if (!Justifying())
         return QLabel::minimumSizeHint();
-    return {0, heightForWidth(width() > 0 ? width() : sizeHint().width())};
+    // The layout asks heightForWidth for the height the text takes at the width it gives.
+    return {0, QFontMetrics(font()).lineSpacing() + VerticalMargins()};
 }
 
 void TQvLabel::paintEvent(QPaintEvent* Event)

@@ -3,6 +3,7 @@
 #include "shell/ConfigFile.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
+#include "windows/gui/DialogPlacement.h"
 #include "windows/gui/FormBase.h"
 #include "windows/gui/QvSpinEdit.h"
 
@@ -271,8 +272,7 @@ void TSettingsForm::closeEvent(QCloseEvent* Event)
 bool RunSettingsForm(TSimulator& Simulator, QWidget* Parent)
 {
     TSettingsForm form(Simulator, Parent);
-    if (Parent)
-        form.move(Parent->frameGeometry().center() - form.rect().center());
+    CentreOverOwner(form, Parent);
     return form.ShowModal();
 }
 

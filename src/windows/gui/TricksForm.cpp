@@ -9,11 +9,18 @@
 #include "shell/QvApp.h"
 #include "shell/Simulator.h"
 #include "windows/TipsAndTricks.h"
+#include "windows/gui/DialogPlacement.h"
 #include "windows/gui/FormBase.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -65,7 +72,10 @@ TTricksForm::TTricksForm(TSimulator& Simulator) : TSimulatorForm(Simulator)
     layout->addWidget(tipPanel, 1);
     layout->addWidget(bottomPanel);
     setCentralWidget(client);
-    resize(600, 420);
+    resize(600, 480);
+    // Escape closes the window, as it closes a dialog.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void TTricksForm::UpdateTexts()
@@ -101,6 +111,22 @@ void TTricksForm::UpdateConstraints()
 {
     SizeConstraints().SetMinWidth(450);
     SizeConstraints().SetMinHeight(300);
+}
+
+void TTricksForm::FitToTricks()
+{
+    const QFontMetrics metrics(FMemo->font());
+    int longest = 0;
+    for (const std::string& trick : FTricks)
+        for (const QString& line : Q(trick).split('\n'))
+            longest = std::max(longest, metrics.horizontalAdvance(line));
+    const QMargins margins = centralWidget()->layout()->contentsMargins();
+    const int chrome = margins.left() + margins.right() + 2 * FMemo->frameWidth() +
+                       style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                       2 * static_cast<int>(FMemo->document()->documentMargin());
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int most = s ? s->availableGeometry().width() * 9 / 10 : 1024;
+    resize(std::clamp(longest + chrome + 4, width(), std::max(width(), most)), height());
 }
 
 void TTricksForm::ShowTrick()
@@ -171,8 +197,8 @@ void RunTricksForm(TSimulator& Simulator, QWidget* Parent)
 {
     TTricksForm form(Simulator);
     form.DoCreate();
-    if (Parent)
-        form.move(Parent->frameGeometry().center() - form.rect().center());
+    form.FitToTricks();
+    CentreOverOwner(form, Parent);
     if (TConfigFile* settings = Settings())
         LoadPlacement(form, *settings, false);
     form.ShowModal();

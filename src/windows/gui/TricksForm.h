@@ -35,6 +35,10 @@ public:
     void PreviousButtonClick();
     void NextButtonClick();
 
+    // Makes the window wide enough for the longest line of the tricks in Memo1's font,
+    // within nine tenths of the screen's work area.
+    void FitToTricks();
+
     // Shows the window modally over the application and returns when it is closed.
     void ShowModal();
 
