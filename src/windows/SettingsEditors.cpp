@@ -51,10 +51,14 @@ std::span<const TSettingsEditor> SettingsEditors()
          [](TSimulator& S, TConfigFile*, const TEditorValue& V) { S.SetMakeBackupCopy(Bool(V)); }},
         {"MaxRecentEdit", "SMaxRecentFileCount", K::Number, P::General,
          [](const TSimulator& S, TConfigFile*) -> TEditorValue { return S.RecentFiles.MaxCount(); },
-         [](TSimulator& S, TConfigFile*, const TEditorValue& V) { S.RecentFiles.SetMaxCount(std::get<std::int32_t>(V)); }},
+         [](TSimulator& S, TConfigFile*, const TEditorValue& V) {
+             S.RecentFiles.SetMaxCount(std::get<std::int32_t>(V));
+         }},
         {"DefAuthorEdit", "SDefaultDocumentAuthor", K::Text, P::General,
          [](const TSimulator& S, TConfigFile*) -> TEditorValue { return S.DefaultDocumentAuthor(); },
-         [](TSimulator& S, TConfigFile*, const TEditorValue& V) { S.SetDefaultDocumentAuthor(std::get<std::string>(V)); }},
+         [](TSimulator& S, TConfigFile*, const TEditorValue& V) {
+             S.SetDefaultDocumentAuthor(std::get<std::string>(V));
+         }},
         {"ShowTrueAddressesCheck", "SShowTrueAddressesB321", K::Check, P::Calculators,
          [](const TSimulator& S, TConfigFile*) -> TEditorValue { return S.ShowTrueAddressesB321; },
          [](TSimulator& S, TConfigFile*, const TEditorValue& V) { S.ShowTrueAddressesB321 = Bool(V); }},

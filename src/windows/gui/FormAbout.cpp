@@ -212,10 +212,11 @@ void TFormAbout::UpdateTexts()
     fixed.setStyleHint(QFont::Monospace);
     fixed.setPointSize(App().FixedFont.Size);
     const TLanguage* language = TextsLanguage();
-    FillLines(*FListHistory, language ? FileLines(FTexts.ApplicationFolder, language->History) : std::vector<std::string>{},
-              fixed);
-    FillLines(*FListThanks, language ? FileLines(FTexts.ApplicationFolder, language->Thanks) : std::vector<std::string>{},
-              fixed);
+    const auto lines = [&](const std::string TLanguage::*File) {
+        return language ? FileLines(FTexts.ApplicationFolder, language->*File) : std::vector<std::string>();
+    };
+    FillLines(*FListHistory, lines(&TLanguage::History), fixed);
+    FillLines(*FListThanks, lines(&TLanguage::Thanks), fixed);
 
     FListAbout->clear();
     QFont caption = font();
