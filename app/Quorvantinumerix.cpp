@@ -4,6 +4,7 @@
 #include "shell/CommandLine.h"
 #include "shell/Simulator.h"
 #include "windows/gui/FormBase.h"
+#include "windows/gui/FormTips.h"
 #include "windows/gui/MainForm.h"
 #include "platform/gui/QtMessageSink.h"
 #include "platform/gui/QtTimer.h"
@@ -125,6 +126,7 @@ int main(int argc, char** argv)
     core.Simulator().SetShellIntegration(std::make_unique<qv::TFreedesktopIntegration>(
         QCoreApplication::applicationFilePath().toStdString(),
         (folders.Data / "Base" / "Quorvantinumerix.png").string(), qv::UserDesktopFolders()));
+    qv::SetTipsKeys(qv::ApplicationTipsKeys(folders.Data));
     const int font =
         QFontDatabase::addApplicationFont(QString::fromStdString((folders.Data / "Base" / "Elektronika.ttf").string()));
     if (!commandLine.Model.empty())

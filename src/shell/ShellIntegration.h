@@ -28,6 +28,18 @@ public:
     virtual void SetProgramGroup(bool On) = 0;
 };
 
+// A desktop the program does not touch: every query says no, every setter does nothing.
+// The application object holds it until it is given the desktop's own.
+class TNoShellIntegration final : public IShellIntegration {
+public:
+    bool IsAssociated() const override { return false; }
+    void SetAssociated(bool) override {}
+    bool HasDesktopShortcut() const override { return false; }
+    void SetDesktopShortcut(bool) override {}
+    bool HasProgramGroup() const override { return false; }
+    void SetProgramGroup(bool) override {}
+};
+
 // The user's folders a freedesktop integration writes into.
 struct TDesktopFolders {
     // $XDG_DATA_HOME, or ~/.local/share: holds mime/ and applications/.

@@ -55,6 +55,11 @@ TSimulator::~TSimulator()
     FreeLanguages();
 }
 
+void TSimulator::SetShellIntegration(std::unique_ptr<IShellIntegration> Integration)
+{
+    FShellIntegration = Integration ? std::move(Integration) : std::make_unique<TNoShellIntegration>();
+}
+
 void TSimulator::SetMachineIndex(int Index)
 {
     TLogStep step("TSimulator.SetMachineIndex(" + std::to_string(Index) + ")");
@@ -247,39 +252,6 @@ void TSimulator::ReportUnopenedDocument(const std::filesystem::path& FileName, s
     Log().Write("Cannot open " + FileName.string() + ": " + std::string(Reason));
     MessageSink().ShowError(GetText("SError"),
                             GetText("SCannotOpenDocument") + "\n" + FileName.string() + "\n\n" + std::string(Reason));
-}
-
-bool TSimulator::IsAssociated() const
-{
-    return FShell && FShell->IsAssociated();
-}
-
-void TSimulator::SetAssociated(bool On)
-{
-    if (FShell)
-        FShell->SetAssociated(On);
-}
-
-bool TSimulator::HasDesktopShortcut() const
-{
-    return FShell && FShell->HasDesktopShortcut();
-}
-
-void TSimulator::SetDesktopShortcut(bool On)
-{
-    if (FShell)
-        FShell->SetDesktopShortcut(On);
-}
-
-bool TSimulator::HasProgramGroup() const
-{
-    return FShell && FShell->HasProgramGroup();
-}
-
-void TSimulator::SetProgramGroup(bool On)
-{
-    if (FShell)
-        FShell->SetProgramGroup(On);
 }
 
 void TSimulator::MachineSelected(int Index, const std::vector<std::string>& NewKeyMap)

@@ -118,19 +118,6 @@ public:
     // The context given at construction, with this object as the host.
     TMachineContext MachineContext() const override { return FMachineContext; }
 
-    // The shell integration the six operations below act on; without one the queries
-    // report false and the setters change nothing.
-    void SetShellIntegration(std::unique_ptr<IShellIntegration> Integration) { FShell = std::move(Integration); }
-    // Documents "*.qv" open with this program; SetAssociated makes or removes that.
-    bool IsAssociated() const;
-    void SetAssociated(bool On);
-    // A launcher of the program on the user's desktop.
-    bool HasDesktopShortcut() const;
-    void SetDesktopShortcut(bool On);
-    // The program's entry in the applications menu.
-    bool HasProgramGroup() const;
-    void SetProgramGroup(bool On);
-
     void SetDefaultDocumentAuthor(std::string_view Author) { FDefaultDocumentAuthor = Author; }
     void SetMakeBackupCopy(bool Value) { FMakeBackupCopy = Value; }
 
@@ -138,6 +125,18 @@ public:
     // current machine; every machine made later gets it when it is created.
     bool ImprovedRandomMK61Ident() const { return FImprovedRandomMK61Ident; }
     void SetImprovedRandomMK61Ident(bool Value);
+
+    // The desktop integration: queries of what is on the system and setters that act on it
+    // at once (IShellIntegration). Until SetShellIntegration gives it the desktop's own,
+    // the application object touches nothing: the queries say no.
+    bool IsAssociated() const { return FShellIntegration->IsAssociated(); }
+    void SetAssociated(bool On) { FShellIntegration->SetAssociated(On); }
+    bool HasDesktopShortcut() const { return FShellIntegration->HasDesktopShortcut(); }
+    void SetDesktopShortcut(bool On) { FShellIntegration->SetDesktopShortcut(On); }
+    bool HasProgramGroup() const { return FShellIntegration->HasProgramGroup(); }
+    void SetProgramGroup(bool On) { FShellIntegration->SetProgramGroup(On); }
+    // Takes the desktop integration to use from now on; nullptr returns to none.
+    void SetShellIntegration(std::unique_ptr<IShellIntegration> Integration);
 
     TMachineInfoList& Catalogue() { return FMachines; }
     std::vector<std::unique_ptr<ISimulatorForm>>& Forms() { return FForms; }
@@ -185,10 +184,10 @@ private:
     std::string FDefaultDocumentAuthor;
     std::filesystem::path FApplicationFolder;
     std::filesystem::path FAutoSaveFile;
-    std::unique_ptr<IShellIntegration> FShell;
     TMachineInfoList FMachines;
     std::vector<std::unique_ptr<ISimulatorForm>> FForms;
     std::unique_ptr<TSimulatorDocument> FDocument;
+    std::unique_ptr<IShellIntegration> FShellIntegration = std::make_unique<TNoShellIntegration>();
 };
 
 } // namespace qv

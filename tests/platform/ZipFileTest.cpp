@@ -3,8 +3,7 @@
 #include "platform/FileContents.h"
 #include "support/FileWriting.h"
 #include "support/TempFolder.h"
-
-#include <minizip/zip.h>
+#include "support/ZipWriting.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -34,28 +33,6 @@ std::atomic<std::size_t> LargestAllocation{0};
 }
 
 [[maybe_unused]] void IgnoreRelease(const volatile void*) {}
-
-struct TEntry {
-    std::string Name;
-    std::string Bytes;
-};
-
-// Writes an archive of the entries, stored without compression so that a test can find
-// and damage their bytes, or deflated.
-void WriteArchive(const std::filesystem::path& Path, const std::vector<TEntry>& Entries, bool Deflate = false)
-{
-    zipFile archive = zipOpen64(Path.string().c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(archive, nullptr);
-    for (const auto& entry : Entries) {
-        zip_fileinfo info{};
-        ASSERT_EQ(zipOpenNewFileInZip(archive, entry.Name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                      Deflate ? Z_DEFLATED : 0, Deflate ? Z_DEFAULT_COMPRESSION : 0),
-                  ZIP_OK);
-        ASSERT_EQ(zipWriteInFileInZip(archive, entry.Bytes.data(), static_cast<unsigned>(entry.Bytes.size())), ZIP_OK);
-        ASSERT_EQ(zipCloseFileInZip(archive), ZIP_OK);
-    }
-    ASSERT_EQ(zipClose(archive, nullptr), ZIP_OK);
-}
 
 std::string ReadBytes(const std::filesystem::path& Path)
 {
@@ -87,13 +64,13 @@ TEST_F(ZipFileTest, NamesComeInArchiveOrderAndEntriesWhole)
     std::string big;
     for (int i = 0; i < 20000; ++i)
         big += "line " + std::to_string(i) + "\n";
-    const std::vector<TEntry> entries = {
+    const std::vector<test::TZipEntry> entries = {
         {"b trick.txt", "lower case b first"}, {"A trick.txt", "Capital A second"}, {"empty.txt", ""},
         {"folder/inside.txt", "Вложенный текст"},  {"big.txt", big},
     };
     for (const bool deflate : {false, true}) {
         const auto path = File(deflate ? "deflated.zip" : "stored.zip");
-        WriteArchive(path, entries, deflate);
+        test::WriteZipArchive(path, entries, deflate);
         const TZipFile zip(path);
         EXPECT_EQ(zip.FileName(), path);
         ASSERT_EQ(zip.Names().size(), entries.size());
@@ -121,7 +98,7 @@ TEST_F(ZipFileTest, AnArchiveThatCannotBeOpenedIsNotFound)
 TEST_F(ZipFileTest, AMissingEntryIsAnError)
 {
     const auto path = File("tricks.zip");
-    WriteArchive(path, {{"one.txt", "1"}});
+    test::WriteZipArchive(path, {{"one.txt", "1"}});
     const TZipFile zip(path);
     const std::string error = "Error in zip-file " + path.string();
     EXPECT_EQ(ErrorOf([&] { zip.Extract("two.txt"); }), error);
@@ -153,7 +130,7 @@ TEST_F(ZipFileTest, DamagedEntriesAreRefused)
     };
     for (const auto& c : cases) {
         const auto path = File("damaged.zip");
-        WriteArchive(path, {{"entry.txt", content}});
+        test::WriteZipArchive(path, {{"entry.txt", content}});
         std::string bytes = ReadBytes(path);
         c.Damage(bytes);
         test::WriteFile(path, bytes);
@@ -172,7 +149,7 @@ TEST_F(ZipFileTest, ARecordedSizeTakesNoMemoryBeyondTheEntrysData)
     static const bool hooked = __sanitizer_install_malloc_and_free_hooks(RecordAllocation, IgnoreRelease) != 0;
     ASSERT_TRUE(hooked);
     const auto path = File("claims.zip");
-    WriteArchive(path, {{"entry.txt", "A short text that claims to be sixteen megabytes long."}});
+    test::WriteZipArchive(path, {{"entry.txt", "A short text that claims to be sixteen megabytes long."}});
     std::string bytes = ReadBytes(path);
     const std::size_t local = bytes.find("PK\x03\x04") + 22, central = bytes.find("PK\x01\x02") + 24;
     for (const std::size_t at : {local, central})

@@ -6,7 +6,7 @@ namespace fs = std::filesystem;
 
 TDistAppFolder::TDistAppFolder(const fs::path& Dist)
 {
-    for (const char* name : {"Calculators", "Photographs", "Languages"})
+    for (const char* name : {"Calculators", "Photographs", "Languages", "Tricks"})
         fs::create_directory_symlink(Dist / name, Folder.Path() / name);
     fs::create_directories(Folder.Path() / "Base");
     fs::create_directories(Folder.Path() / "Programs");

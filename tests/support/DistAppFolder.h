@@ -6,9 +6,9 @@
 
 namespace qv::test {
 
-// An application folder whose data folders ("Calculators", "Photographs", "Languages")
-// are those of a built runnable tree, and whose "Base" and "Programs" folders are the
-// test's own (with the tree's display graphics copied in).
+// An application folder whose data folders ("Calculators", "Photographs", "Languages",
+// "Tricks") are those of a built runnable tree, and whose "Base" and "Programs" folders
+// are the test's own (with the tree's display graphics copied in).
 class TDistAppFolder {
 public:
     explicit TDistAppFolder(const std::filesystem::path& Dist);

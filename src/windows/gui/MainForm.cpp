@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,8 @@ TMainForm::TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::fi
     FSimulator.NotifyEvents.Subscribe(TNotifyMethod::Of<&TMainForm::RefreshTick>(*this));
     FSkin->SetFilterStretch(FSimulator.BilinearFiltering);
     FSkin->SmoothBulbs = FSimulator.SmoothSegments;
+    // The tips and tricks greet the user over the window, once it is on the screen.
+    QTimer::singleShot(0, this, [this] { ShowStartupDialogs(); });
 }
 
 TMainForm::~TMainForm()

@@ -79,6 +79,21 @@ public:
     void RestartItemClick();
     void ItemOtherCalculatorsClick();
     void ItemSimilarCalculatorsClick();
+    // The tips dialog, the tricks window and the about box, each shown modally and freed.
+    void TipsItemClick();
+    void TricksItemClick();
+    void ItemAboutClick();
+    // The settings dialog, shown modally; afterwards the face takes the filtering and the
+    // smooth segments again.
+    void ItemSettingsClick();
+    // Opens the product's web page, or a new mail to its makers, with the desktop's
+    // handler; nothing when the data configures no address.
+    void ItemWebSiteClick();
+    void ItemSendMailClick();
+    // What greets the user once the window is on the screen: the tips dialog when the
+    // setting of the tips keys says so, then the tricks window when the application's
+    // ShowTricksAtStartup does. Nothing while the window is hidden.
+    void ShowStartupDialogs();
     // Sets both application fonts to 10, 12 or 14 points (Size 0, 1, 2), rescales the
     // windows and remembers the choice as "LastFont".
     void SetFontSize(int Size);
@@ -121,6 +136,8 @@ private:
     void WindowsItemPopup();
     void MenuLanguagePopup();
     void MenuFontSizePopup();
+    // The web and mail items show only for an address the data configures.
+    void HelpMenuPopup();
     void RefreshTick(TSimulatorNotifyEvents& Sender);
     bool CloseQuery();
     void ApplyKeyHints();

@@ -6,16 +6,22 @@
 #include "shell/QvApp.h"
 #include "shell/Simulator.h"
 #include "windows/gui/FilePropertiesForm.h"
+#include "windows/gui/FormAbout.h"
 #include "windows/gui/FormBase.h"
+#include "windows/gui/FormTips.h"
 #include "windows/gui/MachinesForm.h"
 #include "windows/gui/MainForm.h"
 #include "windows/gui/MenuPictures.h"
 #include "windows/gui/ProgramBrowserForm.h"
+#include "windows/gui/SettingsForm.h"
 #include "windows/gui/SimulatorForm.h"
+#include "windows/gui/TricksForm.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMenuBar>
+#include <QUrl>
 
 #include <algorithm>
 #include <optional>
@@ -49,6 +55,7 @@ const std::vector<TMainForm::TMenuRow>& TMainForm::MenuRows()
     static constexpr const char* Additions = "SAdditionsMenuHint";
     static constexpr const char* Font = "SMenuFont";
     static constexpr const char* Windows = "SWindowsMenuHint";
+    static constexpr const char* Help = "SMenuHelp";
     static const std::vector<TMenuRow> rows = {
         // menu, key, kind, shortcut, picture, command
         {nullptr, File, K::Menu, {}, -1, [](TMainForm& F) { F.FileItemPopup(); }},
@@ -94,7 +101,16 @@ const std::vector<TMainForm::TMenuRow>& TMainForm::MenuRows()
         {Font, "SActionFontVeryLarge", K::Check, {}, -1, [](TMainForm& F) { F.SetFontSize(2); }},
         {nullptr, Windows, K::Menu, {}, -1, [](TMainForm& F) { F.WindowsItemPopup(); }},
         {Windows, "SMinimizeItem", K::Item, Qt::CTRL | Qt::Key_M, 18, [](TMainForm& F) { F.showMinimized(); }},
-        {nullptr, "SMenuHelp", K::Menu, {}, -1, nullptr},
+        {nullptr, Help, K::Menu, {}, -1, [](TMainForm& F) { F.HelpMenuPopup(); }},
+        {Additions, nullptr, K::Item, {}, -1, nullptr},
+        {Additions, "SItemSettings", K::Dots, Qt::CTRL | Qt::Key_Comma, 4, [](TMainForm& F) { F.ItemSettingsClick(); }},
+        {Help, "STipsItem", K::Item, Qt::SHIFT | Qt::Key_F1, 5, [](TMainForm& F) { F.TipsItemClick(); }},
+        {Help, "STricksItem", K::Item, Qt::Key_F1, 6, [](TMainForm& F) { F.TricksItemClick(); }},
+        {Help, nullptr, K::Item, {}, -1, nullptr},
+        {Help, "SItemWebSite", K::Dots, {}, 0, [](TMainForm& F) { F.ItemWebSiteClick(); }},
+        {Help, "SItemSendMail", K::Dots, {}, 3, [](TMainForm& F) { F.ItemSendMailClick(); }},
+        {Help, nullptr, K::Item, {}, -1, nullptr},
+        {Help, "SItemAbout", K::Dots, {}, 1, [](TMainForm& F) { F.ItemAboutClick(); }},
     };
     return rows;
 }
@@ -349,6 +365,64 @@ void TMainForm::ItemOtherCalculatorsClick()
 void TMainForm::ItemSimilarCalculatorsClick()
 {
     RunSimilarMachinesForm(FSimulator, this);
+}
+
+void TMainForm::TipsItemClick()
+{
+    TFormTips tips(this);
+    tips.exec();
+}
+
+void TMainForm::TricksItemClick()
+{
+    RunTricksForm(FSimulator, this);
+}
+
+void TMainForm::ItemAboutClick()
+{
+    TFormAbout about(this);
+    about.SetAboutTexts(ApplicationAboutTexts(FSimulator.ApplicationFolder()));
+    about.exec();
+}
+
+void TMainForm::ItemSettingsClick()
+{
+    RunSettingsForm(FSimulator, this);
+    FSkin->SetFilterStretch(FSimulator.BilinearFiltering);
+    FSkin->SmoothBulbs = FSimulator.SmoothSegments;
+    FSkin->update();
+}
+
+void TMainForm::ItemWebSiteClick()
+{
+    const std::string address = ApplicationAboutTexts(FSimulator.ApplicationFolder()).WebAddress;
+    if (!address.empty())
+        QDesktopServices::openUrl(QUrl(Q(address)));
+}
+
+void TMainForm::ItemSendMailClick()
+{
+    const std::string address = ApplicationAboutTexts(FSimulator.ApplicationFolder()).MailAddress;
+    if (!address.empty())
+        QDesktopServices::openUrl(QUrl("mailto:" + Q(address)));
+}
+
+void TMainForm::HelpMenuPopup()
+{
+    const TAboutTexts texts = ApplicationAboutTexts(FSimulator.ApplicationFolder());
+    MenuAction("SItemWebSite").setVisible(!texts.WebAddress.empty());
+    MenuAction("SItemSendMail").setVisible(!texts.MailAddress.empty());
+}
+
+void TMainForm::ShowStartupDialogs()
+{
+    if (!isVisible())
+        return;
+    const TTipsKeys& keys = TipsKeys();
+    if (!keys.ShowSetting.empty() && FSettings.ReadBool(keys.ShowSetting, true))
+        Guarded([this] { TipsItemClick(); });
+    if (FSimulator.ShowTricksAtStartup)
+        Guarded([this] { TricksItemClick(); });
 }
 
 } // namespace qv
