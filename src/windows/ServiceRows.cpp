@@ -9,25 +9,36 @@
 #include "models/MK61Machine.h"
 #include "platform/NumberText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace qv {
 
 namespace {
 
-TParameterRow TextRow(std::string Key)
+// The caption of a row: "&" and the language key. Written out by hand because GCC 12
+// warns falsely (-Wrestrict) of the string concatenations that would say it shorter.
+std::string Caption(std::string_view Key)
+{
+    std::string caption(Key.size() + 1, '&');
+    std::copy(Key.begin(), Key.end(), caption.begin() + 1);
+    return caption;
+}
+
+TParameterRow TextRow(std::string_view Key)
 {
     TParameterRow row;
-    row.Caption = "&" + std::move(Key);
+    row.Caption = Caption(Key);
     return row;
 }
 
-TParameterRow ChoiceRow(std::string Key, std::vector<std::string> Items)
+TParameterRow ChoiceRow(std::string_view Key, std::vector<std::string> Items)
 {
     TParameterRow row;
-    row.Caption = "&" + std::move(Key);
+    row.Caption = Caption(Key);
     row.Kind = TParameterKind::Combo;
     row.FixedPitch = false;
     row.Items = std::move(Items);
