@@ -89,9 +89,11 @@ std::string NamedSymbols(std::string_view Text)
 }
 
 // The step of a mnemonic: the text as written, with the symbols named, and without a
-// leading "F" of the MK-61's names ("Fsin").
+// leading "F" of the MK-61's names ("Fsin"); none for two digits of a code ("F0").
 std::optional<std::uint8_t> AssembleMnemonic(TAssembler& Assembler, const std::string& Text)
 {
+    if (IsCodeWord(Text))
+        return std::nullopt;
     const std::string named = NamedSymbols(Text);
     const std::array<std::string, 3> forms{Text, named, named.starts_with('F') ? named.substr(1) : std::string()};
     TProgramBytes code;
@@ -208,6 +210,16 @@ private:
                 FCodeWord = *code;
                 return Index + 1;
             }
+        }
+        // A step the assembler has no name for, written as its code in both columns
+        // ("1F 1F").
+        int value = 0;
+        int column = 0;
+        if (ListingCodeValue(word, value) && Index + 1 < Words.size() &&
+            ListingCodeValue(Words[Index + 1].Text, column) && column == value) {
+            Store(Words[Index], static_cast<std::uint8_t>(value));
+            FCodeWord = static_cast<std::uint8_t>(value);
+            return Index + 1;
         }
         Fail(Words[Index], IsCodeWord(word) ? "a code without a command" : "no command");
     }

@@ -18,7 +18,9 @@
 //   address  = two or three decimal digits, alone or followed by ".", ":" or ")"
 //              ("05", "05.", "05:", "05)"); only as the first word of a line; it must be
 //              the address of the step the line's first command goes to
-//   command  = mnemonic [target]
+//   command  = mnemonic [target] | code
+//              (a step with no name: its code, then the same code as its code column,
+//              as the writer gives the codes the disassembler does not know: "1F 1F")
 //   mnemonic = a command name of the model: Cyrillic or Latin letters in any case, the
 //              B3-34's names or the MK-61's ("П→x 5", "Fx=0", "Fsin"), the register
 //              joined ("ИП0", "КИПА") or apart ("П 2"), the keys' symbols (↑, ×, ÷, √,

@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         TListingCase{TModel::B334, "00 БП\n01 25\n02 ПП -0", {0x51, 0x25, 0x53, 0xA0}},
         TListingCase{TModel::B334, "00 БП 51\n02 С/П", {0x51, 0x51, 0x50}},
         TListingCase{TModel::B334, "00 БП 51\n01 03 03\n02 С/П 50", {0x51, 0x03, 0x50}},
+        TListingCase{TModel::B334, "00 1F 1F\n01 3Г 3D\n02 2 02", {0x1F, 0x3D, 0x02}},
         TListingCase{TModel::B334, "00 FL0 05 5Г\n02 КБП7 87", {0x5D, 0x05, 0x87}},
         // Latin letters and the MK-61's printed names and symbols.
         TListingCase{TModel::MK61, "00. x→П 2   42\n01. П→x 2   62\n02. К П→x 5  D5\n03. Fx=0 10  5E",
@@ -100,18 +101,21 @@ TEST_P(ListingErrorsTest, NameTheLineColumnAndText)
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, ListingErrorsTest,
-    ::testing::Values(TErrorCase{TModel::B334, "00 П2\n01 ЖЖ", 2, 4, "ЖЖ"},           // no command
-                      TErrorCase{TModel::B334, "00 П2\n02 ИП2", 2, 1, "02"},          // address mismatch
-                      TErrorCase{TModel::B334, "00 П2 43", 1, 7, "43"},               // code mismatch
-                      TErrorCase{TModel::B334, "00 БП ХХ", 1, 7, "ХХ"},               // no target
-                      TErrorCase{TModel::B334, "1 2 + 42 5", 1, 7, "42"},             // a code where a command goes
-                      TErrorCase{TModel::B334, "00 П2\n01 БП\n", 2, 4, "БП"},          // a jump without a target
-                      TErrorCase{TModel::B334, "ИП2 П3\n  + ; many\n 07", 3, 2, "07"}, // code of no command
-                      TErrorCase{TModel::MK61, "Fsin Fx=0", 1, 6, "Fx=0"},              // the target never comes
-                      TErrorCase{TModel::B321, "00 П9", 1, 4, "П9"},                  // no register 9
-                      TErrorCase{TModel::B321, "00 БП 29", 1, 7, "29"},               // no column 9
-                      TErrorCase{TModel::B321, "05 С/П\n", 1, 1, "05"},
-                      TErrorCase{TModel::B334, "00 БП 50\n01 03", 1, 7, "50"}));  // code of a step-per-line jump
+    ::testing::Values(
+        TErrorCase{TModel::B334, "00 П2\n01 ЖЖ", 2, 4, "ЖЖ"},                 // no command
+        TErrorCase{TModel::B334, "00 П2\n02 ИП2", 2, 1, "02"},                // address mismatch
+        TErrorCase{TModel::B334, "00 П2 43", 1, 7, "43"},                     // code mismatch
+        TErrorCase{TModel::B334, "1 2 + 42 5", 1, 7, "42"},                   // code mismatch amid commands
+        TErrorCase{TModel::B334, "00 БП ХХ", 1, 7, "ХХ"},                     // no target
+        TErrorCase{TModel::B334, "00 П2\n01 БП\n", 2, 4, "БП"},               // the file ends before the target
+        TErrorCase{TModel::B334, "ИП2 П3\n  + ; many\n 07", 3, 2, "07"},      // address mismatch after no address
+        TErrorCase{TModel::MK61, "Fsin Fx=0", 1, 6, "Fx=0"},                  // the target never comes
+        TErrorCase{TModel::B334, "00 БП 50\n01 03", 1, 7, "50"},              // code of a step-per-line jump
+        TErrorCase{TModel::B334, "00 1F 1E", 1, 4, "1F"},                     // an unnamed step's two codes differ
+        TErrorCase{TModel::B334, "00 ИП2 62 63", 1, 11, "63"},                // a code without a command
+        TErrorCase{TModel::B321, "00 П9", 1, 4, "П9"},                        // no register 9
+        TErrorCase{TModel::B321, "00 БП 29", 1, 7, "29"},                     // no column 9
+        TErrorCase{TModel::B321, "05 С/П\n", 1, 1, "05"}));                   // the first step is 00
 
 TEST(ListingAssembler, ATooLongListingNamesTheFirstStepThatDoesNotFit)
 {
@@ -168,9 +172,9 @@ struct TDefinition {
 
 class ListingRoundTripTest : public ::testing::TestWithParam<TDefinition> {};
 
-// Every code the disassembler names, with a target after it, written in either letters
-// and read back.
-TEST_P(ListingRoundTripTest, EveryKnownCodeReadsBackToItself)
+// Every code, with a target after it, written in either letters and read back: the
+// codes the disassembler names by their names, the others by their codes.
+TEST_P(ListingRoundTripTest, EveryCodeReadsBackToItself)
 {
     const TDefinition& definition = GetParam();
     const auto assembler = ModelAssembler(definition.Model);
@@ -184,9 +188,8 @@ TEST_P(ListingRoundTripTest, EveryKnownCodeReadsBackToItself)
         program[1] = 0x12;
         const std::string name = ListingRows(disassembler, program)[0].Text;
         int value = 0;
-        if (name == "???" || ListingCodeValue(name, value))
-            continue;
-        ++known;
+        if (name != "???" && !ListingCodeValue(name, value))
+            ++known;
         for (const bool latin : {false, true}) {
             const std::string listing = WriteListing(*assembler, disassembler, program, 0, 2, latin);
             SCOPED_TRACE(listing);
