@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         TListingCase{TModel::B334, "00 БП 51\n02 С/П", {0x51, 0x51, 0x50}},
         TListingCase{TModel::B334, "00 БП 51\n01 03 03\n02 С/П 50", {0x51, 0x03, 0x50}},
         TListingCase{TModel::B334, "00 1F 1F\n01 3Г 3D\n02 2 02", {0x1F, 0x3D, 0x02}},
+        TListingCase{TModel::B334, "бп03 кипа сх fx<0 05 кбп 3", {0x51, 0x03, 0xDA, 0x0D, 0x5C, 0x05, 0x83}},
         TListingCase{TModel::B334, "00 FL0 05 5Г\n02 КБП7 87", {0x5D, 0x05, 0x87}},
         // Latin letters and the MK-61's printed names and symbols.
         TListingCase{TModel::MK61, "00. x→П 2   42\n01. П→x 2   62\n02. К П→x 5  D5\n03. Fx=0 10  5E",
