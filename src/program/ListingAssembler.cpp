@@ -321,16 +321,35 @@ std::string WriteListing(TAssembler& Assembler, const TUniDisassembler& Disassem
     const std::size_t width = std::to_string(Assembler.StepAddress(std::max(size - 1, 0))).size();
     const int last = std::min(size, First + Count);
     std::string listing;
+    const auto line = [&](int Step, const std::string& Text) {
+        const std::uint8_t code = Program[static_cast<std::size_t>(Step)];
+        std::string address = std::to_string(Assembler.StepAddress(Step));
+        address.insert(0, width - std::min(width, address.size()), '0');
+        listing += address + "  " + Padded(Text, 10) + "  " + ListingCodeText(code) + "\n";
+    };
     for (int i = std::max(First, 0); i < last; ++i) {
         const std::uint8_t code = Program[static_cast<std::size_t>(i)];
-        std::string address = std::to_string(Assembler.StepAddress(i));
-        address.insert(0, width - std::min(width, address.size()), '0');
         std::string text = StripMarkup(rows[static_cast<std::size_t>(i)].Text);
         if (Latin)
             text = LatinMnemonic(Assembler, text, code);
-        if (Assembler.TakesAddress(code) && i + 1 < size)
-            text += " " + StripMarkup(rows[static_cast<std::size_t>(++i)].Text);
-        listing += address + "  " + Padded(text, 10) + "  " + ListingCodeText(code) + "\n";
+        if (!Assembler.TakesAddress(code)) {
+            line(i, text);
+            continue;
+        }
+        const bool hasTarget = i + 1 < size;
+        const std::string target = hasTarget ? StripMarkup(rows[static_cast<std::size_t>(i + 1)].Text) : std::string();
+        std::uint8_t step = 0;
+        if (hasTarget && Assembler.AssembleAddress(target, step) && step == Program[static_cast<std::size_t>(i + 1)]) {
+            line(i, text + " " + target);
+            ++i;
+            continue;
+        }
+        // A target that is no address, or none: the steps as their codes.
+        line(i, ListingCodeText(code));
+        if (hasTarget) {
+            ++i;
+            line(i, ListingCodeText(Program[static_cast<std::size_t>(i)]));
+        }
     }
     return listing;
 }

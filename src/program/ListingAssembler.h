@@ -59,7 +59,9 @@ TProgramBytes AssembleListing(TAssembler& Assembler, std::string_view Listing, i
 // Steps First..First+Count-1 of Program as a listing: one command per line, its address
 // (as wide as the address of the last step of Program), its mnemonic with its target,
 // and its code; Latin letters in place of Cyrillic ones when Latin (where the assembler
-// reads them back as the same steps). Lines end in LF.
+// reads them back as the same steps). A step the disassembler names by its code, and a
+// jump whose target is no address the assembler reads (or that has no step left for
+// it) with that step, are written as their codes ("1F  1F"). Lines end in LF.
 std::string WriteListing(TAssembler& Assembler, const TUniDisassembler& Disassembler,
                          std::span<const std::uint8_t> Program, int First, int Count, bool Latin);
 

@@ -187,16 +187,23 @@ TEST_P(ListingRoundTripTest, EveryCodeReadsBackToItself)
         TProgramBytes program(static_cast<std::size_t>(definition.Size), 0);
         program[0] = static_cast<std::uint8_t>(code);
         program[1] = 0x12;
+        // A target the B3-21 cannot show, and a step at the end of the memory.
+        program[2] = static_cast<std::uint8_t>(code);
+        program[3] = 0xAF;
+        program.back() = static_cast<std::uint8_t>(code);
         const std::string name = ListingRows(disassembler, program)[0].Text;
         int value = 0;
         if (name != "???" && !ListingCodeValue(name, value))
             ++known;
+        const int last = definition.Size - 1;
         for (const bool latin : {false, true}) {
-            const std::string listing = WriteListing(*assembler, disassembler, program, 0, 2, latin);
+            const std::string listing = WriteListing(*assembler, disassembler, program, 0, 4, latin);
             SCOPED_TRACE(listing);
-            TProgramBytes read = AssembleListing(*assembler, listing, 0, definition.Size);
-            read.resize(program.size(), 0);
-            EXPECT_EQ(read, program);
+            EXPECT_EQ(AssembleListing(*assembler, listing, 0, definition.Size),
+                      TProgramBytes(program.begin(), program.begin() + 4));
+            const std::string end = WriteListing(*assembler, disassembler, program, last, 1, latin);
+            SCOPED_TRACE(end);
+            EXPECT_EQ(AssembleListing(*assembler, end, last, definition.Size), TProgramBytes{program.back()});
         }
     }
     EXPECT_GT(known, 40);
