@@ -14,6 +14,7 @@ namespace qv {
 
 namespace {
 
+// A word of a line and the column (in characters, from 1) it starts in.
 struct TWord {
     std::string Text;
     int Column = 0;
@@ -107,6 +108,8 @@ std::optional<std::uint8_t> AssembleMnemonic(TAssembler& Assembler, const std::s
     return std::nullopt;
 }
 
+// Reads a listing line by line into Steps, from step First of a memory of Capacity
+// steps; the first fault throws EListingError.
 class TListingReader {
 public:
     TListingReader(TAssembler& Assembler, int First, int Capacity)
@@ -224,6 +227,8 @@ private:
         Fail(Words[Index], IsCodeWord(word) ? "a code without a command" : "no command");
     }
 
+    // Stores the command Code read from word Index, then its target at word Next (or
+    // marks it as still to come); returns the index after them.
     std::size_t Commanded(const std::vector<TWord>& Words, std::size_t Index, std::size_t Next, std::uint8_t Code)
     {
         Store(Words[Index], Code);
@@ -252,10 +257,12 @@ private:
     // Whether the line starts with an address, and the address of the next line.
     bool FAddressed = false;
     int FNextAddress = -1;
+    // Whether a command waits for its target.
     bool FTargetPending = false;
     // The command whose target is still to come, and its line.
     TWord FJump;
     int FJumpLine = 0;
+    // The code a code column after the words just read must show.
     std::optional<std::uint8_t> FCodeWord;
 };
 
