@@ -2,7 +2,9 @@
 
 #include "CommandError.h"
 
+#include "files/ListingFilers.h"
 #include "machine/DisplayText.h"
+#include "program/ListingAssembler.h"
 #include "program/ProgramListing.h"
 #include "program/TextMarkup.h"
 #include "windows/ProgramEditorRows.h"
@@ -14,6 +16,7 @@ namespace {
 int RunList(TArguments& Args, TSession& Session, std::ostream& Out)
 {
     const std::optional<std::string> modelName = Args.TakeValue("--model");
+    const bool listing = Args.TakeFlag("--listing");
     const std::vector<std::string> positionals = Args.Positionals();
     if (positionals.size() != 1)
         UsageError("list needs one FILE or MODEL (see qv list --help)");
@@ -26,6 +29,12 @@ int RunList(TArguments& Args, TSession& Session, std::ostream& Out)
     TSimulator& simulator = Session.Simulator();
 
     const std::vector<std::uint8_t>& program = machine.ProgramMemory.Data;
+    if (listing) {
+        if (!ListingExporterClass.IsAvailable(simulator.Document()))
+            UsageError("the model " + simulator.Document().MachineFile + " has no assembler");
+        Out << DocumentListing(simulator.Document(), 0, UsedSteps(program));
+        return 0;
+    }
     const std::vector<TListingRow> rows = ListingRows(simulator.UniDisassembler, program);
     const bool b321Addresses = ShowsB321Addresses(simulator);
     const int size = static_cast<int>(program.size());
@@ -38,7 +47,7 @@ int RunList(TArguments& Args, TSession& Session, std::ostream& Out)
 
 std::string ListHelp()
 {
-    return "Usage: qv list FILE|MODEL [--model MODEL]\n"
+    return "Usage: qv list FILE|MODEL [--model MODEL] [--listing]\n"
            "\n"
            "Prints the program memory of a file (opened as qv run opens it) or of a new\n"
            "calculator of MODEL, one step per line: the address, a tab, the code in the\n"
@@ -50,8 +59,13 @@ std::string ListHelp()
            "disassembler does not know. B3-21 addresses are the calculator's own (six steps\n"
            "to each ten) unless the setting ShowTrueAddressesB321 is off.\n"
            "\n"
+           "With --listing it prints the program, up to its last step that is not zero, as\n"
+           "qv asm reads it: one command per line with its address, its target and its code\n"
+           "(in Latin letters), for the B3-34 family and the B3-21.\n"
+           "\n"
            "Options:\n"
-           "  --model MODEL    the calculator a legacy program goes into (default MK-61.cfg)\n";
+           "  --model MODEL    the calculator a legacy program goes into (default MK-61.cfg)\n"
+           "  --listing        print the importable listing\n";
 }
 
 } // namespace

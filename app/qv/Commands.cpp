@@ -6,8 +6,8 @@ namespace qv::cli {
 
 namespace {
 
-const std::array<const TCommand*, 6> AllCommands{&ModelsCommand, &KeysCommand,    &RunCommand,
-                                                 &ListCommand,   &ConvertCommand, &BenchCommand};
+const std::array<const TCommand*, 7> AllCommands{&ModelsCommand,  &KeysCommand,  &RunCommand, &ListCommand,
+                                                 &ConvertCommand, &BenchCommand, &AsmCommand};
 
 } // namespace
 

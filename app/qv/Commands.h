@@ -27,6 +27,7 @@ extern const TCommand RunCommand;
 extern const TCommand ListCommand;
 extern const TCommand ConvertCommand;
 extern const TCommand BenchCommand;
+extern const TCommand AsmCommand;
 
 // The command of that name, or nullptr.
 const TCommand* FindCommand(std::string_view Name);

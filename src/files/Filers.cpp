@@ -1,6 +1,7 @@
 #include "files/Filers.h"
 
 #include "files/LegacyFilers.h"
+#include "files/ListingFilers.h"
 #include "files/StateFilers.h"
 #include "platform/TextLookup.h"
 
@@ -59,6 +60,7 @@ TImporters& Importers()
         list.Register(ProgramImporterClass);
         list.Register(OldHMKImporterClass);
         list.Register(OldTXTImporterClass);
+        list.Register(ListingImporterClass);
         return list;
     }();
     return importers;
@@ -71,6 +73,7 @@ TExporters& Exporters()
         list.Register(MainBinaryExporterClass);
         list.Register(MainTextExporterClass);
         list.Register(OldHMKExporterClass);
+        list.Register(ListingExporterClass);
         return list;
     }();
     return exporters;

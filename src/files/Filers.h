@@ -90,8 +90,9 @@ using TExporters = TClassRegistry<TExporterClass>;
 
 // The process-wide registries. On first use they hold, in this order, the importers
 // TSimulatorMainImporter, TSimulatorCurrentImporter, TSimulatorProgramImporter,
-// TSimulatorOldHMKImporter, TSimulatorOldTXTImporter and the exporters
-// TSimulatorMainBinaryExporter, TSimulatorMainTextExporter, TSimulatorOldHMKExporter.
+// TSimulatorOldHMKImporter, TSimulatorOldTXTImporter, TSimulatorListingImporter and the
+// exporters TSimulatorMainBinaryExporter, TSimulatorMainTextExporter,
+// TSimulatorOldHMKExporter, TSimulatorListingExporter.
 TImporters& Importers();
 TExporters& Exporters();
 

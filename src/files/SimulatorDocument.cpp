@@ -1,6 +1,7 @@
 #include "files/SimulatorDocument.h"
 
 #include "stream/BinaryStateStream.h"
+#include "files/ListingFilers.h"
 #include "files/StateFilers.h"
 #include "machine/Devices.h"
 #include "machine/MachineRegistry.h"
@@ -195,7 +196,9 @@ void TSimulatorDocument::LoadFromFile(const std::filesystem::path& FileName, int
 {
     const TImporters& importers = Importers();
     const bool chosen = ImporterIndex >= 0 && ImporterIndex < importers.Count();
-    if (!chosen || &importers[ImporterIndex] != &ProgramImporterClass)
+    const bool keepsDocument = chosen && (&importers[ImporterIndex] == &ProgramImporterClass ||
+                                          &importers[ImporterIndex] == &ListingImporterClass);
+    if (!keepsDocument)
         New();
     FormatClass = nullptr;
     this->FileName = FileName;

@@ -86,9 +86,10 @@ public:
 
     // Opens a file with the importer of that index in Importers(), or with the first
     // importer that recognises it when ImporterIndex is -1 (or outside the list). Every
-    // importer but the program importer starts from New. Throws ESimulatorException when
-    // no importer recognises the file or the chosen one does not apply to the machine,
-    // std::runtime_error when the file cannot be opened, and whatever the reader raises.
+    // importer but the program and listing importers starts from New. Throws
+    // ESimulatorException when no importer recognises the file or the chosen one does not
+    // apply to the machine, std::runtime_error when the file cannot be opened, and
+    // whatever the reader raises.
     void LoadFromFile(const std::filesystem::path& FileName, int ImporterIndex);
     // Saves with the exporter of that index in Exporters(), or with FormatClass when
     // ExporterIndex is -1. The document is written completely before the file is

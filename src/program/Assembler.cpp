@@ -11,6 +11,21 @@ TAssemblerRegistry& AssemblerClasses()
     return registry;
 }
 
+bool TAssembler::TakesAddress(std::uint8_t) const
+{
+    return false;
+}
+
+bool TAssembler::AssembleAddress(std::string_view, std::uint8_t&) const
+{
+    return false;
+}
+
+int TAssembler::StepAddress(int Step) const
+{
+    return Step;
+}
+
 TUniAssembler::TUniAssembler(const TAssemblerRegistry& Registry) : FRegistry(Registry) {}
 
 void TUniAssembler::LoadDefinition(const std::filesystem::path& FileName)

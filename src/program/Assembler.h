@@ -21,6 +21,16 @@ public:
     // Translates one command typed by the user into its program steps, one byte per step.
     // Code is empty when Text is no command. Never throws, whatever the text.
     virtual void Assemble(std::string_view Text, TProgramBytes& Code) = 0;
+
+    // Whether the command of code Code is followed by an address step. None by default.
+    virtual bool TakesAddress(std::uint8_t Code) const;
+
+    // The address step a jump's target written as Text stands for; false when Text is
+    // no address. None by default.
+    virtual bool AssembleAddress(std::string_view Text, std::uint8_t& Step) const;
+
+    // The number a listing prints as the address of step Step: Step itself by default.
+    virtual int StepAddress(int Step) const;
 };
 
 // A registered assembler class: its name and its factory.

@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 #include "program/B334CommandSet.h"
+#include "program/ListingText.h"
 
 namespace qv {
 
@@ -106,6 +107,21 @@ void TAssemblerB334::Assemble(std::string_view Text, TProgramBytes& Code)
     }
     if (Text.size() == 2 && HexDigitValue(Text[0]) >= 0 && HexDigitValue(Text[1]) >= 0)
         Code.push_back(static_cast<std::uint8_t>(HexDigitValue(Text[0]) * 16 + HexDigitValue(Text[1])));
+}
+
+bool TAssemblerB334::TakesAddress(std::uint8_t Code) const
+{
+    const TB334Command* row = FindB334Command(Code);
+    return row && row->Shape == TB334Shape::Address;
+}
+
+bool TAssemblerB334::AssembleAddress(std::string_view Text, std::uint8_t& Step) const
+{
+    int value = 0;
+    if (!ListingCodeValue(Text, value))
+        return false;
+    Step = static_cast<std::uint8_t>(value);
+    return true;
 }
 
 } // namespace qv

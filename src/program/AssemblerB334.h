@@ -26,6 +26,13 @@ public:
     // gives an empty Code.
     void Assemble(std::string_view Text, TProgramBytes& Code) override;
 
+    // The jumps, calls, conditions and loops of one code with an address.
+    bool TakesAddress(std::uint8_t Code) const override;
+
+    // Two digits, hexadecimal or as the display shows them ("-" for A, "L" for B, "C",
+    // "Г" for D, "E"), spell the step: "03" gives 0x03, "-0" and "A0" give 0xA0.
+    bool AssembleAddress(std::string_view Text, std::uint8_t& Step) const override;
+
     // Text without surrounding blanks, in upper case (ASCII and Cyrillic letters), with
     // the Cyrillic capitals that look like Latin ones replaced by them (А В Е К М О Р С
     // Т Х), so "вп", "ВП" and "BП" are one mnemonic. Bytes that are no valid UTF-8 are

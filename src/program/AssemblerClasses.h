@@ -6,7 +6,7 @@
 
 namespace qv {
 
-// Appends TAssemblerB334 to Registry (the process-wide one by default). Called once at
+// Appends TAssemblerB334 and TAssemblerB321 to Registry (the process-wide one by default). Called once at
 // start-up.
 void RegisterAssemblerClasses(TAssemblerRegistry& Registry = AssemblerClasses());
 

@@ -57,7 +57,7 @@ const std::array<TB334Command, 80> B334Commands{{
     Step(0x09, Entry, "9", "9"),
     Step(0x0A, Entry, ".", ",", ","),
     Step(0x0B, Entry, "/-/", "/-/"),
-    Step(0x0C, Entry, "ВП", "ВП"),
+    Step(0x0C, Entry, "ВП", "ВП", "VP"),
     Step(0x0D, Entry, "СХ", "Сх"),
     Step(0x0E, Entry, "^", "^"),
     Step(0x0F, Entry, "FВХ", "F Вх"),

@@ -182,7 +182,7 @@ TEST_F(UniAssemblerTest, DefinitionNamesTheClass)
 TEST_F(UniAssemblerTest, UnknownClassMissingKeyOrFileLeaveNoAssembler)
 {
     const char* const definitions[] = {
-        "[COMMON]\nCLASS=TAssemblerB321\n",
+        "[COMMON]\nCLASS=TAssemblerMK99\n",
         "[COMMON]\nCLASSES=TAssemblerB334\n",
         "[OTHER]\nCLASS=TAssemblerB334\n",
         "CLASS=TAssemblerB334\n",

@@ -298,7 +298,7 @@ TEST_F(DefinitionFilesTest, ConfigurationsNameTheirDefinitionFiles)
     } models[] = {
         {"B3-34.cfg", "B3-34.dis", "B3-34.asm"}, {"MK-54.cfg", "B3-34.dis", "B3-34.asm"},
         {"MK-56.cfg", "B3-34.dis", "B3-34.asm"}, {"MK-61.cfg", "MK-61.dis", "B3-34.asm"},
-        {"MK-52.cfg", "MK-61.dis", "B3-34.asm"}, {"B3-21.cfg", "B3-21.dis", ""},
+        {"MK-52.cfg", "MK-61.dis", "B3-34.asm"}, {"B3-21.cfg", "B3-21.dis", "B3-21.asm"},
         {"B3-18A.cfg", "", ""},                  {"MK-60.cfg", "", ""},
     };
     for (const auto& model : models) {

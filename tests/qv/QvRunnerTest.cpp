@@ -81,7 +81,7 @@ TEST_F(QvRunnerTest, HelpDescribesEveryCommand)
     const TChildResult main = Qv({"--help"});
     ExpectSuccess(main, "--help");
     EXPECT_NE(main.Out.find("Usage: qv"), std::string::npos);
-    for (const char* command : {"models", "keys", "run", "list", "convert", "bench"}) {
+    for (const char* command : {"models", "keys", "run", "list", "convert", "bench", "asm"}) {
         EXPECT_NE(main.Out.find(std::string("  ") + command + " "), std::string::npos) << command;
         const TChildResult help = Qv({command, "--help"});
         ExpectSuccess(help, command);
@@ -234,6 +234,49 @@ TEST_F(QvRunnerTest, ListShowsAddressesCodesAndMnemonics)
     const std::vector<std::string> b321 = Lines(model.Out);
     ASSERT_EQ(b321.size(), 60u);
     EXPECT_TRUE(b321[13].starts_with("21\t00\t")) << b321[13];  // six steps to each ten
+}
+
+TEST_F(QvRunnerTest, AsmReadsAListingThatListPrintsAgain)
+{
+    const TChildResult help = Qv({"asm", "--help"});
+    EXPECT_NE(help.Out.find("line     = [address] {command [code]} [; comment]"), std::string::npos) << help.Out;
+
+    // 2 В↑ 3 + С/П in the MK-61's names, with addresses and codes.
+    const std::string listing = Scratch("add.lst");
+    test::WriteFile(listing, "00. 2 02\n01. В↑ 0E\n02. 3 03 ; the second number\n03. + 10\n04. С/П 50\n");
+    for (const char* model : {"MK-61", "B3-34"}) {
+        const TChildResult run = Qv({"asm", listing, "--model", model, "--run"});
+        ExpectSuccess(run, model);
+        EXPECT_EQ(run.Out, " 5.          \n") << model;
+    }
+    const TChildResult printed = Qv({"asm", listing});
+    ExpectSuccess(printed, "asm");
+    EXPECT_EQ(printed.Out, "000  2           02\n001  ^           0E\n002  3           03\n003  +           10\n"
+                           "004  S/P         50\n");
+
+    const std::string document = Scratch("add.qv");
+    ExpectSuccess(Qv({"asm", listing, "--out", document}), "--out");
+    const TChildResult again = Qv({"list", document, "--listing"});
+    ExpectSuccess(again, "list --listing");
+    EXPECT_EQ(again.Out, printed.Out);
+
+    // The B3-21's own addresses: six steps to each ten.
+    const std::string b321 = Scratch("b321.lst");
+    test::WriteFile(b321, "00 2\n01 ^\n02 3\n03 +\n04 БП 11\n10 1\n11 С/П\n");
+    const TChildResult run = Qv({"asm", b321, "--model", "B3-21", "--run"});
+    ExpectSuccess(run, "B3-21");
+    EXPECT_NE(run.Out.find(" 5,"), std::string::npos) << run.Out;
+
+    const std::string wrong = Scratch("wrong.lst");
+    test::WriteFile(wrong, "00 П2\n02 ИП2\n");
+    const TChildResult error = Qv({"asm", wrong});
+    EXPECT_EQ(error.ExitCode, 1);
+    EXPECT_EQ(error.Out, "");
+    EXPECT_NE(error.Err.find("wrong.lst: line 2, column 1, \"02\": the address does not match step 1"),
+              std::string::npos)
+        << error.Err;
+    const TChildResult none = Qv({"asm", listing, "--model", "B3-37"});
+    EXPECT_EQ(none.ExitCode, 2) << none.Err;
 }
 
 TEST_F(QvRunnerTest, ConvertWritesEachForm)

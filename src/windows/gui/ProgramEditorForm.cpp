@@ -1,14 +1,18 @@
 #include "windows/gui/ProgramEditorForm.h"
 
+#include "platform/MessageSink.h"
 #include "platform/TextLookup.h"
 #include "program/Assembler.h"
+#include "program/ListingAssembler.h"
 #include "shell/Simulator.h"
 #include "windows/ProgramEditing.h"
 #include "windows/ProgramEditorRows.h"
 #include "windows/gui/MenuPictures.h"
 #include "windows/gui/ProgramListModel.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -58,6 +62,9 @@ const TItemRow ItemRows[] = {
     {EditMenu, "SProgramEditorDeleteLine", "Alt+Del", TItemUse::EditMode, false, &F::DeleteStep},
     {EditMenu, "SProgramEditorUpLine", "Ctrl+Up", TItemUse::EditMode, false, &F::MoveStepUp},
     {EditMenu, "SProgramEditorDownLine", "Ctrl+Down", TItemUse::EditMode, false, &F::MoveStepDown},
+    {EditMenu, nullptr, nullptr, TItemUse::Always, false, nullptr},
+    {EditMenu, "SProgramEditorPasteListing", "Ctrl+Shift+V", TItemUse::EditMode, false, &F::PasteListing},
+    {EditMenu, "SProgramEditorCopyListing", "Ctrl+Shift+C", TItemUse::Always, false, &F::CopyListing},
     {RunMenu, "SProgramEditorStepMode", nullptr, TItemUse::Always, true, &F::ToggleStepMode},
     {RunMenu, nullptr, nullptr, TItemUse::Always, false, nullptr},
     {RunMenu, "SProgramEditorTraceInto", "F7", TItemUse::StepMode, false, &F::TraceInto},
@@ -138,7 +145,7 @@ TProgramEditorForm::TProgramEditorForm(TSimulator& Simulator)
     FList->setModel(FModel);
     FList->setItemDelegate(new TProgramListDelegate(FList));
     FList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    FList->setSelectionMode(QAbstractItemView::SingleSelection);
+    FList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FList->setTabKeyNavigation(false);
     FList->setWordWrap(false);
@@ -358,6 +365,46 @@ void TProgramEditorForm::EnterCommand()
     UpdateView();
     FEditCommand->clear();
     FSimulator.UpdateAll();
+}
+
+void TProgramEditorForm::PasteListing()
+{
+    TAssembler* assembler = FSimulator.UniAssembler.Assembler();
+    if (!assembler)
+        return;
+    const int first = CursorRow();
+    TProgramBytes steps;
+    try {
+        steps = AssembleListing(*assembler, QGuiApplication::clipboard()->text().toStdString(), first,
+                                FMachine.ProgramMemory.Size());
+    } catch (const EListingError& error) {
+        MessageSink().ShowError(GetText("SError"), error.what());
+        return;
+    }
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        FMachine.ProgramMemory.SetByte(first + static_cast<int>(i), steps[i]);
+    ProgramChanged();
+    FocusRow(first + static_cast<int>(steps.size()));
+}
+
+void TProgramEditorForm::CopyListing()
+{
+    TAssembler* assembler = FSimulator.UniAssembler.Assembler();
+    if (!assembler)
+        return;
+    int first = 0;
+    int count = UsedSteps(FMachine.ProgramMemory.Data);
+    const QModelIndexList selected = FList->selectionModel()->selectedRows();
+    if (selected.size() > 1) {
+        const auto [low, high] =
+            std::minmax_element(selected.begin(), selected.end(),
+                                [](const QModelIndex& A, const QModelIndex& B) { return A.row() < B.row(); });
+        first = low->row();
+        count = high->row() - first + 1;
+    }
+    QGuiApplication::clipboard()->setText(Q(WriteListing(*assembler, FSimulator.UniDisassembler,
+                                                        FMachine.ProgramMemory.Data, first, count,
+                                                        GetText("SListingLetters") == "Latin")));
 }
 
 void TProgramEditorForm::ToggleStepMode()

@@ -12,6 +12,7 @@
 #include "support/ScopedFormClass.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -255,6 +256,37 @@ TEST_F(ProgramEditorFormTest, MenusShowTheirTextsAndShortcuts)
     EXPECT_EQ(menuItem->data().toInt(), 1);
     EXPECT_EQ(menuItem->icon().pixmap(16).toImage(), MenuPicture(ProgramEditorPicture).pixmap(16).toImage());
     EXPECT_EQ(Form().objectName(), "ProgramEditorForm");
+}
+
+TEST_F(ProgramEditorFormTest, ListingsArePastedAtTheCursorAndCopied)
+{
+    EXPECT_EQ(Form().Item("SProgramEditorPasteListing").text(), "Paste listing");
+    EXPECT_EQ(Form().Item("SProgramEditorPasteListing").shortcut(), QKeySequence("Ctrl+Shift+V"));
+    EXPECT_EQ(Form().Item("SProgramEditorCopyListing").text(), "Copy listing");
+    Form().SetEditMode();
+    PutCursor(3);
+    QApplication::clipboard()->setText(QString::fromUtf8("03. П→x 2  62\n04. БП 03\n"));
+    Form().Item("SProgramEditorPasteListing").trigger();
+    EXPECT_EQ(Code(3), 0x62);
+    EXPECT_EQ(Code(4), 0x51);
+    EXPECT_EQ(Code(5), 0x03);
+    EXPECT_EQ(Cursor(), 6);
+    EXPECT_TRUE(Messages.Messages.empty());
+
+    QApplication::clipboard()->setText(QString::fromUtf8("П2 ЖЖ"));
+    Form().Item("SProgramEditorPasteListing").trigger();
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_EQ(Messages.Messages[0].Text, "line 1, column 4, \"ЖЖ\": no command");
+    EXPECT_EQ(Code(6), 0x00) << "nothing is stored";
+
+    Form().Item("SProgramEditorCopyListing").trigger();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              "000  0           00\n001  0           00\n002  0           00\n"
+              "003  IP2         62\n004  BP 03       51\n");
+    Form().List().selectionModel()->select(QItemSelection(Form().Model().index(3, 0), Form().Model().index(5, 0)),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    Form().Item("SProgramEditorCopyListing").trigger();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "003  IP2         62\n004  BP 03       51\n");
 }
 
 TEST_F(ProgramEditorFormTest, EditingShortcutsWorkFromTheCommandBox)

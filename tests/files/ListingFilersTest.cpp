@@ -1,0 +1,181 @@
+// The program listing format: every sample saved as a listing reads back to the same
+// program, a listing that does not assemble loads nothing, and a program typed in as a
+// book prints it runs its example.
+
+#include "files/Filers.h"
+#include "files/ListingFilers.h"
+#include "files/SimulatorDocument.h"
+#include "models/ModelClasses.h"
+#include "program/AssemblerClasses.h"
+#include "shell/Simulator.h"
+#include "support/FileWriting.h"
+#include "support/KeySequence.h"
+#include "support/ManualClock.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path Dist = QV_TEST_DIST_DIR;
+
+std::string ReadWhole(const fs::path& Path)
+{
+    std::ifstream stream(Path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+class ListingFilersTest : public ::testing::Test {
+protected:
+    ListingFilersTest()
+    {
+        static const bool registered = [] {
+            RegisterModelClasses();
+            RegisterAssemblerClasses();
+            return true;
+        }();
+        (void)registered;
+        Simulator = std::make_unique<TSimulator>(Dist, TMachineContext{.Clock = &Clock});
+    }
+
+    TElektronikaProgrammableMachine& Machine()
+    {
+        auto* machine = dynamic_cast<TElektronikaProgrammableMachine*>(Simulator->Machine());
+        EXPECT_NE(machine, nullptr);
+        return *machine;
+    }
+
+    void SelectModel(std::string_view FileName)
+    {
+        Simulator->SetMachineIndex(Simulator->Machines().IndexOf(FileName, ""));
+        Machine().SetActive(true);
+    }
+
+    void ImportListing(const fs::path& File)
+    {
+        Simulator->Document().LoadFromFile(File, Importers().IndexOf(ListingImporterClass));
+    }
+
+    // Presses the keys (B3-34 legends), runs the program until it stops and returns the
+    // display.
+    std::string Run(std::string_view Keys)
+    {
+        test::PressKeys(Machine(), test::B334KeyNumbers(Keys));
+        auto& timer = static_cast<TManualTimer&>(Machine().Timer());
+        for (int tick = 0; tick < 100000 && timer.Fire(); ++tick)
+            ;
+        return test::PressKeys(Machine(), "");
+    }
+
+    test::TManualClock Clock;
+    std::unique_ptr<TSimulator> Simulator;
+    test::TTempFolder Files;
+};
+
+TEST_F(ListingFilersTest, EverySampleReadsBackToTheSameProgram)
+{
+    int samples = 0;
+    for (const auto& entry : fs::directory_iterator(Dist / "Programs")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        Simulator->Open(entry.path(), -1);
+        const std::vector<std::uint8_t> program = Machine().ProgramMemory.Data;
+        const std::string title = Simulator->Document().Title;
+        const fs::path listing = Files.Path() / "program.lst";
+        Simulator->Document().SaveToFile(listing, Exporters().IndexOf(ListingExporterClass));
+        const std::string text = ReadWhole(listing);
+        EXPECT_TRUE(text.starts_with("00")) << text;
+        for (int i = 0; i < Machine().ProgramMemory.Size(); ++i)
+            Machine().ProgramMemory.SetByte(i, 0x50);
+        ImportListing(listing);
+        EXPECT_EQ(Machine().ProgramMemory.Data, program) << text;
+        EXPECT_EQ(Simulator->Document().Title, title) << "the properties stay";
+        ++samples;
+    }
+    EXPECT_GE(samples, 8);
+}
+
+TEST_F(ListingFilersTest, AListingThatDoesNotAssembleLoadsNothing)
+{
+    SelectModel("MK-61.cfg");
+    Machine().ProgramMemory.SetByte(0, 0x42);
+    const fs::path listing = Files.Path() / "wrong.lst";
+    test::WriteFile(listing, "00 П→x 2\n01 С/П\n02 БП ЖЖ\n");
+    try {
+        ImportListing(listing);
+        FAIL() << "no error";
+    } catch (const ESimulatorException& error) {
+        EXPECT_EQ(std::string(error.what()), "line 3, column 7, \"ЖЖ\": no address");
+    }
+    EXPECT_EQ(Machine().ProgramMemory.GetByte(0), 0x42);
+    EXPECT_EQ(Machine().ProgramMemory.GetByte(1), 0x00);
+}
+
+TEST_F(ListingFilersTest, DetectedByItsFirstWords)
+{
+    SelectModel("MK-61.cfg");
+    const fs::path listing = Files.Path() / "detected.lst";
+    const std::string text = "; adds two numbers, in a listing longer than a program memory dump can be\n"
+                             "2 В↑ 3 + С/П ; two, three, their sum, stop\n";
+    ASSERT_GT(text.size(), 105u);
+    test::WriteFile(listing, text);
+    Simulator->Document().LoadFromFile(listing, -1);
+    EXPECT_EQ(Machine().ProgramMemory.GetByte(3), 0x10);
+    EXPECT_EQ(Machine().ProgramMemory.GetByte(4), 0x50);
+}
+
+TEST_F(ListingFilersTest, OfferedForTheModelsWithAnAssembler)
+{
+    for (const char* model : {"B3-34.cfg", "MK-61.cfg", "MK-52.cfg", "MK-54.cfg", "MK-56.cfg", "B3-21.cfg"}) {
+        SelectModel(model);
+        EXPECT_TRUE(ListingImporterClass.IsAvailable(Simulator->Document())) << model;
+        EXPECT_TRUE(ListingExporterClass.IsAvailable(Simulator->Document())) << model;
+    }
+    Simulator->SetMachineIndex(Simulator->Machines().IndexOf("B3-37.cfg", ""));
+    EXPECT_FALSE(ListingImporterClass.IsAvailable(Simulator->Document()));
+}
+
+// The solution of the quadratic equation x² + px + q = 0 as MK-61 books print it, in
+// the MK-61's names with address and code columns; the example x² - 3x + 2 = 0 has the
+// roots 2 and 1.
+TEST_F(ListingFilersTest, AProgramTypedInAsPrintedRunsItsExample)
+{
+    SelectModel("MK-61.cfg");
+    const fs::path listing = Files.Path() / "quadratic.lst";
+    test::WriteFile(listing,
+                    "; x² + px + q = 0.  p В↑ q В/О С/П: x1;  С/П: x2\n"
+                    "00. x→П 2   42\n"
+                    "01. ↔       14\n"
+                    "02. 2       02\n"
+                    "03. ÷       13\n"
+                    "04. /-/     0L\n"
+                    "05. x→П 1   41\n"
+                    "06. Fx²     22\n"
+                    "07. П→x 2   62\n"
+                    "08. -       11\n"
+                    "09. F√      21\n"
+                    "10. x→П 3   43\n"
+                    "11. П→x 1   61\n"
+                    "12. +       10\n"
+                    "13. С/П     50\n"
+                    "14. П→x 1   61\n"
+                    "15. П→x 3   63\n"
+                    "16. -       11\n"
+                    "17. С/П     50\n"
+                    "18. БП      51\n"
+                    "19. 00      00\n");
+    ImportListing(listing);
+    EXPECT_EQ(Run("3 /-/ В↑ 2 В/О С/П"), " 2.          ");
+    EXPECT_EQ(Run("С/П"), " 1.          ");
+}
+
+} // namespace
+} // namespace qv
