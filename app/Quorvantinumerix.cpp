@@ -9,6 +9,8 @@
 #include "platform/gui/QtMessageSink.h"
 #include "platform/gui/QtTimer.h"
 #include "windows/gui/QvHintWindow.h"
+#include "windows/gui/SessionGuard.h"
+#include "windows/gui/SingleInstance.h"
 #include "windows/gui/ToolWindows.h"
 
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 #include <unistd.h>
 
@@ -117,6 +120,17 @@ int main(int argc, char** argv)
         return 2;
     }
     const qv::TApplicationFolders folders = qv::LocateApplicationFolders(QCoreApplication::applicationDirPath().toStdString());
+    // A program already running on these folders takes the document, or comes to the
+    // front; the screenshot and start-up tools always run on their own.
+    qv::TSingleInstance instance(folders.SettingsFile);
+    const bool tool = commandLine.QuitAfterPaint || !commandLine.Screenshot.empty();
+    if (!tool) {
+        std::error_code ignored;
+        const std::filesystem::path document =
+            commandLine.Document.empty() ? std::filesystem::path() : std::filesystem::absolute(commandLine.Document, ignored);
+        if (instance.HandOver(document))
+            return 0;
+    }
 
     qv::TQtMessageSink messages;
     qv::SetMessageSink(&messages);
@@ -132,15 +146,34 @@ int main(int argc, char** argv)
     if (!commandLine.Model.empty())
         core.Settings().WriteString("Machine", commandLine.Model);
 
+    // The work is kept from the start: a signal that arrives while the first machine is
+    // readied ends the program as soon as its event loop runs.
+    qv::TMainForm* mainForm = nullptr;
+    const qv::TSessionGuard guard(core.Simulator(), [&core, &mainForm] {
+        core.Simulator().SaveAutoState();
+        if (mainForm)
+            mainForm->SaveSettings();
+        core.Settings().Save();
+    });
     const int result = core.Run([&] {
         qv::TMainForm form(core.Simulator(), core.Settings(), commandLine.Document);
+        mainForm = &form;
+        instance.SetRequestHandler([&form](const std::filesystem::path& Document) {
+            if (Document.empty())
+                form.BringToFront();
+            else
+                form.OpenDocument(Document);
+        });
         if (commandLine.QuitAfterPaint)
             QuitAfterFirstPaint(form, processStart, mainStart);
         form.show();
         const std::string keys = commandLine.Keys, picture = commandLine.Screenshot.string();
         if (!keys.empty() || !picture.empty())
             QTimer::singleShot(300, &form, [&form, keys, picture] { TypeAndGrab(form, keys, picture); });
-        return QApplication::exec();
+        const int code = QApplication::exec();
+        instance.SetRequestHandler(nullptr);
+        mainForm = nullptr;
+        return code;
     });
     if (font >= 0)
         QFontDatabase::removeApplicationFont(font);

@@ -1,4 +1,5 @@
 #include "CommandError.h"
+#include "CommandMessages.h"
 #include "Commands.h"
 
 #include "platform/MessageSink.h"
@@ -38,20 +39,24 @@ int RunCommand(const TCommand& Command, TArguments& Args, const qv::TApplication
     std::error_code ignored;
     if (!std::filesystem::is_directory(Folders.Data, ignored))
         FileError("the application folder " + Folders.Data.string() + " does not exist");
-    qv::TStandardErrorSink messages(std::cerr);
+    TCommandMessages messages(std::cerr);
     qv::SetMessageSink(&messages);
     int result = 0;
     {
         qv::TApplicationCore core(Folders, messages, [](int ExitCode) { std::exit(ExitCode); });
         result = core.Run([&] {
             try {
-                TSession session(core);
-                return Command.Run(Args, session, Out);
+                TSession session(core, messages);
+                const int code = Command.Run(Args, session, Out);
+                messages.Flush();
+                return code;
             } catch (const ECommandError& error) {
+                messages.Flush();
                 std::cerr << "qv: " << error.what() << '\n';
                 return error.ExitCode;
             }
         });
+        messages.Flush();
     }
     qv::SetMessageSink(nullptr);
     return result;

@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include "CommandError.h"
+#include "CommandMessages.h"
 
 #include "config/FaceSwitches.h"
 #include "files/SimulatorDocument.h"
@@ -48,7 +49,7 @@ std::optional<TToken> ParseToken(std::string_view Text)
     return TToken{std::string(Text), *id, *position};
 }
 
-TSession::TSession(TApplicationCore& Core) : FSimulator(Core.Simulator())
+TSession::TSession(TApplicationCore& Core, TCommandMessages& Messages) : FSimulator(Core.Simulator()), FMessages(Messages)
 {
     FSimulator.ReadSettings(Core.Settings());
     // Scripts read the runner's texts, so they are always the default (English) ones.
@@ -95,7 +96,9 @@ void TSession::CreateMachine(int Index)
     try {
         FSimulator.SetMachineIndex(Index);
     } catch (const EAbort&) {
-        FileError("the model " + FSimulator.Machines().Items(Index).MachineFile + " cannot be created");
+        const std::string reason = FMessages.TakeHeldError("");
+        FileError("the model " + FSimulator.Machines().Items(Index).MachineFile + " cannot be created" +
+                  (reason.empty() ? "" : ": " + reason));
     } catch (const std::exception& error) {
         FileError(error.what());
     }
@@ -111,7 +114,7 @@ void TSession::Open(const std::filesystem::path& FileName, int LegacyModel)
         FSimulator.Document().LoadFromFile(FileName, -1);
         FSimulator.UpdateAll();
     } catch (const EAbort&) {
-        FileError(FileName.string() + ": the file names a model that is not in the catalogue");
+        FileError(FileName.string() + ": " + FMessages.TakeHeldError("the file names a model that is not in the catalogue"));
     } catch (const std::exception& error) {
         FileError(FileName.string() + ": " + error.what());
     }

@@ -16,6 +16,8 @@
 
 namespace qv::cli {
 
+class TCommandMessages;
+
 // One input as the face sends it: a key number (Id 0) or switch Id moved to Position.
 struct TToken {
     std::string Text;
@@ -32,7 +34,8 @@ public:
     // the settings store (TSimulator::ReadSettings), then the English texts whatever the
     // settings' language. Machines are readied as for the window (TSimulator::
     // MachineCreated), without a face.
-    explicit TSession(TApplicationCore& Core);
+    // Messages: where the reason of a refused file or model is taken from.
+    TSession(TApplicationCore& Core, TCommandMessages& Messages);
     TSession(const TSession&) = delete;
     TSession& operator=(const TSession&) = delete;
 
@@ -76,6 +79,7 @@ public:
 
 private:
     TSimulator& FSimulator;
+    TCommandMessages& FMessages;
 };
 
 } // namespace qv::cli

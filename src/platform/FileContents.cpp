@@ -45,16 +45,29 @@ std::vector<std::string> SplitLines(std::string_view Text)
     return lines;
 }
 
+namespace {
+
+// The error every write of ReplaceFileContents fails with; 0 for none.
+int InjectedWriteError = 0;
+
+} // namespace
+
+void InjectWriteError(int ErrorNumber)
+{
+    InjectedWriteError = ErrorNumber;
+}
+
 bool ReplaceFileContents(const std::filesystem::path& Path, std::string_view Bytes, std::string& Error)
 {
+    const auto reason = [&](int ErrorNumber) { Error = Path.string() + ": " + std::strerror(ErrorNumber); };
     std::string temporary = Path.string() + ".XXXXXX";
     const int handle = mkstemp(temporary.data());
     if (handle < 0) {
-        Error = "cannot create " + temporary + ": " + std::strerror(errno);
+        reason(errno);
         return false;
     }
-    const auto fail = [&](const std::string& What) {
-        Error = What + " " + temporary + ": " + std::strerror(errno);
+    const auto fail = [&](int ErrorNumber) {
+        reason(ErrorNumber);
         ::close(handle);
         ::unlink(temporary.c_str());
         return false;
@@ -71,26 +84,28 @@ bool ReplaceFileContents(const std::filesystem::path& Path, std::string_view Byt
         mode = 0666 & ~mask;
     }
     if (::fchmod(handle, mode) != 0)
-        return fail("cannot set the permissions of");
+        return fail(errno);
+    if (InjectedWriteError != 0)
+        return fail(InjectedWriteError);
     std::size_t written = 0;
     while (written < Bytes.size()) {
         const ssize_t count = ::write(handle, Bytes.data() + written, Bytes.size() - written);
         if (count < 0) {
             if (errno == EINTR)
                 continue;
-            return fail("cannot write");
+            return fail(errno);
         }
         written += static_cast<std::size_t>(count);
     }
     if (::fsync(handle) != 0)
-        return fail("cannot flush");
+        return fail(errno);
     if (::close(handle) != 0) {
-        Error = "cannot close " + temporary + ": " + std::strerror(errno);
+        reason(errno);
         ::unlink(temporary.c_str());
         return false;
     }
     if (std::rename(temporary.c_str(), Path.c_str()) != 0) {
-        Error = "cannot rename " + temporary + " to " + Path.string() + ": " + std::strerror(errno);
+        reason(errno);
         ::unlink(temporary.c_str());
         return false;
     }

@@ -22,8 +22,13 @@ std::vector<std::string> SplitLines(std::string_view Text);
 // Replaces the file's contents with Bytes so that a crash while writing never leaves a
 // cut file: the bytes go to a new temporary file in the same folder, reach the disk, and
 // the temporary file is then renamed over Path. On failure the old file stays as it was,
-// the temporary file is removed, Error says why and the result is false.
+// the temporary file is removed, Error names Path and says why ("PATH: No space left on
+// device") and the result is false.
 bool ReplaceFileContents(const std::filesystem::path& Path, std::string_view Bytes, std::string& Error);
+
+// For tests of full disks and denied writes: every later ReplaceFileContents fails as if
+// writing had given the error ErrorNumber (an errno value); 0 ends it.
+void InjectWriteError(int ErrorNumber);
 
 // True when Path names an existing regular file; false on any error.
 bool IsRegularFile(const std::filesystem::path& Path);

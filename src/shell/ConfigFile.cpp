@@ -190,9 +190,14 @@ bool TConfigFile::Save()
         }
     }
     std::string error;
-    if (ReplaceFileContents(FFileName, bytes, error))
+    if (ReplaceFileContents(FFileName, bytes, error)) {
+        FSaveFailureShown = false;
         return true;
+    }
     Log.Write("Settings not saved: " + error);
+    if (!FSaveFailureShown)
+        Messages.ShowError("Error", "The settings could not be saved to " + error);
+    FSaveFailureShown = true;
     return false;
 }
 

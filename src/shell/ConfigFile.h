@@ -54,7 +54,7 @@ public:
     // file mark the store changed, so a store loaded with at least one entry is written
     // back by Save.
     TConfigFile(std::filesystem::path FileName, ILog& Log, IMessageSink& Messages);
-    // Saves; a failure only loses the changes (and writes a log line).
+    // Saves, as Save.
     ~TConfigFile();
     TConfigFile(const TConfigFile&) = delete;
     TConfigFile& operator=(const TConfigFile&) = delete;
@@ -73,8 +73,9 @@ public:
 
     // Writes the file when the store is changed, and clears Changed. The file is replaced
     // whole, so a crash while writing leaves the previous file. Names are cut to 255 bytes
-    // and texts to 65535 bytes, at a character boundary. Returns false, with a log line,
-    // when the file cannot be written (the changes are then lost); true otherwise.
+    // and texts to 65535 bytes, at a character boundary. Returns false when the file cannot
+    // be written, with a log line and, once until a save succeeds again, an error message
+    // naming the file and the reason; the old file stays as it was. True otherwise.
     bool Save();
 
     bool Changed() const { return FChanged; }
@@ -89,6 +90,7 @@ private:
 
     std::filesystem::path FFileName;
     bool FChanged = false;
+    bool FSaveFailureShown = false;
     std::vector<TConfigParam> FEntries;
     ILog& Log;
     IMessageSink& Messages;

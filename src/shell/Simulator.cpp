@@ -2,14 +2,17 @@
 
 #include "config/FaceSwitches.h"
 #include "models/MK61Machine.h"
+#include "files/Filers.h"
 #include "platform/Abort.h"
 #include "platform/FileContents.h"
 #include "platform/Log.h"
 #include "platform/MessageSink.h"
 #include "platform/TextLookup.h"
 #include "shell/Languages.h"
+#include "stream/BinaryStateStream.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace qv {
 
@@ -182,15 +185,58 @@ void TSimulator::SetProgramsDirectory(const std::filesystem::path& Path)
         ProgramsDirectory = Path;
 }
 
-void TSimulator::SaveAutoState()
+bool TSimulator::SaveAutoState()
 {
     if (!Machine())
-        return;
+        return false;
+    std::string error;
     try {
-        FDocument->SaveToFile(AutoSaveFile(), 0);
+        std::ostringstream contents;
+        Exporters()[0].Create(contents, *FDocument)->Execute();
+        if (ReplaceFileContents(AutoSaveFile(), contents.str(), error)) {
+            FAutoStateWritten = AutoStateFingerprint();
+            FAutoStateFailureLogged = false;
+            return true;
+        }
     } catch (const std::exception& e) {
-        Log().Write(AutoSaveFile().string() + ": " + e.what());
+        error = e.what();
     }
+    if (!FAutoStateFailureLogged)
+        Log().Write("The automatic state file " + AutoSaveFile().string() + " is not written: " + error);
+    FAutoStateFailureLogged = true;
+    return false;
+}
+
+void TSimulator::KeepAutoState()
+{
+    if (FKeepingAutoState)
+        return;
+    FKeepingAutoState = true;
+    FAutoStateLook = FMachineContext.Clock->TickCount();
+    FAutoStateWritten = AutoStateFingerprint();
+    NotifyEvents.Subscribe(TNotifyMethod::Of<&TSimulator::AutoStateTick>(*this));
+}
+
+void TSimulator::AutoStateTick(TSimulatorNotifyEvents&)
+{
+    const std::uint32_t now = FMachineContext.Clock->TickCount();
+    if (now - FAutoStateLook < AutoStateInterval)
+        return;
+    FAutoStateLook = now;
+    if (Machine() && AutoStateFingerprint() != FAutoStateWritten)
+        SaveAutoState();
+}
+
+std::string TSimulator::AutoStateFingerprint() const
+{
+    std::ostringstream state;
+    TSimulatorBinaryWriter writer(state);
+    for (const std::string* text : {&FDocument->Title, &FDocument->Subject, &FDocument->Author,
+                                    &FDocument->DocumentAuthor, &FDocument->Description, &FDocument->MachineFile})
+        writer.WriteString("", *text);
+    if (Machine())
+        Machine()->SaveState(writer);
+    return state.str();
 }
 
 TStartupFacts TSimulator::StartupFacts(const std::filesystem::path& CommandLine) const

@@ -11,6 +11,7 @@
 #include "shell/SimulatorForms.h"
 #include "shell/StartupChoice.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -86,8 +87,16 @@ public:
     // names another.
     std::filesystem::path AutoSaveFile() const { return FAutoSaveFile; }
     void SetAutoSaveFile(std::filesystem::path File) { FAutoSaveFile = std::move(File); }
-    // Saves the document there when there is a machine; a failure is only a log line.
-    void SaveAutoState();
+    // Saves the document there when there is a machine, whole or not at all, leaving the
+    // document's own name and format as they are. A failure is a log line, once until a
+    // save succeeds again; the result says whether the file was written.
+    bool SaveAutoState();
+    // Keeps the automatic state file current from now on: at a refresh tick at least
+    // AutoStateInterval milliseconds after the last look, the file is written when the
+    // machine's state or the document's properties differ from what it holds. The desktop
+    // program turns it on; the runner never does.
+    void KeepAutoState();
+    static constexpr std::uint32_t AutoStateInterval = 3000;
     // What there is to start with: the document CommandLine names (empty for none), the
     // automatic state file, and RememberedMachine in the catalogue with its
     // configuration file.
@@ -175,6 +184,11 @@ public:
 private:
     // Gives the current machine the machine settings of the application.
     void ApplyMachineSettings();
+    // The refresh tick of KeepAutoState.
+    void AutoStateTick(TSimulatorNotifyEvents& Sender);
+    // The machine's state and the document's properties without its dates, to tell
+    // whether the automatic state file is behind.
+    std::string AutoStateFingerprint() const;
     // Tells the user that the command line's document was not opened, and why.
     void ReportUnopenedDocument(const std::filesystem::path& FileName, std::string_view Reason) const;
 
@@ -184,6 +198,10 @@ private:
     std::string FDefaultDocumentAuthor;
     std::filesystem::path FApplicationFolder;
     std::filesystem::path FAutoSaveFile;
+    bool FKeepingAutoState = false;
+    std::uint32_t FAutoStateLook = 0;
+    std::string FAutoStateWritten;
+    bool FAutoStateFailureLogged = false;
     TMachineInfoList FMachines;
     std::vector<std::unique_ptr<ISimulatorForm>> FForms;
     std::unique_ptr<TSimulatorDocument> FDocument;

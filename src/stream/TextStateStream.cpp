@@ -152,14 +152,15 @@ TSimulatorGroupTextReader::TSimulatorGroupTextReader(std::istream& Stream)
 {
     const std::string content{std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>()};
     std::string_view rest = content;
+    // Lines end at LF; the CR of a CR LF line end is a blank that ParseLine trims.
     while (!rest.empty()) {
-        const std::size_t end = rest.find(LineEnd);
+        const std::size_t end = rest.find('\n');
         if (end == std::string_view::npos) {
             ParseLine(rest);
             break;
         }
         ParseLine(rest.substr(0, end));
-        rest.remove_prefix(end + LineEnd.size());
+        rest.remove_prefix(end + 1);
     }
     Current = FRoot.get();
 }

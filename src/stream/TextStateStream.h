@@ -44,8 +44,8 @@ private:
     int Indent = 0;
 };
 
-// Reads the text form. Never fails: lines are split at CR LF (a last line without it is
-// taken too) and trimmed of blanks; "group NAME" and "end" are recognised in any letter
+// Reads the text form. Never fails: lines end with CR LF or LF alone (a last line without
+// a line end is taken too) and trimmed of blanks; "group NAME" and "end" are recognised in any letter
 // case, "NAME = VALUE" gives a value, and any other line becomes an entry without a name
 // that no read finds. An "end" without an open group is ignored, and so are groups
 // nested deeper than MaxGroupDepth, with everything inside them.

@@ -14,9 +14,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace qv {
 namespace {
@@ -76,9 +78,31 @@ struct RunStep {
     std::string Display;
 };
 
+// How a sample's lines end: as shipped (CR LF), or converted to LF alone as Linux editors,
+// sed and scripts write them.
+enum class TLineEnds { AsShipped, LfAlone };
+
+// The sample as a file with its lines ending as LineEnds asks, in a folder of its own.
+fs::path SampleFile(const std::string& Name, TLineEnds LineEnds, const fs::path& Folder)
+{
+    if (LineEnds == TLineEnds::AsShipped)
+        return ProgramsFolder / Name;
+    std::ifstream in(ProgramsFolder / Name, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("\r\n"), std::string::npos) << Name << " is shipped with CR LF";
+    std::string converted;
+    for (const char c : text)
+        if (c != '\r')
+            converted += c;
+    fs::create_directories(Folder);
+    std::ofstream(Folder / Name, std::ios::binary) << converted;
+    return Folder / Name;
+}
+
 // Opens the samples as the application does: through the document, which builds the
-// machine the sample names from the shipped catalogue.
-class SampleRunTest : public ::testing::Test {
+// machine the sample names from the shipped catalogue; each sample both as shipped and
+// with LF line ends.
+class SampleRunTest : public ::testing::TestWithParam<TLineEnds> {
 protected:
     SampleRunTest()
     {
@@ -92,7 +116,7 @@ protected:
 
     void Load(const std::string& Name, std::string_view MachineClass)
     {
-        Simulator->Open(ProgramsFolder / Name, -1);
+        Simulator->Open(SampleFile(Name, GetParam(), Folder), -1);
         Machine = dynamic_cast<TElektronikaProgrammableMachine*>(Simulator->Machine());
         ASSERT_NE(Machine, nullptr);
         ASSERT_EQ(Machine->ClassName(), MachineClass);
@@ -121,12 +145,19 @@ protected:
         return dynamic_cast<TB334Machine&>(*Machine).B334().GetRegister(Index);
     }
 
+    ~SampleRunTest() override
+    {
+        std::error_code ignored;
+        fs::remove_all(Folder, ignored);
+    }
+
+    const fs::path Folder = fs::temp_directory_path() / ("qv-samples-" + std::to_string(::getpid()));
     test::TManualClock Clock;
     std::unique_ptr<TSimulator> Simulator;
     TElektronikaProgrammableMachine* Machine = nullptr;
 };
 
-TEST_F(SampleRunTest, Factorial)
+TEST_P(SampleRunTest, Factorial)
 {
     Load("B3-34 Factorial.qv", "TB334Machine");
     Play({
@@ -137,7 +168,7 @@ TEST_F(SampleRunTest, Factorial)
     });
 }
 
-TEST_F(SampleRunTest, QuadraticEquation)
+TEST_P(SampleRunTest, QuadraticEquation)
 {
     Load("B3-34 Quadratic equation.qv", "TB334Machine");
     Play({
@@ -149,7 +180,7 @@ TEST_F(SampleRunTest, QuadraticEquation)
     });
 }
 
-TEST_F(SampleRunTest, MoonLanding)
+TEST_P(SampleRunTest, MoonLanding)
 {
     Load("B3-34 Moon landing.qv", "TB334Machine");
     Play({{"В/О С/П", Shown("500")}, {"С/П", Shown("-50")}, {"0 С/П", Shown("447.5")}, {"С/П", Shown("-55")}});
@@ -173,7 +204,7 @@ TEST_F(SampleRunTest, MoonLanding)
     EXPECT_EQ(Register(4), 120);
 }
 
-TEST_F(SampleRunTest, GuessTheNumberForTwo)
+TEST_P(SampleRunTest, GuessTheNumberForTwo)
 {
     Load("B3-34 Guess the number.qv", "TB334Machine");
     Play({
@@ -189,13 +220,13 @@ TEST_F(SampleRunTest, GuessTheNumberForTwo)
     });
 }
 
-TEST_F(SampleRunTest, GreatestCommonDivisorOfTheMK61)
+TEST_P(SampleRunTest, GreatestCommonDivisorOfTheMK61)
 {
     Load("MK-61 Greatest common divisor.qv", "TMK61Machine");
     Play({{"1 0 7 1 В↑ 4 6 2 В/О С/П", Shown("21")}, {"7 В↑ 1 3 В/О С/П", Shown("1")}});
 }
 
-TEST_F(SampleRunTest, CompoundInterestOfTheMK52)
+TEST_P(SampleRunTest, CompoundInterestOfTheMK52)
 {
     Load("MK-52 Compound interest.qv", "TMK52Machine");
     Play({{"1 0 0 0 П 1 5 П 2 1 0 П 3 В/О С/П", Shown("1628.8946")}});
@@ -213,7 +244,7 @@ std::string DigitKeys(int Number)
     return keys;
 }
 
-TEST_F(SampleRunTest, GuessTheNumberOfTheMK61)
+TEST_P(SampleRunTest, GuessTheNumberOfTheMK61)
 {
     Load("MK-61 Guess the number.qv", "TMK61Machine");
     EXPECT_EQ(Run(test::B334KeyNumbers("В/О С/П")), Shown("0"));
@@ -239,12 +270,17 @@ TEST_F(SampleRunTest, GuessTheNumberOfTheMK61)
     EXPECT_EQ(Run(test::B334KeyNumbers("С/П")), Shown(std::to_string(guesses)));
 }
 
-TEST_F(SampleRunTest, FactorialOfTheB321)
+TEST_P(SampleRunTest, FactorialOfTheB321)
 {
     Load("B3-21 Factorial.qv", "TB321Machine");
     const std::string shown = test::ReadableDisplay(Run(test::B321KeyNumbers("5 В/О С/П")));
     EXPECT_EQ(shown, "  120,         ");
 }
+
+INSTANTIATE_TEST_SUITE_P(LineEnds, SampleRunTest, testing::Values(TLineEnds::AsShipped, TLineEnds::LfAlone),
+                         [](const testing::TestParamInfo<TLineEnds>& Info) {
+                             return Info.param == TLineEnds::AsShipped ? "AsShipped" : "LfAlone";
+                         });
 
 } // namespace
 } // namespace qv

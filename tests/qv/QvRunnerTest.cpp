@@ -404,6 +404,23 @@ TEST_F(QvRunnerTest, ErrorsExitWithTheirCodeAndNothingOnStandardOutput)
     EXPECT_FALSE(fs::exists(App->Path() / "x.qv"));
 }
 
+// A refused file is one "qv:" line that names the file and the reason, not also the
+// message the desktop program would show.
+TEST_F(QvRunnerTest, ARefusedFileIsReportedOnce)
+{
+    const std::string stranger = Scratch("stranger.qv");
+    test::WriteFile(stranger, "group Document\r\nend\r\nMachineClassName = TNoSuchMachine\r\n"
+                              "MachineFileName = \"NoSuch.cfg\"\r\n");
+    for (const char* command : {"run", "list"}) {
+        const TChildResult result = Qv({command, stranger});
+        EXPECT_EQ(result.ExitCode, 1) << command;
+        const std::vector<std::string> lines = Lines(result.Err);
+        ASSERT_EQ(lines.size(), 1u) << command << "\n" << result.Err;
+        EXPECT_TRUE(lines[0].starts_with("qv: " + stranger + ": ")) << lines[0];
+        EXPECT_NE(lines[0].find("not installed"), std::string::npos) << lines[0];
+    }
+}
+
 TEST(QvRunner, FindsItsDataBesideItsExecutable)
 {
     // A copy of the runner in an application folder of its own.

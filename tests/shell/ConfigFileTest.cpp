@@ -259,7 +259,7 @@ TEST_F(ConfigFileTest, LongNamesAndTextsAreCutAtACharacterBoundary)
     EXPECT_EQ(reread.ReadString("Text", ""), std::string(65534, 'x'));  // "Ж" would not fit whole
 }
 
-TEST_F(ConfigFileTest, UnwritableFileLosesTheChangesQuietly)
+TEST_F(ConfigFileTest, UnwritableFileLosesTheChangesAndTellsTheUserOnce)
 {
     const std::filesystem::path missingFolder = Folder.Path() / "Missing" / "Quorvantinumerix.cfg";
     {
@@ -270,7 +270,8 @@ TEST_F(ConfigFileTest, UnwritableFileLosesTheChangesQuietly)
     }
     ASSERT_EQ(Log.Lines.size(), 1u);
     EXPECT_EQ(Log.Lines[0].rfind("Settings not saved: ", 0), 0u) << Log.Lines[0];
-    EXPECT_TRUE(Messages.Messages.empty());
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_NE(Messages.Messages[0].Text.find(missingFolder.string()), std::string::npos) << Messages.Messages[0].Text;
 }
 
 TEST_F(ConfigFileTest, ProcessWideStoreWhileOpen)

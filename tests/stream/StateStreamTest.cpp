@@ -256,6 +256,27 @@ TEST(TextStateStream, ToleratesHandWrittenFiles)
     EXPECT_EQ(reader->ReadInteger("Tail", 0), 7);
 }
 
+// Files written by Linux editors and scripts end their lines with LF alone, or mix both.
+TEST(TextStateStream, LfLineEndsReadAsCrLf)
+{
+    for (const std::string text : {"group Machine\nName = \"A#09B\"\ngroup Memory\nBinary = 0AFF\nend\nCount = 3\nend\nTail = 7\n",
+                                   "group Machine\r\nName = \"A#09B\"\ngroup Memory\r\nBinary = 0AFF\nend\r\nCount = 3\nend\nTail = 7"}) {
+        SCOPED_TRACE(text);
+        std::istringstream in;
+        auto reader = ReadText(text, in);
+        reader->BeginGroup("Machine");
+        EXPECT_EQ(reader->ReadString("Name", ""), "A\tB");
+        reader->BeginGroup("Memory");
+        std::vector<std::uint8_t> bytes(2);
+        reader->ReadData("Binary", bytes);
+        EXPECT_EQ(bytes, (std::vector<std::uint8_t>{0x0A, 0xFF}));
+        reader->EndGroup("Memory");
+        EXPECT_EQ(reader->ReadInteger("Count", 0), 3);
+        reader->EndGroup("Machine");
+        EXPECT_EQ(reader->ReadInteger("Tail", 0), 7);
+    }
+}
+
 TEST(TextStateStream, GroupsBeyondTheDepthBoundAreSkippedWithTheirContents)
 {
     std::string text;

@@ -245,6 +245,20 @@ void TMainForm::SaveSettings()
         form->WriteToConfig();
 }
 
+void TMainForm::BringToFront()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TMainForm::OpenDocument(const std::filesystem::path& FileName)
+{
+    BringToFront();
+    Guarded([&] { FSimulator.Open(FileName, -1); });
+}
+
 void TMainForm::Guarded(const std::function<void()>& Command)
 {
     try {

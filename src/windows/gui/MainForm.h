@@ -53,6 +53,11 @@ public:
     void UpdateTexts() override;
     // Writes the application's settings, this window's placement and every tool window's.
     void SaveSettings();
+    // Shows the window in front of the others, restored when it was minimised.
+    void BringToFront();
+    // Opens the document as File > Open does, telling the user when it cannot be opened,
+    // and brings the window to the front.
+    void OpenDocument(const std::filesystem::path& FileName);
     // Moves the face's switches to the machine's positions (the application's OnChange).
     void SyncSwitches();
     // Lists the tool windows in the tools menu, a separator between two menu groups

@@ -1,8 +1,11 @@
 #include "windows/gui/PictureFile.h"
 
+#include "platform/FileContents.h"
 #include "platform/TextLookup.h"
 #include "platform/gui/QtFileFilter.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -10,10 +13,21 @@
 
 namespace qv {
 
-bool WritePicture(const QImage& Picture, const QString& FileName)
+bool WritePicture(const QImage& Picture, const QString& FileName, std::string* Error)
 {
     const bool bitmap = FileName.endsWith(".bmp", Qt::CaseInsensitive);
-    return Picture.save(FileName, bitmap ? "BMP" : "PNG");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    std::string error;
+    bool written = false;
+    if (!Picture.save(&buffer, bitmap ? "BMP" : "PNG"))
+        error = FileName.toStdString() + ": the picture cannot be encoded";
+    else
+        written = ReplaceFileContents(FileName.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), error);
+    if (Error)
+        *Error = error;
+    return written;
 }
 
 QString PictureFilter()
@@ -36,9 +50,10 @@ QString SavePictureAs(QWidget* Parent, const QImage& Picture)
     if (name.isEmpty())
         return {};
     const QString fileName = PictureFileName(name, chosen);
-    if (!WritePicture(Picture, fileName)) {
+    std::string error;
+    if (!WritePicture(Picture, fileName, &error)) {
         QMessageBox::warning(Parent, QString::fromStdString(GetText("SError")),
-                             QString::fromStdString(GetText("SPictureNotSaved")) + "\n" + fileName);
+                             QString::fromStdString(GetText("SPictureNotSaved")) + "\n" + QString::fromStdString(error));
         return {};
     }
     return fileName;

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include <string>
+
 class QWidget;
 
 // Saving the picture windows' pictures: PNG, what people share, or a Windows bitmap.
@@ -10,8 +12,10 @@ class QWidget;
 namespace qv {
 
 // Writes Picture to FileName, as a Windows bitmap when the name ends in ".bmp" (in any
-// letter case) and as PNG otherwise. Returns whether the file was written.
-bool WritePicture(const QImage& Picture, const QString& FileName);
+// letter case) and as PNG otherwise, whole or not at all: a file that was there stays as
+// it was when writing fails. Returns whether the file was written; Error, when given,
+// then names the file and the reason.
+bool WritePicture(const QImage& Picture, const QString& FileName, std::string* Error = nullptr);
 
 // The save dialog's filter: the language text of "SIndicatorCaptureFilter" (PNG first,
 // then BMP) in Qt's form "description (pattern);;...".

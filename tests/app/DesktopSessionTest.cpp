@@ -1,0 +1,225 @@
+// The desktop program as a process: what it keeps of the user's work when it is killed,
+// ended by a signal, or started twice.
+
+#include "shell/ConfigFile.h"
+#include "support/ChildProcess.h"
+#include "support/RecordingLog.h"
+#include "support/RecordingMessageSink.h"
+#include "support/ScopedVariable.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const fs::path Dist = QV_TEST_DIST_DIR;
+const fs::path Runner = QV_RUNNER;
+
+// A runnable tree of its own: a copy of the desktop program beside the built data
+// folders, its writable files in its own Base/, the tips off, and a runtime folder of its
+// own. Programs run offscreen.
+class TDesktopTree {
+public:
+    TDesktopTree()
+        : FPlatform("QT_QPA_PLATFORM", "offscreen"), FRuntime("XDG_RUNTIME_DIR", Runtime.Path().string()),
+          // The leak check would count what the font and image libraries keep until exit;
+          // the window suites check the program's own leaks.
+          FLeaks("ASAN_OPTIONS", "detect_leaks=0")
+    {
+        for (const char* name : {"Calculators", "Photographs", "Languages", "Tricks", "Programs"})
+            fs::create_directory_symlink(Dist / name, Folder.Path() / name);
+        fs::copy(Dist / "Base", Folder.Path() / "Base", fs::copy_options::recursive);
+        fs::copy_file(Dist / "quorvantinumerix", Program());
+        test::TRecordingLog log;
+        test::TRecordingMessageSink messages;
+        TConfigFile store(Settings(), log, messages);
+        store.WriteBool("ShowTipsAtStartup", false);
+        store.WriteBool("ExitConfirmation", false);
+    }
+
+    fs::path Program() const { return Folder.Path() / "quorvantinumerix"; }
+    fs::path Settings() const { return Folder.Path() / "Base" / "Quorvantinumerix.cfg"; }
+    fs::path AutoState() const { return Folder.Path() / "Base" / "Quorvantinumerix.autosave"; }
+
+    // Starts the program with Arguments; its output goes to Folder's "output" file.
+    pid_t Start(const std::vector<std::string>& Arguments) const
+    {
+        std::vector<std::string> all = {Program().string()};
+        all.insert(all.end(), Arguments.begin(), Arguments.end());
+        std::vector<char*> argv;
+        for (std::string& argument : all)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const std::string output = (Folder.Path() / "output").string();
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        pid_t pid = -1;
+        const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(error, 0);
+        return pid;
+    }
+
+    // The exit code of Pid (128 + the signal that ended it), once it has ended.
+    static int Wait(pid_t Pid)
+    {
+        int status = 0;
+        if (::waitpid(Pid, &status, 0) != Pid)
+            return -1;
+        return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+    }
+
+    std::string Output() const
+    {
+        std::ifstream in(Folder.Path() / "output", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    test::TTempFolder Folder;
+    test::TTempFolder Runtime;
+
+private:
+    test::TScopedVariable FPlatform;
+    test::TScopedVariable FRuntime;
+    test::TScopedVariable FLeaks;
+};
+
+// The first program steps of the state file, as "qv list" prints them ("000\t01\t1").
+std::vector<std::string> ProgramSteps(const fs::path& StateFile, std::size_t Count)
+{
+    const test::TChildResult listing = test::RunChild(Runner, {"--folder", Dist.string(), "list", StateFile.string()});
+    std::vector<std::string> steps;
+    std::istringstream lines(listing.Out);
+    for (std::string line; steps.size() < Count && std::getline(lines, line);)
+        steps.push_back(line);
+    return steps;
+}
+
+// Waits up to a minute for Condition.
+template <typename TCondition>
+bool WaitFor(TCondition Condition)
+{
+    for (auto end = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(250ms))
+        if (Condition())
+            return true;
+    return false;
+}
+
+const std::vector<std::string> KeyedProgram = {"000\t01\t1", "001\t02\t2", "002\t03\t3"};
+
+// Keys of the MK-61 face on the PC keyboard: F and ВП switch to programming, then the
+// digits 1, 2, 3 go into the first three steps.
+const std::string ProgrammingKeys = "--keys=FE123";
+
+TEST(DesktopSessionTest, AProgramKeyedInSurvivesAKill)
+{
+    TDesktopTree tree;
+    const pid_t first = tree.Start({"--model=MK-61.cfg", ProgrammingKeys});
+    const bool saved = WaitFor([&] { return ProgramSteps(tree.AutoState(), 3) == KeyedProgram; });
+    ::kill(first, SIGKILL);
+    EXPECT_EQ(TDesktopTree::Wait(first), 128 + SIGKILL);
+    ASSERT_TRUE(saved) << "the automatic state file never held the program\n" << tree.Output();
+
+    // Started again, the program shows the state it was killed in (its first look at the
+    // automatic state rewrites the file); ended by SIGTERM, it saves that state again on
+    // its way out.
+    const fs::file_time_type killed = fs::last_write_time(tree.AutoState());
+    std::this_thread::sleep_for(1100ms);
+    const pid_t second = tree.Start({});
+    EXPECT_TRUE(WaitFor([&] { return fs::last_write_time(tree.AutoState()) > killed; })) << tree.Output();
+    ::kill(second, SIGTERM);
+    EXPECT_EQ(TDesktopTree::Wait(second), 0) << tree.Output();
+    EXPECT_EQ(ProgramSteps(tree.AutoState(), 3), KeyedProgram);
+}
+
+TEST(DesktopSessionTest, AHangUpEndsTheProgramAsClosingItsWindowDoes)
+{
+    TDesktopTree tree;
+    const pid_t pid = tree.Start({"--model=MK-61.cfg"});
+    std::this_thread::sleep_for(3s);
+    ::kill(pid, SIGHUP);
+    EXPECT_EQ(TDesktopTree::Wait(pid), 0) << tree.Output();
+    EXPECT_EQ(ProgramSteps(tree.AutoState(), 1), std::vector<std::string>{"000\t00\t0"});
+}
+
+// Started at once on one folder, the second instance hands its document to the first and
+// ends: one window, the document open in it, one settings file that reads back.
+TEST(DesktopSessionTest, TwoInstancesStartedAtOnceGiveOneWindowWithTheSecondsDocument)
+{
+    TDesktopTree tree;
+    const fs::path document = tree.Folder.Path() / "handed.qv";
+    fs::copy_file(Dist / "Programs" / "MK-61 Greatest common divisor.qv", document);
+    const pid_t first = tree.Start({"--model=MK-61.cfg"});
+    const pid_t second = tree.Start({document.string()});
+    pid_t ended = 0;
+    int code = -1;
+    const bool oneEnded = WaitFor([&] {
+        int status = 0;
+        for (const pid_t pid : {first, second})
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                ended = pid;
+                code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                return true;
+            }
+        return false;
+    });
+    ASSERT_TRUE(oneEnded) << "both instances still run\n" << tree.Output();
+    EXPECT_EQ(code, 0) << tree.Output();
+    const pid_t stays = ended == first ? second : first;
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(::waitpid(stays, nullptr, WNOHANG), 0) << "the instance that stays ended too";
+    ::kill(stays, SIGTERM);
+    EXPECT_EQ(TDesktopTree::Wait(stays), 0) << tree.Output();
+
+    EXPECT_EQ(ProgramSteps(tree.AutoState(), 2), (std::vector<std::string>{"000\t42\tП2", "001\t14\tXY"}));
+    test::TRecordingLog log;
+    test::TRecordingMessageSink messages;
+    TConfigFile settings(tree.Settings(), log, messages);
+    EXPECT_TRUE(messages.Messages.empty());
+    EXPECT_NE(settings.ReadString("MRU", "").find(document.string()), std::string::npos) << settings.ReadString("MRU", "");
+    EXPECT_FALSE(settings.ReadBool("ShowTipsAtStartup", true));
+}
+
+// A socket left by an instance that was killed answers nobody: the next instance takes
+// its place and stays.
+TEST(DesktopSessionTest, ASocketLeftByAKilledInstanceIsReplaced)
+{
+    TDesktopTree tree;
+    const pid_t killed = tree.Start({"--model=MK-61.cfg"});
+    ASSERT_TRUE(WaitFor([&] { return !fs::is_empty(tree.Runtime.Path()); })) << tree.Output();
+    std::this_thread::sleep_for(1s);
+    ::kill(killed, SIGKILL);
+    TDesktopTree::Wait(killed);
+    const pid_t next = tree.Start({"--model=MK-61.cfg"});
+    std::this_thread::sleep_for(4s);
+    EXPECT_EQ(::waitpid(next, nullptr, WNOHANG), 0) << "the next instance did not stay\n" << tree.Output();
+    ::kill(next, SIGTERM);
+    EXPECT_EQ(TDesktopTree::Wait(next), 0) << tree.Output();
+}
+
+} // namespace
+} // namespace qv
