@@ -158,6 +158,10 @@ int main(int argc, char** argv)
     const int result = core.Run([&] {
         qv::TMainForm form(core.Simulator(), core.Settings(), commandLine.Document);
         mainForm = &form;
+        if (guard.QuitRequested()) {
+            mainForm = nullptr;
+            return 0;
+        }
         instance.SetRequestHandler([&form](const std::filesystem::path& Document) {
             if (Document.empty())
                 form.BringToFront();

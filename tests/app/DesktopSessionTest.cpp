@@ -166,6 +166,22 @@ TEST(DesktopSessionTest, AHangUpEndsTheProgramAsClosingItsWindowDoes)
     EXPECT_EQ(ProgramSteps(tree.AutoState(), 1), std::vector<std::string>{"000\t00\t0"});
 }
 
+TEST(DesktopSessionTest, ATerminationWhileTheStartAsksForAModelEndsTheProgram)
+{
+    TDesktopTree tree;
+    const pid_t pid = tree.Start({});  // no model remembered: the catalogue asks
+    std::this_thread::sleep_for(3s);
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    const bool ended = WaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        TDesktopTree::Wait(pid);
+    }
+    ASSERT_TRUE(ended) << tree.Output();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << tree.Output();
+}
+
 // Started at once on one folder, the second instance hands its document to the first and
 // ends: one window, the document open in it, one settings file that reads back.
 TEST(DesktopSessionTest, TwoInstancesStartedAtOnceGiveOneWindowWithTheSecondsDocument)

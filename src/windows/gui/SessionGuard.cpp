@@ -2,10 +2,12 @@
 
 #include "shell/Simulator.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QWidget>
 
 #include <cerrno>
 #include <csignal>
@@ -71,6 +73,12 @@ void TSessionGuard::SignalArrived()
     while (::read(SignalPipe[0], numbers, sizeof numbers) > 0)
         ;
     FSaveWork();
+    FQuitRequested = true;
+    // A modal window runs an event loop of its own, which quitting the application does
+    // not end: it is closed (cancelled) first.
+    while (QWidget* modal = QApplication::activeModalWidget())
+        if (!modal->close())
+            break;
     QCoreApplication::quit();
 }
 

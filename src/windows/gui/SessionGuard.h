@@ -27,11 +27,17 @@ public:
     TSessionGuard(const TSessionGuard&) = delete;
     TSessionGuard& operator=(const TSessionGuard&) = delete;
 
+    // Whether a signal asked the program to end. One that arrives before the application's
+    // event loop runs (while a modal window of the start asks something) cannot end that
+    // loop yet: the program checks this before it runs it.
+    bool QuitRequested() const { return FQuitRequested; }
+
 private:
     void SignalArrived();
 
     std::function<void()> FSaveWork;
     QSocketNotifier* FNotifier = nullptr;
+    bool FQuitRequested = false;
 };
 
 } // namespace qv
