@@ -4,7 +4,6 @@
 #include "shell/Simulator.h"
 #include "windows/EditingTime.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -102,23 +101,6 @@ void TFilePropertiesForm::UpdateView()
     UpdateTexts();
 }
 
-void TFilePropertiesForm::ShowModal()
-{
-    QEventLoop loop;
-    FLoop = &loop;
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    loop.exec();
-    FLoop = nullptr;
-}
-
-void TFilePropertiesForm::closeEvent(QCloseEvent* Event)
-{
-    TSimulatorForm::closeEvent(Event);
-    if (FLoop && Event->isAccepted())
-        FLoop->quit();
-}
-
 void RunFilePropertiesForm(TSimulator& Simulator, QWidget* Parent)
 {
     TFilePropertiesForm form(Simulator);
@@ -126,7 +108,7 @@ void RunFilePropertiesForm(TSimulator& Simulator, QWidget* Parent)
     form.resize(480, 260);
     if (Parent)
         form.move(Parent->geometry().center() - form.rect().center());
-    form.ShowModal();
+    form.ExecModal();
 }
 
 } // namespace qv

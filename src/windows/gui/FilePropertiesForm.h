@@ -3,7 +3,6 @@
 #include "windows/gui/SimulatorForm.h"
 
 #include <QDateTime>
-#include <QEventLoop>
 #include <QLocale>
 #include <QPushButton>
 #include <QString>
@@ -36,16 +35,9 @@ public:
     QTreeWidget& ListProperties() const { return *FList; }
     QPushButton& ButtonClose() const { return *FButtonClose; }
 
-    // Shows the window modally over the application and returns when it is closed.
-    void ShowModal();
-
-protected:
-    void closeEvent(QCloseEvent* Event) override;
-
 private:
     QTreeWidget* FList = nullptr;
     QPushButton* FButtonClose = nullptr;
-    QEventLoop* FLoop = nullptr;
 };
 
 // The File menu's command: the window for the current document, shown modally and freed.

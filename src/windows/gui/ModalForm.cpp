@@ -3,7 +3,6 @@
 #include "shell/Languages.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -57,16 +56,7 @@ void TModalForm::UpdateTexts()
 bool TModalForm::ShowModal()
 {
     FModalResult = false;
-    // Modality takes effect when a window is shown.
-    hide();
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
-    QEventLoop loop;
-    FLoop = &loop;
-    loop.exec(QEventLoop::DialogExec);
-    FLoop = nullptr;
+    ExecModal();
     return FModalResult;
 }
 
@@ -74,8 +64,6 @@ void TModalForm::CloseModal(bool Ok)
 {
     FModalResult = Ok;
     hide();
-    if (FLoop)
-        FLoop->quit();
 }
 
 void TModalForm::closeEvent(QCloseEvent* Event)

@@ -2,7 +2,6 @@
 
 #include "windows/gui/SimulatorForm.h"
 
-class QEventLoop;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
@@ -54,7 +53,6 @@ private:
     QWidget* FPanelBottom;
     QPushButton* FOkButton;
     QPushButton* FCancelButton;
-    QEventLoop* FLoop = nullptr;
     bool FModalResult = false;
 };
 

@@ -3,6 +3,8 @@
 #include "shell/Languages.h"
 #include "shell/QvApp.h"
 
+#include <QEventLoop>
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <QScreen>
@@ -149,6 +151,28 @@ void TQvForm::showEvent(QShowEvent* Event)
     QMainWindow::showEvent(Event);
     if (!Event->spontaneous())
         ConstraintsChanged();
+}
+
+void TQvForm::ExecModal()
+{
+    // Modality takes effect when a window is shown.
+    hide();
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    QEventLoop loop;
+    FModalLoop = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    FModalLoop = nullptr;
+}
+
+void TQvForm::hideEvent(QHideEvent* Event)
+{
+    QMainWindow::hideEvent(Event);
+    // A minimised window stays visible and keeps its loop.
+    if (FModalLoop && !isVisible())
+        FModalLoop->quit();
 }
 
 void TQvForm::resizeEvent(QResizeEvent* Event)

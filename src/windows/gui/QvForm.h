@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+class QEventLoop;
+
 #include <string>
 
 // The base of the application's windows: size constraints applied whenever the user moves
@@ -40,6 +42,10 @@ public:
     // force override it and call the inherited one.
     virtual void DoCreate();
 
+    // Shows the window modal to the whole application and returns once it is hidden again
+    // (closed, or hidden by its own buttons).
+    void ExecModal();
+
     // The window rectangle (frame included) and the same for a client size.
     TWindowRect WindowRect() const;
     void SetWindowRect(const TWindowRect& Rect);
@@ -61,6 +67,8 @@ protected:
     // The frame and the client area have their sizes only once the window shows, so the
     // window is fitted to its constraints again then.
     void showEvent(QShowEvent* Event) override;
+    // Ends ExecModal.
+    void hideEvent(QHideEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void moveEvent(QMoveEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
@@ -74,6 +82,7 @@ private:
 
     TQvSizeConstraints FSizeConstraints;
     bool FFitting = false;
+    QEventLoop* FModalLoop = nullptr;
 };
 
 // Scales a window's size and fonts by M / D.

@@ -8,7 +8,6 @@
 #include "windows/gui/QvSpinEdit.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -252,21 +251,9 @@ void TSettingsForm::ProgDirButtonClick()
 
 bool TSettingsForm::ShowModal()
 {
-    QEventLoop loop;
-    FLoop = &loop;
     FAccepted = false;
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    loop.exec();
-    FLoop = nullptr;
+    ExecModal();
     return FAccepted;
-}
-
-void TSettingsForm::closeEvent(QCloseEvent* Event)
-{
-    TQvForm::closeEvent(Event);
-    if (FLoop && Event->isAccepted())
-        FLoop->quit();
 }
 
 bool RunSettingsForm(TSimulator& Simulator, QWidget* Parent)

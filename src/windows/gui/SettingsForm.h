@@ -3,7 +3,6 @@
 #include "windows/SettingsEditors.h"
 #include "windows/gui/QvForm.h"
 
-#include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -47,9 +46,6 @@ public:
     // The editor of the table row with this object name (a check box, spin edit or edit).
     QWidget& Editor(const char* Name) const;
 
-protected:
-    void closeEvent(QCloseEvent* Event) override;
-
 private:
     void CategoryChanged();
     // The programs folder's label, edit and button follow DefProgDirCheck.
@@ -66,7 +62,6 @@ private:
     // The editors in the table's order, and the labels of those that have one.
     std::vector<QWidget*> FEditors;
     std::vector<QLabel*> FLabels;
-    QEventLoop* FLoop = nullptr;
     bool FAccepted = false;
 };
 

@@ -7,7 +7,7 @@
 #include "windows/gui/ProgramCaptureForm.h"
 #include "windows/gui/ProgramEditorForm.h"
 #include "windows/gui/SimulatorForm.h"
-#include "windows/gui/SovietSpecialForm.h"
+#include "windows/gui/ServiceForm.h"
 #include "windows/gui/StateForms.h"
 
 namespace qv {

@@ -172,16 +172,6 @@ void TTricksForm::hideEvent(QHideEvent* Event)
                                           static_cast<int>(FTricks.size()));
 }
 
-void TTricksForm::ShowModal()
-{
-    QEventLoop loop;
-    FLoop = &loop;
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    loop.exec();
-    FLoop = nullptr;
-}
-
 void TTricksForm::closeEvent(QCloseEvent* Event)
 {
     TSimulatorForm::closeEvent(Event);
@@ -189,8 +179,6 @@ void TTricksForm::closeEvent(QCloseEvent* Event)
         return;
     if (TConfigFile* settings = Settings())
         SavePlacement(*this, *settings, false);
-    if (FLoop)
-        FLoop->quit();
 }
 
 void RunTricksForm(TSimulator& Simulator, QWidget* Parent)
@@ -201,7 +189,7 @@ void RunTricksForm(TSimulator& Simulator, QWidget* Parent)
     CentreOverOwner(form, Parent);
     if (TConfigFile* settings = Settings())
         LoadPlacement(form, *settings, false);
-    form.ShowModal();
+    form.ExecModal();
 }
 
 } // namespace qv

@@ -3,7 +3,6 @@
 #include "windows/gui/SimulatorForm.h"
 
 #include <QCheckBox>
-#include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -39,9 +38,6 @@ public:
     // within nine tenths of the screen's work area.
     void FitToTricks();
 
-    // Shows the window modally over the application and returns when it is closed.
-    void ShowModal();
-
     const std::vector<std::string>& Tricks() const { return FTricks; }
     int Index() const { return FIndex; }
     const std::string& TricksFile() const { return FTricksFile; }
@@ -74,7 +70,6 @@ private:
     QCheckBox* FShowTipsCheck = nullptr;
     QPushButton* FPreviousButton = nullptr;
     QPushButton* FNextButton = nullptr;
-    QEventLoop* FLoop = nullptr;
 };
 
 // The help menu's command: the tricks window, shown modally and freed.

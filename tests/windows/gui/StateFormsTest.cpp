@@ -9,7 +9,7 @@
 #include "windows/gui/FilePropertiesForm.h"
 #include "windows/gui/InstructionForm.h"
 #include "windows/gui/MainForm.h"
-#include "windows/gui/SovietSpecialForm.h"
+#include "windows/gui/ServiceForm.h"
 #include "support/DistAppFolder.h"
 #include "support/MachineState.h"
 #include "support/RecordingMessageSink.h"

@@ -1,4 +1,4 @@
-#include "windows/gui/SovietSpecialForm.h"
+#include "windows/gui/ServiceForm.h"
 
 #include "machine/ElektronikaMachine.h"
 #include "shell/Simulator.h"
