@@ -163,7 +163,7 @@ void TQvForm::ExecModal()
     activateWindow();
     QEventLoop loop;
     FModalLoop = &loop;
-    loop.exec(QEventLoop::DialogExec);
+    loop.exec();
     FModalLoop = nullptr;
 }
 
