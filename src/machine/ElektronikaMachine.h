@@ -73,8 +73,9 @@ public:
     void StoreOrExecute(int Code);
 
     // Runs the stored program for one timer tick: at true and normal speed StepsPerTick
-    // steps, at maximum speed as many as fit into the timer interval less 10 ms, in step
-    // mode StepCount steps, after which the machine makes itself inactive. The display
+    // steps, at maximum speed as many as fit into the timer interval less 10 ms (the clock
+    // is read after runs of steps sized from the measured step rate, so the tick ends within
+    // a millisecond of that), in step mode StepCount steps, after which the machine makes itself inactive. The display
     // places are rebuilt after every step. Stops early when the program leaves running
     // mode (a stop command, an error, a key) or OnBreak answers true (the machine then
     // becomes inactive). Disables the run timer once the program is no longer running.
@@ -99,8 +100,20 @@ protected:
     virtual void RefreshDisplayPlaces() { BuildIndicator(FStepText); }
 
 private:
+    // One program step: executes the command at IP, rebuilds the display places, moves IP
+    // on when the command left it (wrapping past the last step) and asks OnBreak; true
+    // when OnBreak stops the run.
+    bool RunStep();
+    // Up to Count steps while the program runs; true when OnBreak stopped it.
+    bool RunSteps(int Count);
+    // Steps until the tick's time is used up or the program stops; true when OnBreak
+    // stopped it.
+    bool RunForTime();
+
     std::unique_ptr<ITimer> FTimer;
     TIndicatorText FStepText;
+    // Steps between two readings of the clock at maximum speed, adapted to the step rate.
+    int FStepsPerClockRead = 1;
     std::uint8_t FMode = ModeCalculation;
     std::uint8_t FCalcSpeed = 0;
 };

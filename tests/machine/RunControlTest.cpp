@@ -99,6 +99,35 @@ TEST_F(RunControlTest, MaximumSpeedRunsForNinetyOfEveryHundredMilliseconds)
     EXPECT_FALSE(Timer().Enabled());
 }
 
+// Fast steps: the clock is read after runs of steps, yet every tick ends within a
+// millisecond of its budget, and a break still stops at the step it follows.
+TEST_F(RunControlTest, MaximumSpeedReadsTheClockAfterRunsOfSteps)
+{
+    Program("ИП 0 1 + П 0 БП 0 0");
+    Machine->SetCalcSpeed(SpeedMaximum);
+    int breakAt = -1;
+    Machine->OnBreak = [&](TMachine&) {
+        if (++Steps % 1000 == 0)
+            Clock.Advance(1);  // a thousand steps a millisecond
+        return Steps == breakAt;
+    };
+    Press("С/П");
+    for (int tick = 0; tick < 3; ++tick) {
+        Steps = 0;
+        const std::uint32_t start = Clock.Now;
+        const int reads = Clock.Reads;
+        Timer().Fire();
+        EXPECT_GE(Clock.Now - start, 90u);
+        EXPECT_LE(Clock.Now - start, 91u);
+        EXPECT_LT(Clock.Reads - reads, Steps / 100);
+    }
+    Steps = 0;
+    breakAt = 12345;
+    Timer().Fire();
+    EXPECT_EQ(Steps, breakAt);
+    EXPECT_FALSE(Machine->Active());
+}
+
 TEST_F(RunControlTest, StepsPerTickIsCappedAtTenThousand)
 {
     Program("БП 0 0");

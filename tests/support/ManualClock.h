@@ -11,7 +11,11 @@ public:
     TManualClock(const TManualClock&) = delete;
     TManualClock& operator=(const TManualClock&) = delete;
 
-    std::uint32_t TickCount() override { return Now; }
+    std::uint32_t TickCount() override
+    {
+        ++Reads;
+        return Now;
+    }
     // The date moves with the ticks, from a fixed day (1 January 2026, midnight).
     double DateTimeNow() override { return StartDate + (Now - StartTicks) / MillisecondsPerDay; }
     void Advance(std::uint32_t Milliseconds) { Now += Milliseconds; }
@@ -19,6 +23,8 @@ public:
     static constexpr double StartDate = 46023.0;
 
     std::uint32_t Now;
+    // How often TickCount was asked.
+    int Reads = 0;
     const std::uint32_t StartTicks;
 };
 
