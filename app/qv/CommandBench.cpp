@@ -6,8 +6,11 @@
 #include "machine/RunControl.h"
 #include "platform/NumberText.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace qv::cli {
 
@@ -58,18 +61,23 @@ int RunBench(TArguments& Args, TSession& Session, std::ostream& Out)
         if (!TryTextToFloat(*text, seconds) || !(seconds > 0 && seconds <= 3600))
             UsageError("--seconds must be a number of seconds above 0 and up to 3600, not \"" + *text + "\"");
     }
-    if (!Args.Positionals().empty())
-        UsageError("bench takes no arguments besides its options");
-    for (const TBenchProgram& program : BenchPrograms())
-        Out << program.Name << '\t' << std::llround(Measure(Session, program, seconds)) << '\n';
+    const std::vector<std::string> names = Args.Positionals();
+    for (const std::string& name : names) {
+        if (std::ranges::none_of(BenchPrograms(), [&](const TBenchProgram& P) { return P.Name == name; }))
+            UsageError("unknown bench program \"" + name + "\"; see qv bench --help");
+    }
+    for (const TBenchProgram& program : BenchPrograms()) {
+        if (names.empty() || std::ranges::find(names, program.Name) != names.end())
+            Out << program.Name << '\t' << std::llround(Measure(Session, program, seconds)) << '\n';
+    }
     return 0;
 }
 
 std::string BenchHelp()
 {
-    return "Usage: qv bench [--seconds S]\n"
+    return "Usage: qv bench [--seconds S] [PROGRAM...]\n"
            "\n"
-           "Runs the standard programs at maximum speed, with the same timer tick as the\n"
+           "Runs the standard programs (or the ones named) at maximum speed, with the same timer tick as the\n"
            "window, and prints per program its name, a tab, and the program steps per\n"
            "second:\n"
            "  mk61-counting-loop   ИП0 1 + П0 БП 00 on the MK-61\n"

@@ -310,6 +310,12 @@ TEST_F(QvRunnerTest, BenchReportsEveryProgram)
         ASSERT_TRUE(lines[i].starts_with(names[i] + "\t")) << lines[i];
         EXPECT_GT(std::stod(lines[i].substr(names[i].size() + 1)), 0) << lines[i];
     }
+    const TChildResult chosen = Qv({"bench", "--seconds", "0.05", "mk61-eight-queens", "b321-counting-loop"});
+    ExpectSuccess(chosen, "bench chosen");
+    const std::vector<std::string> chosenLines = Lines(chosen.Out);
+    ASSERT_EQ(chosenLines.size(), 2u) << chosen.Out;
+    EXPECT_TRUE(chosenLines[0].starts_with("b321-counting-loop\t"));
+    EXPECT_TRUE(chosenLines[1].starts_with("mk61-eight-queens\t"));
 }
 
 TEST_F(QvRunnerTest, EightQueensOfTheBenchFindsAllSolutions)
@@ -384,6 +390,7 @@ TEST_F(QvRunnerTest, ErrorsExitWithTheirCodeAndNothingOnStandardOutput)
         {{"convert", Sample(GcdSample), "x.qv"}, 2, "convert needs --to"},
         {{"convert", Sample(GcdSample), "x.qv", "--to", "pdf"}, 2, "unknown form \"pdf\""},
         {{"bench", "--seconds", "soon"}, 2, "--seconds must be a number"},
+        {{"bench", "mk61-nothing"}, 2, "unknown bench program \"mk61-nothing\""},
         {{"run", "/no/such/file.qv"}, 1, "/no/such/file.qv: Cannot open file"},
         {{"list", garbage}, 1, "garbage.qv: "},
         {{"convert", Sample(GcdSample), "/no/such/folder/x.qv", "--to", "text"}, 1, "/no/such/folder/x.qv: "},
