@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 namespace qv {
@@ -19,9 +20,8 @@ public:
     // Clears the text, then appends every character of Text.
     void Assign(std::string_view Text)
     {
-        Clear();
-        for (const char c : Text)
-            Append(c);
+        FLength = static_cast<int>(std::min<std::size_t>(Text.size(), Capacity));
+        std::copy_n(Text.data(), FLength, FText);
     }
     std::string_view View() const { return {FText, static_cast<std::size_t>(FLength)}; }
 

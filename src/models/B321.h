@@ -76,9 +76,11 @@ public:
     // The error state: a running program stops, then State 5.
     void Error();
 
-    // Builds the display text for the machine's Mode, keeps it as IndicatorText and
-    // returns it with the point turned into a comma that takes no place of its own.
-    // Does not allocate.
+    // Builds the display text for the machine's Mode and keeps it as IndicatorText, the
+    // point in a place of its own. Does not allocate: it runs after every program step.
+    void BuildPlaces(int Mode);
+    // BuildPlaces, then the text with the point turned into a comma that takes no place of
+    // its own. Does not allocate.
     void BuildText(int Mode, TIndicatorText& Text);
 
     TBDR& X() { return Registers[0]; }

@@ -1,6 +1,7 @@
 #include "models/B321.h"
 
 #include <algorithm>
+#include <string_view>
 
 // The display text of the B3-21. It runs after every program step, so nothing here
 // allocates: the text is put together in a fixed buffer.
@@ -11,7 +12,8 @@ namespace {
 
 constexpr int TextLength = 12;
 
-// A short text in a fixed buffer, with the few edits the display needs.
+// A short text in a fixed buffer, with the few edits the display needs. The point is
+// kept apart and put in its place when the text is written out.
 class TDisplayBuffer {
 public:
     static constexpr int Capacity = TIndicatorText::Capacity;
@@ -30,31 +32,38 @@ public:
     }
     void PadTo(int Length) { AppendBlanks(Length - FLength); }
     void RemoveLast() { --FLength; }
+    // Puts the point before the character at Index (0-based), or at the end past it. The
+    // last edit: nothing is appended after it.
+    void InsertPoint(int Index)
+    {
+        if (FLength < Capacity)
+            FPoint = std::clamp(Index, 0, FLength);
+    }
+    // Replaces the first character of the text, the point when it stands first.
     void SetFirst(char C)
     {
-        if (FLength > 0)
+        if (FPoint == 0)
+            FPointChar = C;
+        else if (FLength > 0)
             FText[0] = C;
     }
-    // Inserts C before the character at Index (0-based), or at the end past it.
-    void Insert(int Index, char C)
-    {
-        if (FLength >= Capacity)
-            return;
-        Index = std::clamp(Index, 0, FLength);
-        std::copy_backward(FText + Index, FText + FLength, FText + FLength + 1);
-        FText[Index] = C;
-        ++FLength;
-    }
-    void CopyTo(TIndicatorText& Text) const
+    void WriteTo(TIndicatorText& Text) const
     {
         Text.Clear();
-        for (int i = 0; i < FLength; ++i)
+        for (int i = 0; i < FLength; ++i) {
+            if (i == FPoint)
+                Text.Append(FPointChar);
             Text.Append(FText[i]);
+        }
+        if (FPoint == FLength)
+            Text.Append(FPointChar);
     }
 
 private:
     char FText[Capacity];
     int FLength = 0;
+    int FPoint = -1;
+    char FPointChar = '.';
 };
 
 // A place value shows as its hexadecimal digit with A..F as "-", "L", "C", Cyrillic GHE,
@@ -77,7 +86,7 @@ void AppendCode(TDisplayBuffer& Text, int Code)
 
 } // namespace
 
-void TB321::BuildText(int Mode, TIndicatorText& Text)
+void TB321::BuildPlaces(int Mode)
 {
     const TBDR& x = X();
     TDisplayBuffer t;
@@ -101,7 +110,7 @@ void TB321::BuildText(int Mode, TIndicatorText& Text)
         for (int place = 8; place > DigitPos; --place)
             t.Append(DigitChar(x[place - 1]));
         t.PadTo(TextLength);
-        t.Insert(10 - PointPos, '.');
+        t.InsertPoint(10 - PointPos);
     } else if (State == B321ExponentEntry) {
         // The mantissa as it was shown when the exponent entry began.
         const std::string_view shown = IndicatorText.View();
@@ -124,30 +133,31 @@ void TB321::BuildText(int Mode, TIndicatorText& Text)
         t.PadTo(9);
         if (fixed) {
             t.AppendBlanks(3);
-            t.Insert(e + 2, '.');
+            t.InsertPoint(e + 2);
         } else {
             t.Append(SignCodeChar(x[BDExponentSign]));
             t.Append(DigitChar(x[BDExponentPlace + 1]));
             t.Append(DigitChar(x[BDExponentPlace]));
-            t.Insert(2, '.');
+            t.InsertPoint(2);
         }
     }
     if (IsErrorState())
         t.SetFirst('0');
-    t.CopyTo(IndicatorText);
+    t.WriteTo(IndicatorText);
+}
 
+void TB321::BuildText(int Mode, TIndicatorText& Text)
+{
+    BuildPlaces(Mode);
     // The comma shares the place of the digit before it: the point becomes a comma and the
     // text loses its tenth character.
+    const std::string_view places = IndicatorText.View();
+    const bool point = places.find('.') != std::string_view::npos;
     Text.Clear();
-    bool point = false;
-    for (int i = 0; i < t.Length(); ++i) {
-        if (t[i] == '.')
-            point = true;
-    }
-    for (int i = 0; i < t.Length(); ++i) {
+    for (std::size_t i = 0; i < places.size(); ++i) {
         if (point && i == 9)
             continue;
-        Text.Append(t[i] == '.' ? ',' : t[i]);
+        Text.Append(places[i] == '.' ? ',' : places[i]);
     }
 }
 

@@ -54,6 +54,11 @@ void TB321Machine::BuildIndicator(TIndicatorText& Text)
     FProcessor.BuildText(Mode(), Text);
 }
 
+void TB321Machine::RefreshDisplayPlaces()
+{
+    FProcessor.BuildPlaces(Mode());
+}
+
 void TB321Machine::UpdateIndicator()
 {
     TIndicatorText text;

@@ -41,6 +41,10 @@ public:
     TB321& B321() const { return FProcessor; }
     TB321Keyboard& Keyboard() const { return FKeyboard; }
 
+protected:
+    // After a program step only the text the processor keeps is rebuilt.
+    void RefreshDisplayPlaces() override;
+
 private:
     TB321& FProcessor;
     TB321Keyboard& FKeyboard;
