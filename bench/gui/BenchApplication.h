@@ -3,13 +3,12 @@
 // What the GUI benchmarks share: an application folder over the built program's data, and
 // a way to let the event loop run for a while.
 
-#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 namespace qv::bench {
 
@@ -34,15 +33,12 @@ public:
     std::filesystem::path Path;
 };
 
-// Runs the event loop for about Milliseconds.
+// Runs an event loop for about Milliseconds, as the program's own loop runs.
 inline void RunEventsFor(int Milliseconds)
 {
-    using TClock = std::chrono::steady_clock;
-    const auto until = TClock::now() + std::chrono::milliseconds(Milliseconds);
-    while (TClock::now() < until) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    QEventLoop loop;
+    QTimer::singleShot(Milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 } // namespace qv::bench
