@@ -3,6 +3,8 @@
 // RunAtMaximumSpeed runs the MK-61 counting loop ИП0 1 + П0 БП 00 at maximum speed in the
 // desktop program, Qt timers and all, for two seconds per iteration: once with no tool
 // window shown, once with the program editor shown and following the instruction pointer.
+// Each iteration first runs the same machine's ticks back to back for a second, as
+// `qv bench` does, so the desktop's share of that figure is measured under the same load.
 // The editor owns the machine's break check, so steps are counted from register 0: every
 // round of the loop is six steps, БП and its address each being one, as `qv bench` counts.
 // EditorRefresh times one refresh of the shown editor over the MK-61's 105 steps after one
@@ -87,6 +89,20 @@ public:
     std::unique_ptr<qv::TMainForm> Form;
 };
 
+// Runs the counting loop from R0 = 0 while Run runs and returns its steps per second.
+template <typename TRun>
+double StepsPerSecond(qv::TElektronikaProgrammableMachine& Machine, TRun Run)
+{
+    Machine.Processor->SetRegister(0, 0);
+    Machine.Processor->SetIP(0);
+    Machine.SetMode(qv::ModeRunning);
+    const auto start = std::chrono::steady_clock::now();
+    Run();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Machine.SetMode(qv::ModeCalculation);
+    return static_cast<double>(Machine.Processor->GetRegister(0)) * StepsPerRound / seconds;
+}
+
 void RunAtMaximumSpeed(benchmark::State& State, bool EditorShown)
 {
     TDesktop desktop;
@@ -101,17 +117,18 @@ void RunAtMaximumSpeed(benchmark::State& State, bool EditorShown)
         editor.Item("SItemAutoScroll").setChecked(true);
     }
     double stepsPerSecond = 0;
+    double headlessStepsPerSecond = 0;
     for (auto _ : State) {
-        machine.Processor->SetRegister(0, 0);
-        machine.Processor->SetIP(0);
-        machine.SetMode(qv::ModeRunning);
-        const auto start = std::chrono::steady_clock::now();
-        RunEventsFor(2000);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        stepsPerSecond = static_cast<double>(machine.Processor->GetRegister(0)) * StepsPerRound / seconds;
-        machine.SetMode(qv::ModeCalculation);
+        headlessStepsPerSecond = StepsPerSecond(machine, [&] {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            while (std::chrono::steady_clock::now() < until)
+                machine.Tick();
+        });
+        stepsPerSecond = StepsPerSecond(machine, [] { RunEventsFor(2000); });
     }
     State.counters["steps_per_s"] = stepsPerSecond;
+    State.counters["headless_steps_per_s"] = headlessStepsPerSecond;
+    State.counters["share_of_headless"] = stepsPerSecond / headlessStepsPerSecond;
 }
 BENCHMARK_CAPTURE(RunAtMaximumSpeed, NoToolWindow, false)->Iterations(3)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(RunAtMaximumSpeed, EditorShown, true)->Iterations(3)->Unit(benchmark::kSecond);
