@@ -255,13 +255,17 @@ TEST(DecimalDigits, DecimalToFloatIsCorrectlyRounded)
         ASSERT_TRUE(agree(std::stoull(digits), exponentOfText)) << Hex(x);
         ASSERT_TRUE(agree(std::stoull(digits) + 1, exponentOfText)) << Hex(x);
     }
-    // Overflow, underflow into denormals and to zero, and the extreme exponents.
+    // Overflow, underflow into denormals and to zero, and the extreme exponents; then
+    // decimals within 2^-66 of a unit above the midpoint between neighbouring extended
+    // floats, where a truncated 128-bit power of ten cannot decide the rounding.
     const std::pair<std::uint64_t, int> ends[] = {
         {1189731495357231765ULL, 4914}, {1189731495357231766ULL, 4914}, {1, 4933}, {1, 4932},
         {3645199531882474603ULL, -4969}, {1822599765941237301ULL, -4969}, {1822599765941237302ULL, -4969},
         {1, -4951}, {1, -4940}, {9999999999999999999ULL, -4970}, {9999999999999999999ULL, -5001},
         {1, std::numeric_limits<int>::max()}, {1, std::numeric_limits<int>::min()}, {0, 5000},
         {18446744073709551615ULL, 0}, {18446744073709551615ULL, -20}, {9223372036854775807ULL, 27},
+        {9245524471151914538ULL, -300}, {9514301647027583218ULL, -271}, {9272721197326658973ULL, -242},
+        {9809160148386750473ULL, -223}, {9893627702783438571ULL, 134},
     };
     for (const auto& [m, e] : ends)
         ASSERT_TRUE(agree(m, e));
