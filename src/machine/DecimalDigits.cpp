@@ -125,8 +125,9 @@ bool FastScaledRound(const TBinary& X, int Scale, UInt128& Result)
     if (power == nullptr)
         return false;
     const TProduct product = Multiply(X.Mantissa, power->Mantissa);
-    // The integer part starts HighShift bits up in High; below it lie the fraction's top
-    // bits there and 64 more in Low.
+    // The integer part starts highShift bits up in High; below it lie the fraction's top
+    // bits there and 64 more in Low. Scales near the value's own decimal exponent keep
+    // the integer part below 2^67 and above 1, well inside High.
     const int highShift = -(X.Exponent + power->BinaryExponent) - 64;
     if (highShift < 1 || highShift > 127)
         return false;
