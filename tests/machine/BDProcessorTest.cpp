@@ -7,9 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -107,12 +110,66 @@ TEST(BDProcessor, NormalizeKeepsWhatTheCalculatorHolds)
     EXPECT_EQ(twelve.Normalize(1.0L / 3), 0.333333333333L);
 }
 
+// The value in hex float notation, exact, for failure messages.
+std::string Hex(long double X)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%La", X);
+    return text;
+}
+
+// Digits followed by "e" and the exponent, as the C library reads and writes decimals.
+std::string WithExponent(std::string Digits, int Exponent)
+{
+    Digits += 'e';
+    Digits += std::to_string(Exponent);
+    return Digits;
+}
+
+long double Read(const std::string& Text)
+{
+    return std::strtold(Text.c_str(), nullptr);
+}
+
+// ScientificDigits against the C library's "%.*Le" for the precisions First..Last.
+testing::AssertionResult DigitsAgree(long double X, int First = 1, int Last = 19)
+{
+    for (int precision = First; precision <= Last; ++precision) {
+        std::uint8_t digits[20];
+        int decimalExponent = 0;
+        ScientificDigits(X, precision, digits, decimalExponent);
+        std::string ours;
+        for (int d = 0; d < precision; ++d)
+            ours += static_cast<char>('0' + digits[d]);
+        ours = WithExponent(ours, decimalExponent);
+
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*Le", precision - 1, X);
+        const char* first = text[0] == '-' ? text + 1 : text;
+        std::string library(1, first[0]);
+        if (precision > 1)
+            library += std::string(first + 2, static_cast<std::size_t>(precision - 1));
+        library = WithExponent(library, std::atoi(std::strchr(text, 'e') + 1));
+        if (ours != library)
+            return testing::AssertionFailure() << Hex(X) << " to " << precision << " digits: " << ours << " instead of " << library;
+    }
+    return testing::AssertionSuccess();
+}
+
+// X and its two neighbours.
+std::vector<long double> WithNeighbours(long double X)
+{
+    return {std::nextafterl(X, 0.0L), X, std::nextafterl(X, std::numeric_limits<long double>::infinity())};
+}
+
 // The exact digit path must agree with the C library's formatting everywhere.
 TEST(DecimalDigits, AgreeWithTheLibraryFormatter)
 {
     std::mt19937_64 random(2024);
     std::uniform_int_distribution<std::uint64_t> bits;
     std::uniform_int_distribution<int> exponent(-140, 140);
+    std::uniform_int_distribution<int> anyExponent(-16445 - 63, 16383 - 64);
+    std::uniform_int_distribution<int> decimalExponent(-4950, 4930);
     for (int i = 0; i < 20000; ++i) {
         const auto mantissa = static_cast<long double>(bits(random) | (std::uint64_t{1} << 63));
         long double x = std::ldexp(mantissa, exponent(random) * 3 - 63);
@@ -120,37 +177,98 @@ TEST(DecimalDigits, AgreeWithTheLibraryFormatter)
             x = std::round(x);  // integers and exact ties
         if (i % 7 == 0)
             x = (i / 7) * 0.5L;
-        for (const int precision : {9, 13}) {
-            std::uint8_t digits[20];
-            int decimalExponent = 0;
-            ScientificDigits(x, precision, digits, decimalExponent);
-            std::string ours;
-            for (int d = 0; d < precision; ++d)
-                ours += static_cast<char>('0' + digits[d]);
-            ours += "e" + std::to_string(decimalExponent);
-
-            char text[64];
-            std::snprintf(text, sizeof text, "%.*Le", precision - 1, x);
-            std::string library;
-            library += text[0];
-            library += std::string(text + 2, static_cast<std::size_t>(precision - 1));
-            library += "e" + std::to_string(std::atoi(std::strchr(text, 'e') + 1));
-            ASSERT_EQ(ours, library) << text;
+        // The precisions the calculators use, and every precision for some.
+        ASSERT_TRUE(DigitsAgree(x, 9, 9));
+        ASSERT_TRUE(DigitsAgree(i % 2 == 0 ? x : -x, 13, 13));
+        if (i % 10 == 0) {
+            ASSERT_TRUE(DigitsAgree(x));
         }
     }
+    // Anywhere in the range, and the calculator's range in its own terms.
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_TRUE(DigitsAgree(std::ldexp(static_cast<long double>(bits(random)), anyExponent(random))));
+        ASSERT_TRUE(DigitsAgree(Read(WithExponent(std::to_string(bits(random) % 100000000), exponent(random) * 100 / 140))));
+    }
+    // Exact ties (2k+1) * 5^n * 2^(n-1) = (k + 1/2) * 10^n and their neighbours.
+    std::uint64_t five = 1;
+    for (int n = 0; n <= 27; ++n, five *= 5) {
+        const std::uint64_t odd = 2 * (bits(random) % (std::numeric_limits<std::uint64_t>::max() / five / 2)) + 1;
+        for (const long double x : WithNeighbours(std::ldexp(static_cast<long double>(odd * five), n - 1)))
+            ASSERT_TRUE(DigitsAgree(x));
+    }
+    // A hair beside ties, powers of ten and 9.99..95 carries anywhere in the range.
+    for (int i = 0; i < 24; ++i) {
+        const int e = decimalExponent(random);
+        for (const char* digits : {"1234567895", "12345678901235", "1", "99999999995", "9999999999999999995"})
+            for (const long double x : WithNeighbours(Read(WithExponent(digits, e))))
+                ASSERT_TRUE(DigitsAgree(x));
+    }
+    // The ends of the range: denormals, the smallest normal, the largest finite value.
+    const long double ends[] = {
+        std::numeric_limits<long double>::denorm_min(),
+        3 * std::numeric_limits<long double>::denorm_min(),
+        std::ldexp(static_cast<long double>(bits(random) >> 1), -16445),
+        std::nextafterl(std::numeric_limits<long double>::min(), 0.0L),
+        std::numeric_limits<long double>::min(),
+        std::numeric_limits<long double>::max(),
+        Read("1e-4950"),
+        Read("9.99999999999999e-4941"),
+    };
+    for (const long double x : ends)
+        ASSERT_TRUE(DigitsAgree(x));
 }
 
 TEST(DecimalDigits, DecimalToFloatIsCorrectlyRounded)
 {
+    auto agree = [](std::uint64_t Mantissa, int Exponent) -> testing::AssertionResult {
+        const std::string text = WithExponent(std::to_string(Mantissa), Exponent);
+        const long double ours = DecimalToFloat(Mantissa, Exponent);
+        const long double library = Read(text);
+        if (std::memcmp(&ours, &library, 10) == 0)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << text << " gives " << Hex(ours) << " instead of " << Hex(library);
+    };
     std::mt19937_64 random(7);
     std::uniform_int_distribution<std::uint64_t> mantissa(0, 999999999999ULL);
+    std::uniform_int_distribution<std::uint64_t> longMantissa(0, 9999999999999999999ULL);
     std::uniform_int_distribution<int> exponent(-130, 130);
+    std::uniform_int_distribution<int> tableExponent(-350, 350);
+    std::uniform_int_distribution<int> anyExponent(-4990, 4940);
     for (int i = 0; i < 20000; ++i) {
-        const std::uint64_t m = mantissa(random);
-        const int e = exponent(random);
-        const std::string text = std::to_string(m) + "e" + std::to_string(e);
-        ASSERT_EQ(DecimalToFloat(m, e), std::strtold(text.c_str(), nullptr)) << text;
+        ASSERT_TRUE(agree(mantissa(random), exponent(random)));
+        ASSERT_TRUE(agree(longMantissa(random), tableExponent(random)));
     }
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(agree(longMantissa(random), anyExponent(random)));
+    // The 19-digit decimals nearest to the midpoints between neighbouring extended floats.
+    std::uniform_int_distribution<std::uint64_t> bits;
+    std::uniform_int_distribution<int> binaryExponent(-16445, 16383 - 64);
+    for (int i = 0; i < 2000; ++i) {
+        const long double x = std::ldexp(static_cast<long double>(bits(random) | (std::uint64_t{1} << 63)),
+                                         i % 2 == 0 ? binaryExponent(random) : binaryExponent(random) / 16);
+        const long double midpoint = x + (std::nextafterl(x, std::numeric_limits<long double>::infinity()) - x) / 2;
+        char text[64];
+        std::snprintf(text, sizeof text, "%.18Le", midpoint);
+        std::string digits(text, 1);
+        digits += std::string(text + 2, 18);
+        const int exponentOfText = std::atoi(std::strchr(text, 'e') + 1) - 18;
+        ASSERT_TRUE(agree(std::stoull(digits), exponentOfText)) << Hex(x);
+        ASSERT_TRUE(agree(std::stoull(digits) + 1, exponentOfText)) << Hex(x);
+    }
+    // Overflow, underflow into denormals and to zero, and the extreme exponents; then
+    // decimals within 2^-66 of a unit above the midpoint between neighbouring extended
+    // floats, where a truncated 128-bit power of ten cannot decide the rounding.
+    const std::pair<std::uint64_t, int> ends[] = {
+        {1189731495357231765ULL, 4914}, {1189731495357231766ULL, 4914}, {1, 4933}, {1, 4932},
+        {3645199531882474603ULL, -4969}, {1822599765941237301ULL, -4969}, {1822599765941237302ULL, -4969},
+        {1, -4951}, {1, -4940}, {9999999999999999999ULL, -4970}, {9999999999999999999ULL, -5001},
+        {1, std::numeric_limits<int>::max()}, {1, std::numeric_limits<int>::min()}, {0, 5000},
+        {18446744073709551615ULL, 0}, {18446744073709551615ULL, -20}, {9223372036854775807ULL, 27},
+        {9245524471151914538ULL, -300}, {9514301647027583218ULL, -271}, {9272721197326658973ULL, -242},
+        {9809160148386750473ULL, -223}, {9893627702783438571ULL, 134},
+    };
+    for (const auto& [m, e] : ends)
+        ASSERT_TRUE(agree(m, e));
 }
 
 TEST(BDProcessor, DigitArithmetic)
