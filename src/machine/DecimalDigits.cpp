@@ -182,10 +182,29 @@ UInt128 ScaledRound(const TBinary& X, int Scale)
 
 void WriteDigits(std::uint64_t Value, int Precision, std::uint8_t* Digits)
 {
-    for (int i = Precision - 1; i >= 0; --i) {
+    int i = Precision - 1;
+    for (; Value > 0xFFFFFFFFu; --i) {
         Digits[i] = static_cast<std::uint8_t>(Value % 10);
         Value /= 10;
     }
+    // The rest in 32 bits, where dividing by ten is cheaper.
+    auto rest = static_cast<std::uint32_t>(Value);
+    for (; i >= 0; --i) {
+        Digits[i] = static_cast<std::uint8_t>(rest % 10);
+        rest /= 10;
+    }
+}
+
+// X as a whole number below Limit, when it is one: such numbers need no rounding.
+bool SmallInteger(const TBinary& X, std::uint64_t Limit, std::uint64_t& Value)
+{
+    if (X.Exponent > 0 || X.Exponent <= -64)
+        return false;
+    const int shift = -X.Exponent;
+    if (shift > 0 && (X.Mantissa << (64 - shift)) != 0)
+        return false;
+    Value = shift == 0 ? X.Mantissa : X.Mantissa >> shift;
+    return Value < Limit;
 }
 
 // Value * 2^Exponent, plus a fraction below its lowest bit that is nonzero when Sticky,
@@ -283,6 +302,14 @@ void ScientificDigits(long double X, int Precision, std::uint8_t* Digits, int& E
     const TBinary binary = Decompose(X);
     const std::uint64_t lower = IntegerPowersOfTen[static_cast<std::size_t>(Precision - 1)];
     const std::uint64_t upper = IntegerPowersOfTen[static_cast<std::size_t>(Precision)];
+    if (std::uint64_t integer = 0; SmallInteger(binary, upper, integer)) {
+        int exponent = DecimalExponentEstimate(binary.Exponent);
+        if (integer >= IntegerPowersOfTen[static_cast<std::size_t>(exponent + 1)])
+            ++exponent;
+        WriteDigits(integer * IntegerPowersOfTen[static_cast<std::size_t>(Precision - 1 - exponent)], Precision, Digits);
+        Exponent = exponent;
+        return;
+    }
     // The estimate is the decimal exponent or one less; rounding 9.99..95 up also moves it
     // to the next power of ten. Both show as a result of Precision + 1 digits.
     int exponent = DecimalExponentEstimate(binary.Exponent);
