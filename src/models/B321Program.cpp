@@ -9,23 +9,22 @@ void TB321::ExecuteBranch(int Code)
 {
     FinishEntry();
     const int step = B321StepOfCode(Code);
-    const long double x = GetX();
     switch (PrvOpCode) {
     case B321Jump: SetIP(step); break;
     case 89:
-        if (x == 0)
+        if (GetX() == 0)
             SetIP(step);
         break;
     case 105:
-        if (x < 0)
+        if (GetX() < 0)
             SetIP(step);
         break;
     case 73:
-        if (x >= 0)
+        if (GetX() >= 0)
             SetIP(step);
         break;
     case 121:
-        if (x != 0)
+        if (GetX() != 0)
             SetIP(step);
         break;
     case B321Call:
