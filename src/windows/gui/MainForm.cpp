@@ -58,8 +58,17 @@ TMainForm::TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::fi
     FSimulator.NotifyEvents.Subscribe(TNotifyMethod::Of<&TMainForm::RefreshTick>(*this));
     FSkin->SetFilterStretch(FSimulator.BilinearFiltering);
     FSkin->SmoothBulbs = FSimulator.SmoothSegments;
-    // The tips and tricks greet the user over the window, once it is on the screen.
-    QTimer::singleShot(0, this, [this] { ShowStartupDialogs(); });
+    // The tips and tricks greet the user over the window, once its face is painted.
+    FSkin->installEventFilter(this);
+}
+
+bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == FSkin && Event->type() == QEvent::Paint) {
+        FSkin->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { ShowStartupDialogs(); });
+    }
+    return QMainWindow::eventFilter(Watched, Event);
 }
 
 TMainForm::~TMainForm()

@@ -107,6 +107,9 @@ protected:
     void keyPressEvent(QKeyEvent* Event) override;
     void keyReleaseEvent(QKeyEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    // The face's first paint lets ShowStartupDialogs follow, so that the face is on the
+    // screen before the dialogs are built.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     enum class TMenuKind { Item, Dots, Check, Menu };
