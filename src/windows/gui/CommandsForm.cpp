@@ -118,6 +118,12 @@ void TCommandsForm::UpdateTexts()
 
 void TCommandsForm::UpdateView()
 {
+    if (!PostponedWhileHidden(TContent::View))
+        FitCells();
+}
+
+void TCommandsForm::FitCells()
+{
     QFont font = this->font();
     font.setPointSize(FontSize());
     if (FList->font() != font)
@@ -137,7 +143,8 @@ void TCommandsForm::UpdateView()
 void TCommandsForm::DoCreate()
 {
     TSimulatorForm::DoCreate();
-    // The whole grid in view, as far as the screen allows.
+    // The whole grid in view, as far as the screen allows: the cells are fitted for it.
+    FitCells();
     const int frame = 2 * FList->frameWidth();
     int width = frame, height = frame;
     for (int column = 0; column < CommandTableColumns; ++column)

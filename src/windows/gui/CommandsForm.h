@@ -21,12 +21,12 @@ public:
     // (the key of its placement).
     explicit TCommandsForm(TSimulator& Simulator);
 
-    // The inherited creation, then the window takes the size that shows the whole grid,
-    // within the screen.
+    // The inherited creation, then the cells are fitted and the window takes the size that
+    // shows the whole grid, within the screen.
     void DoCreate() override;
     // The inherited texts, the window's caption and the tool bar's texts, then UpdateView.
     void UpdateTexts() override;
-    // Rows twice the list font's height, columns fitted to their widest cell.
+    // FitCells; a hidden window fits them when it is next shown.
     void UpdateView() override;
     // "Command table", Alt+C, CommandTablePicture; ToggleVisible when chosen.
     QAction* CreateMenuItem() override;
@@ -55,6 +55,8 @@ public:
 
 private:
     void SetFontSize(int Points);
+    // Rows twice the list font's height, columns fitted to their widest cell.
+    void FitCells();
 
     bool FStriped = true;
     // 0 while the list keeps the window's font size.

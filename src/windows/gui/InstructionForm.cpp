@@ -89,6 +89,8 @@ bool TInstructionForm::IsAvailable(TSimulator& Simulator)
 
 void TInstructionForm::UpdateTexts()
 {
+    if (PostponedWhileHidden(TContent::Texts))
+        return;
     TSimulatorForm::UpdateTexts();
     setWindowTitle(Q(GetText("SInstructionFormCaption")));
     FTitleLabel->setText(Q(GetText("SCommentsTitle")));

@@ -26,7 +26,8 @@ public:
     static constexpr std::string_view MenuGroup = "Description";
     static bool IsAvailable(TSimulator& Simulator);
 
-    // The inherited texts, the caption and the labels.
+    // The inherited texts, the caption and the labels; a hidden window takes them when it
+    // is next shown.
     void UpdateTexts() override;
     // The edits and the memo show the document's values; one that already shows its value
     // is left alone, so the cursor stays where the user types.

@@ -184,7 +184,8 @@ void TProgramCaptureForm::GetDefaultSize(int& Width, int& Height) const
 
 void TProgramCaptureForm::UpdateView()
 {
-    Render();
+    if (!PostponedWhileHidden(TContent::View))
+        Render();
 }
 
 QAction* TProgramCaptureForm::CreateMenuItem()

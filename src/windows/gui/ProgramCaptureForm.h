@@ -35,7 +35,8 @@ public:
     void UpdateTexts() override;
     // Wide enough for the settings and the picture, and tall enough for the picture.
     void GetDefaultSize(int& Width, int& Height) const override;
-    // Renders the picture again from the machine's program memory.
+    // Renders the picture again from the machine's program memory; a hidden window does it
+    // when it is next shown.
     void UpdateView() override;
     // "Program picture", picture 27, tag 1, Alt+P.
     QAction* CreateMenuItem() override;

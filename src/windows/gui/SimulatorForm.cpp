@@ -3,6 +3,7 @@
 #include "shell/ConfigFile.h"
 #include "windows/gui/FormBase.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -56,6 +57,30 @@ void TSimulatorForm::ToggleVisible()
         raise();
         activateWindow();
     }
+}
+
+bool TSimulatorForm::PostponedWhileHidden(TContent What)
+{
+    if (isVisible())
+        return false;
+    (What == TContent::Texts ? FStaleTexts : FStaleView) = true;
+    return true;
+}
+
+bool TSimulatorForm::event(QEvent* Event)
+{
+    // The window is visible by the time its show event comes.
+    if (Event->type() == QEvent::Show) {
+        if (FStaleTexts) {
+            FStaleTexts = false;
+            UpdateTexts();
+        }
+        if (FStaleView) {
+            FStaleView = false;
+            UpdateView();
+        }
+    }
+    return TQvForm::event(Event);
 }
 
 QAction* TSimulatorForm::CreateMenuItem()

@@ -63,7 +63,21 @@ public:
     static void Startup(TSimulator&) {}
 
 protected:
+    // The content a hidden window may leave until it is shown.
+    enum class TContent { Texts, View };
+    // For work on What that only the user's eyes need: false while the window is visible,
+    // so the caller does it; true while it is hidden, and then What is marked stale. The
+    // next show refreshes what is stale (UpdateTexts, then UpdateView) before the window's
+    // show handlers run, so the window shows what it would have shown.
+    bool PostponedWhileHidden(TContent What);
+    // The stale content refreshed on the show event.
+    bool event(QEvent* Event) override;
+
     TSimulator& FSimulator;
+
+private:
+    bool FStaleTexts = false;
+    bool FStaleView = false;
 };
 
 // The tool window class of TForm, for FormClasses().Register: its name, its menu group, its

@@ -180,6 +180,8 @@ TEST_F(ProgramCaptureFormTest, ControlsRenderAndIgnoreWhatIsNoNumber)
 
 TEST_F(ProgramCaptureFormTest, AChangedProgramIsDrawnAgain)
 {
+    // A hidden window draws when it is shown.
+    Form().show();
     const QImage before = Form().Picture();
     dynamic_cast<TElektronikaProgrammableMachine&>(*Simulator().Machine()).ProgramMemory.SetByte(40, 0x14);
     Form().UpdateView();
