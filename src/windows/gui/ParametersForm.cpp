@@ -17,6 +17,7 @@ TParametersForm::TParametersForm(TSimulator& Simulator) : TChildForm(Simulator)
     FFrame->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     BackgroundPanel().layout()->addWidget(FFrame);
     FFrame->OnBuild = [this](TParametersFrame&) {
+        FBuilt = true;
         BuildParameters();
         RefreshConstraints();
     };
@@ -39,7 +40,9 @@ TParametersForm::~TParametersForm()
 void TParametersForm::DoCreate()
 {
     TChildForm::DoCreate();
-    FFrame->Rebuild();
+    // Texts that rebuild the frame have built it already.
+    if (!FBuilt)
+        FFrame->Rebuild();
 }
 
 void TParametersForm::Connect()

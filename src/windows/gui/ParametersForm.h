@@ -21,7 +21,8 @@ public:
     bool AutoRefresh = false;
     TParametersFrame& Frame() const { return *FFrame; }
 
-    // The inherited creation, then the frame's first Rebuild.
+    // The inherited creation, then the frame's first Rebuild unless the creation's texts
+    // have built it.
     void DoCreate() override;
     // Subscribes UpdateView to the application's notifier, called while visible;
     // Disconnect unsubscribes.
@@ -49,6 +50,8 @@ private:
     void NotifyTick(TSimulatorNotifyEvents&);
 
     TParametersFrame* FFrame = nullptr;
+    // Whether the frame has been built once.
+    bool FBuilt = false;
 };
 
 } // namespace qv
