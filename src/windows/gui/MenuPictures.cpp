@@ -1,5 +1,6 @@
 #include "windows/gui/MenuPictures.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -189,9 +190,8 @@ const TPicture Pictures[] = {
 
 constexpr TPicture Unknown{-1, 0xFF7F8C8D, "a", nullptr};
 
-} // namespace
-
-QIcon MenuPicture(int Index)
+// The picture with the given index drawn, with its disabled form.
+QIcon DrawnMenuPicture(int Index)
 {
     const auto found =
         std::find_if(std::begin(Pictures), std::end(Pictures), [Index](const TPicture& P) { return P.Index == Index; });
@@ -217,6 +217,44 @@ QIcon MenuPicture(int Index)
     QIcon icon(pixmap);
     icon.addPixmap(QPixmap::fromImage(DisabledMenuPicture(pixmap.toImage())), QIcon::Disabled);
     return icon;
+}
+
+// A menu picture drawn when it is first asked for (most wait until their menu opens).
+class TMenuPictureEngine final : public QIconEngine {
+public:
+    explicit TMenuPictureEngine(int Index) : FIndex(Index) {}
+
+    void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode, QIcon::State State) override
+    {
+        Painter->drawPixmap(Rect, pixmap(Rect.size(), Mode, State));
+    }
+    QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override
+    {
+        return Drawn().pixmap(Size, Mode, State);
+    }
+    QList<QSize> availableSizes(QIcon::Mode Mode, QIcon::State State) override
+    {
+        return Drawn().availableSizes(Mode, State);
+    }
+    QIconEngine* clone() const override { return new TMenuPictureEngine(FIndex); }
+
+private:
+    const QIcon& Drawn()
+    {
+        if (FDrawn.isNull())
+            FDrawn = DrawnMenuPicture(FIndex);
+        return FDrawn;
+    }
+
+    int FIndex;
+    QIcon FDrawn;
+};
+
+} // namespace
+
+QIcon MenuPicture(int Index)
+{
+    return QIcon(new TMenuPictureEngine(Index));
 }
 
 QImage DisabledMenuPicture(const QImage& Picture)

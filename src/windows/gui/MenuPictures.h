@@ -21,7 +21,8 @@ inline constexpr int CycledStackPicture = 29;
 // The menu picture with the given index, 16 × 16, drawn in the program's own style: a
 // rounded tile in the colour of the command's family with a white sign or drawing on it.
 // Its disabled form is DisabledMenuPicture of it. An index without a picture of its own
-// gives a grey tile with "a".
+// gives a grey tile with "a". The picture is drawn when the icon is first painted or asked
+// for a pixmap, so the pictures of menus that are never opened cost nothing.
 QIcon MenuPicture(int Index);
 
 // A menu picture as disabled menu items show it: every pixel grey at (red + green + blue)
