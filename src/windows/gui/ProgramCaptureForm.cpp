@@ -145,7 +145,9 @@ void TProgramCaptureForm::DoCreate()
 {
     setObjectName("ProgramCaptureForm");
     TSimulatorForm::DoCreate();
-    Render();
+    if (Cells())
+        FRenderImage->resize(FSettings.Width, FSettings.Height);
+    UpdateView();
     int width = 0, height = 0;
     GetDefaultSize(width, height);
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -203,16 +205,24 @@ bool TProgramCaptureForm::IsAvailable(TSimulator& Simulator)
     return dynamic_cast<const TElektronikaProgrammableMachine*>(Simulator.Machine()) != nullptr;
 }
 
-void TProgramCaptureForm::Render()
+std::optional<std::vector<TProgramCaptureCell>> TProgramCaptureForm::Cells() const
 {
-    if (FUpdateCount > 0 || !FSimulator.Machine() || FSettings.Width < 1 || FSettings.Height < 1)
-        return;
+    if (!FSimulator.Machine() || FSettings.Width < 1 || FSettings.Height < 1)
+        return std::nullopt;
     const TMemory* memory = FSimulator.Machine()->FindDevice<TMemory>();
     if (!memory)
+        return std::nullopt;
+    return ProgramCaptureLayout(FSettings, memory->Size());
+}
+
+void TProgramCaptureForm::Render()
+{
+    if (FUpdateCount > 0)
         return;
-    const auto cells = ProgramCaptureLayout(FSettings, memory->Size());
+    const auto cells = Cells();
     if (!cells)
         return;
+    const TMemory* memory = FSimulator.Machine()->FindDevice<TMemory>();
     ++FUpdateCount;
     TQvBitmap bitmap(FSettings.Width, FSettings.Height);
     bitmap.Fill(0xFFFFFF);

@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 // The program picture: the listing of the program memory as a table of numbered commands
 // in their colours, drawn on white at a chosen size, for printing or publishing a program,
@@ -28,8 +30,9 @@ public:
     // it in a scroll box; the listing font Courier New, 10 points, bold.
     explicit TProgramCaptureForm(TSimulator& Simulator);
 
-    // Names the window "ProgramCaptureForm", the inherited creation, a rendering, then the
-    // default size within the screen.
+    // Names the window "ProgramCaptureForm", the inherited creation, UpdateView (a hidden
+    // window renders at its first show; the picture's place takes the picture's size now),
+    // then the default size within the screen.
     void DoCreate() override;
     // The inherited font, the caption and the controls' texts.
     void UpdateTexts() override;
@@ -68,6 +71,8 @@ public:
     void SavePicture();
 
 private:
+    // The cells of the picture Render would draw, or nothing when it would draw none.
+    std::optional<std::vector<TProgramCaptureCell>> Cells() const;
     // Takes the controls' values into the settings and renders.
     void ControlsChanged();
     void ShowSettings();
