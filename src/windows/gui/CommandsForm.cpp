@@ -197,7 +197,8 @@ void TCommandsForm::Bigger()
 void TCommandsForm::SetFontSize(int Points)
 {
     FFontSize = ClampCommandFontSize(Points);
-    UpdateView();
+    // The tool bar's own window: fitted at once, shown or not.
+    FitCells();
 }
 
 QColor TCommandsForm::CellColor(int Row, int Column) const

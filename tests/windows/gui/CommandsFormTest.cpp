@@ -1,7 +1,9 @@
 #include "windows/gui/CommandsForm.h"
 
+#include "platform/TextLookup.h"
 #include "shell/ApplicationCore.h"
 #include "shell/Languages.h"
+#include "shell/QvApp.h"
 #include "shell/Simulator.h"
 #include "windows/CommandTable.h"
 #include "windows/gui/MenuPictures.h"
@@ -163,6 +165,26 @@ TEST_F(CommandsForm, FontStaysWithinEightToFourteenPointsAndTheGridFollows)
     for (int i = 0; i < 10; ++i)
         form->ItemSmaller().trigger();
     EXPECT_EQ(form->FontSize(), 8);
+    ExpectFitted();
+}
+
+// A table hidden while the language and the application's font change shows both once it
+// is shown: the caption in the new language, the cells fitted to the new font.
+TEST_F(CommandsForm, ALanguageChosenWhileHiddenShowsWhenShown)
+{
+    ASSERT_NE(form, nullptr);
+    const int points = App().Font.Size;
+    App().Font.Size = points + 4;
+    LanguageManager()->SetCurrent(LanguageManager()->IndexOfFile("Russian.txt"));
+    const QString russian = QString::fromStdString(GetText("SCommandsFormCaption"));
+    form->show();
+    EXPECT_EQ(form->windowTitle(), russian);
+    EXPECT_EQ(form->FontSize(), points + 4);
+    ExpectFitted();
+    App().Font.Size = points;
+    LanguageManager()->SetCurrent(LanguageManager()->IndexOfFile("English.txt"));
+    EXPECT_NE(form->windowTitle(), russian);
+    EXPECT_EQ(form->FontSize(), points);
     ExpectFitted();
 }
 

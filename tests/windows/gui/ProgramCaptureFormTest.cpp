@@ -188,6 +188,18 @@ TEST_F(ProgramCaptureFormTest, AChangedProgramIsDrawnAgain)
     EXPECT_NE(Form().Picture(), before);
 }
 
+// A program changed while the window is hidden is drawn when the window is shown.
+TEST_F(ProgramCaptureFormTest, AProgramChangedWhileHiddenIsDrawnWhenShown)
+{
+    dynamic_cast<TElektronikaProgrammableMachine&>(*Simulator().Machine()).ProgramMemory.SetByte(40, 0x14);
+    Simulator().UpdateAll();
+    Form().show();
+    const QImage shown = Form().Picture();
+    ASSERT_FALSE(shown.isNull());
+    Form().Render();
+    EXPECT_EQ(Form().Picture(), shown);
+}
+
 TEST_F(ProgramCaptureFormTest, SaveDialogOffersPngFirst)
 {
     const QStringList filters = PictureFilter().split(";;");

@@ -226,6 +226,21 @@ TEST_F(StateForms, BadTextsLeaveTheValueAndShowItAgain)
     EXPECT_EQ(Display().substr(0, 3), "42.");
 }
 
+// A register changed while the registers window is hidden shows once the window is shown.
+TEST_F(StateForms, ARegisterChangedWhileHiddenShowsWhenShown)
+{
+    Select("MK-61.cfg");
+    TRegistersForm& registers = *Form<TRegistersForm>();
+    ASSERT_FALSE(registers.isVisible());
+    constexpr int Register = 3;
+    Machine().Processor->SetRegister(Register, 42);
+    Simulator().UpdateAll();
+    registers.show();
+    auto* edit = qobject_cast<QLineEdit*>(registers.Frame().FindControl("Edit" + QString::number(Register)));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "42");
+}
+
 // A switch set in the service window moves on the face.
 TEST(StateFormsOnTheFace, ServiceWindowMovesTheFacesSwitches)
 {
