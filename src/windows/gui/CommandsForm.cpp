@@ -2,6 +2,7 @@
 
 #include "models/B334Machine.h"
 #include "platform/TextLookup.h"
+#include "shell/ConfigFile.h"
 #include "shell/Simulator.h"
 #include "windows/CommandTable.h"
 #include "windows/gui/MenuPictures.h"
@@ -140,10 +141,26 @@ void TCommandsForm::FitCells()
     }
 }
 
-void TCommandsForm::DoCreate()
+void TCommandsForm::ReadFromConfig()
 {
-    TSimulatorForm::DoCreate();
-    // The whole grid in view, as far as the screen allows: the cells are fitted for it.
+    TConfigFile* settings = Settings();
+    FSizeRead = settings && settings->ReadInteger(objectName().toStdString() + ".Width", 0) > 0;
+    TSimulatorForm::ReadFromConfig();
+}
+
+void TCommandsForm::showEvent(QShowEvent* Event)
+{
+    if (FFirstShow) {
+        FFirstShow = false;
+        if (!FSizeRead && !isMaximized() && !isMinimized())
+            TakeDesignedSize();
+    }
+    TSimulatorForm::showEvent(Event);
+}
+
+void TCommandsForm::TakeDesignedSize()
+{
+    // The whole grid in view, as far as the screen allows.
     FitCells();
     const int frame = 2 * FList->frameWidth();
     int width = frame, height = frame;

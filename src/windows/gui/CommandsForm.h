@@ -21,9 +21,8 @@ public:
     // (the key of its placement).
     explicit TCommandsForm(TSimulator& Simulator);
 
-    // The inherited creation, then the cells are fitted and the window takes the size that
-    // shows the whole grid, within the screen.
-    void DoCreate() override;
+    // The inherited placement, noting first whether the settings hold the window's size.
+    void ReadFromConfig() override;
     // The inherited texts, the window's caption and the tool bar's texts, then UpdateView.
     void UpdateTexts() override;
     // FitCells; a hidden window fits them when it is next shown.
@@ -53,12 +52,22 @@ public:
     QAction& ItemBigger() const { return *FItemBigger; }
     QAction& ItemSmaller() const { return *FItemSmaller; }
 
+protected:
+    // At the first show the window takes the size that shows the whole grid, within the
+    // screen, unless its settings gave it a size of their own.
+    void showEvent(QShowEvent* Event) override;
+
 private:
     void SetFontSize(int Points);
     // Rows twice the list font's height, columns fitted to their widest cell.
     void FitCells();
+    // The size that shows the whole grid, within the screen.
+    void TakeDesignedSize();
 
     bool FStriped = true;
+    // Whether the first show is still to come, and whether the settings gave the size.
+    bool FFirstShow = true;
+    bool FSizeRead = false;
     // 0 while the list keeps the window's font size.
     int FFontSize = 0;
     QTableView* FList = nullptr;

@@ -153,6 +153,8 @@ TEST_F(CommandsForm, CellsArePaintedInTheirColour)
 TEST_F(CommandsForm, FontStaysWithinEightToFourteenPointsAndTheGridFollows)
 {
     ASSERT_NE(form, nullptr);
+    // A hidden table fits its cells when it is shown.
+    form->show();
     ExpectFitted();
     const int start = form->FontSize();
     form->ItemBigger().trigger();
