@@ -15,6 +15,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
+#include <QScreen>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -188,6 +189,37 @@ TEST_F(CommandsForm, ALanguageChosenWhileHiddenShowsWhenShown)
     EXPECT_NE(form->windowTitle(), russian);
     EXPECT_EQ(form->FontSize(), points);
     ExpectFitted();
+}
+
+// Shown for the first time, the table takes the size that shows the whole grid (as far as
+// the screen allows) unless the settings hold a size of its own, which it keeps.
+TEST(CommandsFormSize, WholeGridAtTheFirstShowUnlessTheSettingsHoldASize)
+{
+    for (const bool stored : {false, true}) {
+        TCommandsApp app;
+        if (stored) {
+            app.Core.Settings().WriteInteger("CommandsForm.Width", 300);
+            app.Core.Settings().WriteInteger("CommandsForm.Height", 200);
+        }
+        app.Select("MK-61.cfg");
+        TCommandsForm* form = app.Form();
+        ASSERT_NE(form, nullptr);
+        form->show();
+        if (stored) {
+            EXPECT_EQ(form->size(), QSize(300, 200));
+            continue;
+        }
+        const QTableView& list = form->List();
+        int columns = 0, rows = 0;
+        for (int column = 0; column < CommandTableColumns; ++column)
+            columns += list.columnWidth(column);
+        for (int row = 0; row < CommandTableRows; ++row)
+            rows += list.rowHeight(row);
+        // Within the screen, frame included.
+        const QRect room = form->screen()->availableGeometry();
+        EXPECT_TRUE(form->width() >= columns || form->frameGeometry().width() >= room.width()) << form->width() << " " << columns;
+        EXPECT_TRUE(form->height() >= rows || form->frameGeometry().height() >= room.height()) << form->height() << " " << rows;
+    }
 }
 
 TEST(CommandsFormAvailability, OfferedForTheB334FamilyOnly)
