@@ -166,6 +166,31 @@ TEST(DesktopSessionTest, AHangUpEndsTheProgramAsClosingItsWindowDoes)
     EXPECT_EQ(ProgramSteps(tree.AutoState(), 1), std::vector<std::string>{"000\t00\t0"});
 }
 
+// The question "Quit the simulator?" is for the user closing the window; a termination
+// signal ends the program without it.
+TEST(DesktopSessionTest, ATerminationEndsTheProgramWithoutAskingToQuit)
+{
+    TDesktopTree tree;
+    {
+        test::TRecordingLog log;
+        test::TRecordingMessageSink messages;
+        TConfigFile store(tree.Settings(), log, messages);
+        store.WriteBool("ExitConfirmation", true);
+    }
+    const pid_t pid = tree.Start({"--model=MK-61.cfg"});
+    std::this_thread::sleep_for(3s);
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    const bool ended = WaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        TDesktopTree::Wait(pid);
+    }
+    ASSERT_TRUE(ended) << tree.Output();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << tree.Output();
+    EXPECT_EQ(ProgramSteps(tree.AutoState(), 1), std::vector<std::string>{"000\t00\t0"});
+}
+
 TEST(DesktopSessionTest, ATerminationWhileTheStartAsksForAModelEndsTheProgram)
 {
     TDesktopTree tree;

@@ -79,7 +79,9 @@ void TSessionGuard::SignalArrived()
     while (QWidget* modal = QApplication::activeModalWidget())
         if (!modal->close())
             break;
-    QCoreApplication::quit();
+    // The work is saved: the loop ends without asking the windows, so the question
+    // "Quit the simulator?" that closing the main window asks does not hold it up.
+    QCoreApplication::exit(0);
 }
 
 } // namespace qv
