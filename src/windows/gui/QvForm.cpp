@@ -5,6 +5,7 @@
 
 #include <QEventLoop>
 #include <QHideEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <QScreen>
@@ -81,15 +82,27 @@ int TQvForm::NonClientHeightOuter() const
     return frameGeometry().height() - height();
 }
 
+const QWidget* TQvForm::LaidOutClient() const
+{
+    // A hidden window does not lay out its children when it is resized: its client area
+    // keeps the size of the last layout (or its size at creation) until the window shows.
+    QLayout* frame = layout();
+    if (frame && !isVisible()) {
+        frame->invalidate();
+        frame->activate();
+    }
+    return centralWidget();
+}
+
 int TQvForm::NonClientWidth() const
 {
-    const QWidget* client = centralWidget();
+    const QWidget* client = LaidOutClient();
     return NonClientWidthOuter() + (client ? width() - client->width() : 0);
 }
 
 int TQvForm::NonClientHeight() const
 {
-    const QWidget* client = centralWidget();
+    const QWidget* client = LaidOutClient();
     return NonClientHeightOuter() + (client ? height() - client->height() : 0);
 }
 

@@ -78,6 +78,9 @@ private:
     // Frame size outside the window's own area (the window manager's decoration).
     int NonClientWidthOuter() const;
     int NonClientHeightOuter() const;
+    // The client area, laid out first to the window's present size while the window is
+    // hidden.
+    const QWidget* LaidOutClient() const;
     void LanguageChanged(TLanguageManager&) { UpdateTexts(); }
 
     TQvSizeConstraints FSizeConstraints;

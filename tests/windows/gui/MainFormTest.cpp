@@ -17,6 +17,14 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
+#include <ostream>
+
+// Window sizes in the failure messages.
+static void PrintTo(const QSize& Size, std::ostream* Out)
+{
+    *Out << Size.width() << "x" << Size.height();
+}
 
 namespace qv {
 
@@ -267,6 +275,53 @@ TEST(MainForm, AFirstStartShowsTheWholeFaceAndALanguageChangeKeepsTheSize)
     QCoreApplication::processEvents();
     EXPECT_EQ(app.Form->size(), shown);
     languages.SetCurrent(english);
+}
+
+// How the user leaves the main window before quitting.
+struct TPlacementCase {
+    const char* Name;
+    std::optional<QSize> Size; // none: as the first start shows it
+};
+
+TEST(MainForm, TheSizeSavedAtQuitComesBackAtEveryStart)
+{
+    const TPlacementCase cases[] = {
+        {"as the first start shows it", std::nullopt},
+        {"square, off the face's proportions", QSize(500, 500)},
+    };
+    for (const TPlacementCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TGuiAppFolder folder;
+        QSize saved;
+        {
+            TRunningApp app(folder.Path(), "MK-61.cfg");
+            app.Form->show();
+            QCoreApplication::processEvents();
+            if (c.Size)
+                app.Form->resize(*c.Size);
+            saved = app.Form->size();
+        }
+        QSize second;
+        {
+            TRunningApp app(folder.Path(), "MK-61.cfg");
+            app.Form->show();
+            QCoreApplication::processEvents();
+            second = app.Form->size();
+            const QImage& up = app.Form->Skin().UpBitmap();
+            const QSize face = app.Form->Skin().size();
+            EXPECT_NEAR(double(face.width()) / face.height(), double(up.width()) / up.height(), 0.02);
+        }
+        // A saved size in the face's proportions comes back as it is; another is fitted
+        // inside it.
+        if (c.Size)
+            EXPECT_EQ(second.height(), saved.height());
+        else
+            EXPECT_EQ(second, saved);
+        TRunningApp third(folder.Path(), "MK-61.cfg");
+        third.Form->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(third.Form->size(), second);
+    }
 }
 
 TEST(MainForm, SavedDocumentReopensWithModelStateAndProperties)
