@@ -1,10 +1,12 @@
 // The program editor's cost to a running program and its refresh.
 //
 // RunAtMaximumSpeed runs the MK-61 counting loop ИП0 1 + П0 БП 00 at maximum speed in the
-// desktop program, Qt timers and all, for two seconds per iteration: once with no tool
-// window shown, once with the program editor shown and following the instruction pointer.
-// Each iteration first runs the same machine's ticks back to back for a second, as
-// `qv bench` does, so the desktop's share of that figure is measured under the same load.
+// desktop program, Qt timers and all: once with no tool window shown, once with the program
+// editor shown and following the instruction pointer. The program keeps running while each
+// iteration takes five rounds of 0.3 s of the same machine's ticks back to back, as
+// `qv bench` runs them, and 0.6 s under the event loop, so the desktop's share of the
+// back-to-back figure is measured over the same stretch of time, whatever else the
+// machine does meanwhile.
 // The editor owns the machine's break check, so steps are counted from register 0: every
 // round of the loop is six steps, БП and its address each being one, as `qv bench` counts.
 // EditorRefresh times one refresh of the shown editor over the MK-61's 105 steps after one
@@ -39,6 +41,7 @@ using qv::bench::RunEventsFor;
 using qv::bench::TBenchFolder;
 
 constexpr int StepsPerRound = 6;
+constexpr int RoundsPerIteration = 5;
 constexpr int ChangedStep = 10;
 constexpr std::initializer_list<std::uint8_t> CountingLoop = {0x60, 0x01, 0x10, 0x40, 0x51, 0x00};
 
@@ -89,18 +92,25 @@ public:
     std::unique_ptr<qv::TMainForm> Form;
 };
 
-// Runs the counting loop from R0 = 0 while Run runs and returns its steps per second.
+// The steps and seconds of runs of the counting loop.
+struct TRunFigures {
+    double Steps = 0;
+    double Seconds = 0;
+
+    double StepsPerSecond() const { return Steps / Seconds; }
+};
+
+// Counts the running loop's steps while Run runs and adds them to Figures. The loop starts
+// again from step 0 with R0 = 0, between two ticks.
 template <typename TRun>
-double StepsPerSecond(qv::TElektronikaProgrammableMachine& Machine, TRun Run)
+void AddRun(qv::TElektronikaProgrammableMachine& Machine, TRunFigures& Figures, TRun Run)
 {
     Machine.Processor->SetRegister(0, 0);
     Machine.Processor->SetIP(0);
-    Machine.SetMode(qv::ModeRunning);
     const auto start = std::chrono::steady_clock::now();
     Run();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    Machine.SetMode(qv::ModeCalculation);
-    return static_cast<double>(Machine.Processor->GetRegister(0)) * StepsPerRound / seconds;
+    Figures.Seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Figures.Steps += static_cast<double>(Machine.Processor->GetRegister(0)) * StepsPerRound;
 }
 
 void RunAtMaximumSpeed(benchmark::State& State, bool EditorShown)
@@ -116,19 +126,26 @@ void RunAtMaximumSpeed(benchmark::State& State, bool EditorShown)
         editor.show();
         editor.Item("SItemAutoScroll").setChecked(true);
     }
-    double stepsPerSecond = 0;
-    double headlessStepsPerSecond = 0;
+    // The program runs throughout; the first timer tick comes an interval after the start.
+    machine.Processor->SetIP(0);
+    machine.SetMode(qv::ModeRunning);
+    RunEventsFor(qv::CalcSpeeds[qv::SpeedMaximum].Interval + 50);
+    TRunFigures desktopRuns;
+    TRunFigures headlessRuns;
     for (auto _ : State) {
-        headlessStepsPerSecond = StepsPerSecond(machine, [&] {
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-            while (std::chrono::steady_clock::now() < until)
-                machine.Tick();
-        });
-        stepsPerSecond = StepsPerSecond(machine, [] { RunEventsFor(2000); });
+        for (int round = 0; round < RoundsPerIteration; ++round) {
+            AddRun(machine, headlessRuns, [&] {
+                const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+                while (std::chrono::steady_clock::now() < until)
+                    machine.Tick();
+            });
+            AddRun(machine, desktopRuns, [] { RunEventsFor(600); });
+        }
     }
-    State.counters["steps_per_s"] = stepsPerSecond;
-    State.counters["headless_steps_per_s"] = headlessStepsPerSecond;
-    State.counters["share_of_headless"] = stepsPerSecond / headlessStepsPerSecond;
+    machine.SetMode(qv::ModeCalculation);
+    State.counters["steps_per_s"] = desktopRuns.StepsPerSecond();
+    State.counters["headless_steps_per_s"] = headlessRuns.StepsPerSecond();
+    State.counters["share_of_headless"] = desktopRuns.StepsPerSecond() / headlessRuns.StepsPerSecond();
 }
 BENCHMARK_CAPTURE(RunAtMaximumSpeed, NoToolWindow, false)->Iterations(3)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(RunAtMaximumSpeed, EditorShown, true)->Iterations(3)->Unit(benchmark::kSecond);
