@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <future>
 #include <stdexcept>
 
 namespace qv {
@@ -360,9 +361,13 @@ void TQvSkin::LoadSkin(const std::string& Folder, const std::string& UpPath, con
     FStretched = {};
     Clear();
 
+    // Decoding the photographs is the largest part of building a face: the other two are
+    // decoded beside the first (QImage may be used from any thread).
+    std::future<QImage> down = std::async(std::launch::async, LoadPhotograph, DownPath);
+    std::future<QImage> selected = std::async(std::launch::async, LoadPhotograph, SelectedPath);
     FPhotographs[UpSlot] = LoadPhotograph(UpPath);
-    FPhotographs[DownSlot] = LoadPhotograph(DownPath);
-    FPhotographs[SelectedSlot] = LoadPhotograph(SelectedPath);
+    FPhotographs[DownSlot] = down.get();
+    FPhotographs[SelectedSlot] = selected.get();
 
     const long double sx = NominalWidth == 0 ? 1.0L : static_cast<long double>(UpBitmap().width()) / NominalWidth;
     const long double sy = NominalHeight == 0 ? 1.0L : static_cast<long double>(UpBitmap().height()) / NominalHeight;
