@@ -75,8 +75,8 @@ public:
     // Runs the stored program for one timer tick: at true and normal speed StepsPerTick
     // steps, at maximum speed as many as fit into the timer interval less 10 ms (the clock
     // is read after runs of steps sized from the measured step rate, so the tick ends within
-    // a millisecond of that), in step mode StepCount steps, after which the machine makes itself inactive. The display
-    // places are rebuilt after every step. Stops early when the program leaves running
+    // a millisecond of that), in step mode StepCount steps, after which the machine makes
+    // itself inactive. The display places are rebuilt after every step. Stops early when the program leaves running
     // mode (a stop command, an error, a key) or OnBreak answers true (the machine then
     // becomes inactive). Disables the run timer once the program is no longer running.
     void Tick();
