@@ -14,10 +14,13 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -51,11 +54,17 @@ public:
             fs::create_directory_symlink(Dist / name, Folder.Path() / name);
         fs::copy(Dist / "Base", Folder.Path() / "Base", fs::copy_options::recursive);
         fs::copy_file(Dist / "quorvantinumerix", Program());
+        WriteSettings({{"ShowTipsAtStartup", false}, {"ExitConfirmation", false}});
+    }
+
+    // Writes Boolean settings into the program's settings file.
+    void WriteSettings(std::initializer_list<std::pair<const char*, bool>> Values) const
+    {
         test::TRecordingLog log;
         test::TRecordingMessageSink messages;
         TConfigFile store(Settings(), log, messages);
-        store.WriteBool("ShowTipsAtStartup", false);
-        store.WriteBool("ExitConfirmation", false);
+        for (const auto& [name, value] : Values)
+            store.WriteBool(name, value);
     }
 
     fs::path Program() const { return Folder.Path() / "quorvantinumerix"; }
@@ -129,6 +138,19 @@ bool WaitFor(TCondition Condition)
     return false;
 }
 
+// Sends SIGTERM and gives the program a minute to end: its wait status, or nothing when it
+// did not end (it is then killed).
+std::optional<int> Terminate(pid_t Pid)
+{
+    ::kill(Pid, SIGTERM);
+    int status = 0;
+    if (WaitFor([&] { return ::waitpid(Pid, &status, WNOHANG) == Pid; }))
+        return status;
+    ::kill(Pid, SIGKILL);
+    TDesktopTree::Wait(Pid);
+    return std::nullopt;
+}
+
 const std::vector<std::string> KeyedProgram = {"000\t01\t1", "001\t02\t2", "002\t03\t3"};
 
 // Keys of the MK-61 face on the PC keyboard: F and ВП switch to programming, then the
@@ -171,23 +193,12 @@ TEST(DesktopSessionTest, AHangUpEndsTheProgramAsClosingItsWindowDoes)
 TEST(DesktopSessionTest, ATerminationEndsTheProgramWithoutAskingToQuit)
 {
     TDesktopTree tree;
-    {
-        test::TRecordingLog log;
-        test::TRecordingMessageSink messages;
-        TConfigFile store(tree.Settings(), log, messages);
-        store.WriteBool("ExitConfirmation", true);
-    }
+    tree.WriteSettings({{"ExitConfirmation", true}});
     const pid_t pid = tree.Start({"--model=MK-61.cfg"});
     std::this_thread::sleep_for(3s);
-    ::kill(pid, SIGTERM);
-    int status = 0;
-    const bool ended = WaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
-    if (!ended) {
-        ::kill(pid, SIGKILL);
-        TDesktopTree::Wait(pid);
-    }
-    ASSERT_TRUE(ended) << tree.Output();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << tree.Output();
+    const std::optional<int> status = Terminate(pid);
+    ASSERT_TRUE(status) << tree.Output();
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << tree.Output();
     EXPECT_EQ(ProgramSteps(tree.AutoState(), 1), std::vector<std::string>{"000\t00\t0"});
 }
 
@@ -196,15 +207,9 @@ TEST(DesktopSessionTest, ATerminationWhileTheStartAsksForAModelEndsTheProgram)
     TDesktopTree tree;
     const pid_t pid = tree.Start({});  // no model remembered: the catalogue asks
     std::this_thread::sleep_for(3s);
-    ::kill(pid, SIGTERM);
-    int status = 0;
-    const bool ended = WaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
-    if (!ended) {
-        ::kill(pid, SIGKILL);
-        TDesktopTree::Wait(pid);
-    }
-    ASSERT_TRUE(ended) << tree.Output();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << tree.Output();
+    const std::optional<int> status = Terminate(pid);
+    ASSERT_TRUE(status) << tree.Output();
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << tree.Output();
 }
 
 // Started at once on one folder, the second instance hands its document to the first and
