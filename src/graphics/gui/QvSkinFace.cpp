@@ -7,11 +7,13 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWindow>
 
 #include <cmath>
 #include <filesystem>
 #include <future>
+#include <vector>
 #include <stdexcept>
 
 namespace qv {
@@ -341,9 +343,13 @@ void TQvSkin::mousePressEvent(QMouseEvent* Event)
 
 void TQvSkin::Clear()
 {
-    for (QObject* child : children())
-        if (child->isWidgetType())
-            delete child;
+    // A deleted child leaves children() at once, so the controls are listed first; a
+    // control that outlived its machine would keep pointers to the freed devices.
+    std::vector<QPointer<QWidget>> controls;
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        controls.emplace_back(control);
+    for (const QPointer<QWidget>& control : controls)
+        delete control.data();
     FRegistered.clear();
 }
 
