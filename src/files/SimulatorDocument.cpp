@@ -66,6 +66,20 @@ TMachineConfig ReadConfigurationFile(const std::filesystem::path& Path)
     return config;
 }
 
+// Copies the file to ".bak" beside it, whole or not at all: a backup that cannot be
+// written (a full disk) leaves the previous backup as it was.
+void WriteBackupCopy(const std::filesystem::path& FileName)
+{
+    std::string old;
+    if (!ReadFileContents(FileName, old))
+        return;
+    std::filesystem::path backup = FileName;
+    backup.replace_extension(".bak");
+    std::string error;
+    if (!ReplaceFileContents(backup, old, error))
+        Log().Write("No backup copy: " + error);
+}
+
 [[noreturn]] void MachineNotFound()
 {
     MessageSink().ShowError(GetText("SError"), GetText("SErrorMachineNotFound"));
@@ -130,6 +144,35 @@ void TSimulatorDocument::RecreateMachine(int Index)
         indicator->SetOffValue(Config.Display.OffValue);
     }
     FHost.MachineCreated(Index);
+}
+
+void TSimulatorDocument::CopyProperties(const TSimulatorDocument& Other)
+{
+    Untitled = Other.Untitled;
+    FormatClass = Other.FormatClass;
+    FileName = Other.FileName;
+    Title = Other.Title;
+    Subject = Other.Subject;
+    Author = Other.Author;
+    DocumentAuthor = Other.DocumentAuthor;
+    DescriptionFileName = Other.DescriptionFileName;
+    Description = Other.Description;
+    CreatedDateTime = Other.CreatedDateTime;
+    ChangedDateTime = Other.ChangedDateTime;
+    OpenedDateTime = Other.OpenedDateTime;
+    TimeOfEditing = Other.TimeOfEditing;
+}
+
+void TSimulatorDocument::ReplaceMachine(std::unique_ptr<TMachine> NewMachine, std::string NewMachineFile,
+                                        TMachineConfig NewConfig)
+{
+    if (Machine) {
+        FHost.DisconnectForms();
+        Machine.reset();
+    }
+    MachineFile = std::move(NewMachineFile);
+    Config = std::move(NewConfig);
+    Machine = std::move(NewMachine);
 }
 
 void TSimulatorDocument::WriteState(TSimulatorWriter& Writer)
@@ -243,12 +286,8 @@ void TSimulatorDocument::SaveToFile(const std::filesystem::path& FileName, int E
     ChangedDateTime = Now();
     exporter->Execute();
 
-    std::error_code ignored;
-    if (FHost.MakeBackupCopy() && std::filesystem::exists(FileName, ignored)) {
-        std::filesystem::path backup = FileName;
-        backup.replace_extension(".bak");
-        std::filesystem::copy_file(FileName, backup, std::filesystem::copy_options::overwrite_existing, ignored);
-    }
+    if (FHost.MakeBackupCopy())
+        WriteBackupCopy(FileName);
     std::string error;
     if (!ReplaceFileContents(FileName, contents.str(), error))
         throw std::runtime_error(error);

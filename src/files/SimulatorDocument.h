@@ -72,6 +72,13 @@ public:
     // std::runtime_error) leaves the current machine in place.
     void RecreateMachine(int Index);
 
+    // Takes Other's properties, dates, file name and format, not its machine.
+    void CopyProperties(const TSimulatorDocument& Other);
+    // Frees the current machine after the host's DisconnectForms, and takes NewMachine,
+    // made for the configuration file MachineFile (relative to "Calculators/") with
+    // NewConfig. The host is told nothing more: the caller readies the machine's windows.
+    void ReplaceMachine(std::unique_ptr<TMachine> NewMachine, std::string NewMachineFile, TMachineConfig NewConfig);
+
     // Writes group "Document" with the properties, "MachineClassName",
     // "MachineFileName" and the machine's state.
     void WriteState(TSimulatorWriter& Writer);

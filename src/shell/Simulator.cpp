@@ -9,6 +9,7 @@
 #include "platform/MessageSink.h"
 #include "platform/TextLookup.h"
 #include "shell/Languages.h"
+#include "shell/ReplacedWork.h"
 #include "stream/BinaryStateStream.h"
 
 #include <algorithm>
@@ -20,7 +21,46 @@ namespace {
 
 constexpr int NotifyInterval = 55;
 
+// The machine's whole state as the binary state stream holds it.
+std::string MachineState(TMachine& Machine)
+{
+    std::ostringstream state;
+    TSimulatorBinaryWriter writer(state);
+    Machine.SaveState(writer);
+    return state.str();
+}
+
+void LoadMachineState(TMachine& Machine, const std::string& State)
+{
+    std::istringstream in(State);
+    TSimulatorGroupBinaryReader reader(in);
+    Machine.LoadState(reader);
+}
+
 } // namespace
+
+// The host of a staged document: the application's catalogue, folders and settings, and
+// no windows. Its machines are readied as the application's are, without the face.
+class TStagingHost final : public IDocumentHost {
+public:
+    explicit TStagingHost(TSimulator& Simulator) : FSimulator(Simulator) {}
+
+    const TMachineInfoList& Machines() const override { return FSimulator.Machines(); }
+    std::filesystem::path ApplicationFolder() const override { return FSimulator.ApplicationFolder(); }
+    std::filesystem::path ProgramsFolder() const override { return FSimulator.ProgramsFolder(); }
+    std::string DefaultDocumentAuthor() const override { return FSimulator.DefaultDocumentAuthor(); }
+    bool MakeBackupCopy() const override { return FSimulator.MakeBackupCopy(); }
+    void DisconnectForms() override {}
+    void MachineSelected(int Index, const std::vector<std::string>&) override { MachineIndex = Index; }
+    void MachineCreated(int) override { FSimulator.PrepareMachine(*Document); }
+    TMachineContext MachineContext() const override { return FSimulator.MachineContext(); }
+
+    TSimulatorDocument* Document = nullptr;
+    int MachineIndex = -1;
+
+private:
+    TSimulator& FSimulator;
+};
 
 TSimulator::TSimulator(std::filesystem::path ApplicationFolder, const TMachineContext& Context)
     : NotifyEvents(Context.NewTimer), FMachineContext(Context), FApplicationFolder(std::move(ApplicationFolder))
@@ -69,10 +109,84 @@ void TSimulator::SetMachineIndex(int Index)
     Index = std::clamp(Index, 0, std::max(FMachines.Count() - 1, 0));
     if (Index == MachineIndex)
         return;
-    MachineIndex = Index;
-    FDocument->RecreateMachine(Index);
-    FDocument->New();
-    UpdateAll();
+    ReplaceDocument([Index](TSimulatorDocument& Staged) {
+        Staged.RecreateMachine(Index);
+        Staged.New();
+    });
+}
+
+void TSimulator::ReplaceDocument(const std::function<void(TSimulatorDocument&)>& Fill)
+{
+    TLogStep step("TSimulator.ReplaceDocument");
+    TStagingHost host(*this);
+    TSimulatorDocument staged(host);
+    host.Document = &staged;
+    if (Machine()) {
+        staged.RecreateMachine(MachineIndex);
+        LoadMachineState(*staged.Machine, MachineState(*Machine()));
+        staged.CopyProperties(*FDocument);
+    }
+    Fill(staged);
+    if (!staged.Machine)
+        return;
+    KeepReplacedWork();
+    Commit(staged, host.MachineIndex);
+}
+
+void TSimulator::Commit(TSimulatorDocument& Staged, int Index)
+{
+    const bool sameModel = Machine() && SameName(Machine()->ClassName(), Staged.Machine->ClassName()) &&
+                           SameName(FDocument->MachineFile, Staged.MachineFile);
+    FDocument->CopyProperties(Staged);
+    if (sameModel) {
+        LoadMachineState(*Machine(), MachineState(*Staged.Machine));
+        UpdateAll();
+    } else {
+        FDocument->ReplaceMachine(std::move(Staged.Machine), Staged.MachineFile, std::move(Staged.Config));
+        MachineSelected(Index, FDocument->Config.KeyMap);
+        PresentMachine(Index);
+        // The tool windows just connected show the new document.
+        UpdateAll();
+    }
+    MarkClean();
+}
+
+void TSimulator::KeepReplacedWork()
+{
+    if (!FKeepingAutoState || !Machine() || !Modified())
+        return;
+    std::string error;
+    try {
+        std::ostringstream contents;
+        Exporters()[0].Create(contents, *FDocument)->Execute();
+        const std::string name = ReplacedWorkName(FMachineContext.Clock->DateTimeNow(),
+                                                  std::filesystem::path(FDocument->MachineFile).stem().string(),
+                                                  FDocument->FileName.stem().string());
+        if (WriteReplacedWork(ReplacedWorkFolder(FAutoSaveFile), name, contents.str(), error)) {
+            Log().Write("Replaced work kept as " + name);
+            return;
+        }
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    Log().Write("The replaced work is not kept: " + error);
+    MessageSink().ShowError(GetText("SError"), GetText("SReplacedWorkNotKept") + "\n\n" + error);
+    throw EAbort();
+}
+
+bool TSimulator::Modified() const
+{
+    return Machine() && AutoStateFingerprint() != FCleanState;
+}
+
+void TSimulator::MarkClean()
+{
+    FCleanState = AutoStateFingerprint();
+}
+
+std::string TSimulator::DocumentName() const
+{
+    return FDocument->FileName.filename().string();
 }
 
 void TSimulator::DoCreateMachine(int Index)
@@ -107,6 +221,9 @@ void TSimulator::DisconnectForms()
     TLogStep step("TSimulator.DisconnectForms");
     if (OnDisconnectForms)
         OnDisconnectForms();
+    // The windows the user has open come back with the next machine, where they were.
+    for (const auto& form : FForms)
+        form->WriteToConfig();
     for (const auto& form : FForms)
         form->Disconnect();
     FForms.clear();
@@ -144,8 +261,10 @@ void TSimulator::DoChange()
 void TSimulator::NewDocument()
 {
     try {
+        KeepReplacedWork();
         FDocument->New();
         UpdateAll();
+        MarkClean();
     } catch (const EAbort&) {
     }
 }
@@ -153,8 +272,7 @@ void TSimulator::NewDocument()
 void TSimulator::Open(const std::filesystem::path& FileName, int ImporterIndex)
 {
     try {
-        FDocument->LoadFromFile(FileName, ImporterIndex);
-        UpdateAll();
+        ReplaceDocument([&](TSimulatorDocument& Staged) { Staged.LoadFromFile(FileName, ImporterIndex); });
         RecentFiles.Add(FDocument->FileName.string());
     } catch (const EAbort&) {
     }
@@ -163,7 +281,7 @@ void TSimulator::Open(const std::filesystem::path& FileName, int ImporterIndex)
 void TSimulator::Save()
 {
     if (FDocument->FormatClass)
-        FDocument->SaveToFile(FDocument->FileName, -1);
+        SaveAs(FDocument->FileName, -1);
     else if (OnSaveAs)
         OnSaveAs(*this);
 }
@@ -171,6 +289,7 @@ void TSimulator::Save()
 void TSimulator::SaveAs(const std::filesystem::path& FileName, int ExporterIndex)
 {
     FDocument->SaveToFile(FileName, ExporterIndex);
+    MarkClean();
 }
 
 std::filesystem::path TSimulator::ProgramsFolder() const
@@ -271,8 +390,14 @@ void TSimulator::Start(const std::filesystem::path& CommandLine, const std::func
         case TStartupKind::AutoSave:
             facts.AutoSaveTried = true;
             try {
-                FDocument->LoadFromFile(AutoSaveFile(), 0);
-                UpdateAll();
+                ReplaceDocument([this](TSimulatorDocument& Staged) {
+                    Staged.LoadFromFile(AutoSaveFile(), 0);
+                    // The automatic state is no document of the user's: Save asks for a name.
+                    Staged.Untitled = true;
+                    Staged.FileName = ProgramsFolder() / "Untitled.qv";
+                });
+                // Work that only the automatic state holds is saved nowhere else.
+                FCleanState.clear();
                 shown = Machine() != nullptr;
             } catch (const std::exception&) {
                 facts.AutoSaveUnreadable = true;
@@ -284,7 +409,7 @@ void TSimulator::Start(const std::filesystem::path& CommandLine, const std::func
         case TStartupKind::Catalogue:
             if (AskCatalogue)
                 AskCatalogue();
-            if (MachineIndex == -1 || !Machine())
+            if ((MachineIndex == -1 || !Machine()) && !FEnding)
                 SetMachineIndex(0);
             return;
         }
@@ -309,18 +434,32 @@ void TSimulator::MachineSelected(int Index, const std::vector<std::string>& NewK
 void TSimulator::SetImprovedRandomMK61Ident(bool Value)
 {
     FImprovedRandomMK61Ident = Value;
-    ApplyMachineSettings();
+    if (Machine())
+        ApplyMachineSettings(*Machine());
 }
 
-void TSimulator::ApplyMachineSettings()
+void TSimulator::ApplyMachineSettings(TMachine& Machine) const
 {
-    if (auto* machine = dynamic_cast<TMK61Machine*>(Machine()))
+    if (auto* machine = dynamic_cast<TMK61Machine*>(&Machine))
         machine->MK61().ImprovedRandom = FImprovedRandomMK61Ident;
 }
 
 void TSimulator::MachineCreated(int Index)
 {
     TLogStep step("TSimulator.MachineCreated");
+    PrepareMachine(*FDocument);
+    PresentMachine(Index);
+}
+
+void TSimulator::PrepareMachine(TSimulatorDocument& Document) const
+{
+    for (const TSwitchEvent& event : FaceSwitchEvents(Document.Config.Controls))
+        Document.Machine->Control(event.Id, event.Position);
+    ApplyMachineSettings(*Document.Machine);
+}
+
+void TSimulator::PresentMachine(int Index)
+{
     const TMachineConfig& config = FDocument->Config;
     const std::filesystem::path folder = (FApplicationFolder / "Calculators" / FDocument->MachineFile).parent_path();
     const auto definition = [&folder](const std::string& Name) {
@@ -328,9 +467,6 @@ void TSimulator::MachineCreated(int Index)
     };
     UniDisassembler.LoadDefinition(definition(config.Disassembler));
     UniAssembler.LoadDefinition(definition(config.Assembler));
-    for (const TSwitchEvent& event : FaceSwitchEvents(config.Controls))
-        FDocument->Machine->Control(event.Id, event.Position);
-    ApplyMachineSettings();
     DoCreateMachine(Index);
     UpdateAll();
     FDocument->Machine->SetActive(true);

@@ -21,6 +21,7 @@
 namespace qv {
 
 class TConfigFile;
+class TStagingHost;
 
 // The application object: the one document, the catalogue of models, the connected
 // tool windows, the recent files, the application settings that belong to no window and
@@ -44,8 +45,28 @@ public:
     TMachine* Machine() const { return FDocument->Machine.get(); }
 
     // Selects catalogue entry Index (clamped to the catalogue): when it differs from
-    // MachineIndex, recreates the machine, starts a new document and refreshes all.
+    // MachineIndex, replaces the document (ReplaceDocument) by a new one of that model.
     void SetMachineIndex(int Index);
+    // The one way the document is replaced by another (a change of model, an open, a
+    // hand-over): Fill works on a staged document, a copy of the current one with a
+    // machine of its own that no window sees. When Fill throws, the document, its machine
+    // and the windows are exactly as they were, and the exception reaches the caller.
+    // Otherwise the work the document holds is kept (KeepReplacedWork), then the staged
+    // document becomes the document: a machine of the same model takes the staged state;
+    // one of another model replaces the machine, and the face and the tool windows are
+    // built for it. Ends with UpdateAll; the result is the document's new clean state.
+    void ReplaceDocument(const std::function<void(TSimulatorDocument&)>& Fill);
+    // Once KeepAutoState is on and the document has changes not saved (Modified), writes
+    // it whole into the replaced-work folder (ReplacedWorkFolder beside the automatic
+    // state file). A file that cannot be written is reported through the message sink and
+    // throws EAbort, so that nothing replaces the work.
+    void KeepReplacedWork();
+    // Whether the machine's state or the document's texts differ from what they were when
+    // the document was last opened, made or saved.
+    bool Modified() const;
+    // The document's name as its window shows it: the file name, "Untitled.qv" for a new
+    // document.
+    std::string DocumentName() const;
     // Fires OnCreateMachine: the main window builds the face.
     void DoCreateMachine(int Index);
     // Creates and connects the available tool windows, reads their settings and lets
@@ -59,13 +80,15 @@ public:
     void DoUpdateMenuItems();
     void DoChange();
 
-    // A new document; a silent abort inside is swallowed.
+    // A new document, after keeping the replaced work; a silent abort inside is swallowed.
     void NewDocument();
-    // Opens a file (ImporterIndex -1 detects the format) and adds it to the recent
-    // files. A silent abort is swallowed; other errors reach the caller.
+    // Opens a file (ImporterIndex -1 detects the format) through ReplaceDocument and adds
+    // it to the recent files. A silent abort is swallowed; other errors reach the caller
+    // with the document as it was.
     void Open(const std::filesystem::path& FileName, int ImporterIndex);
     // Saves with the last format, or asks OnSaveAs for a name when there is none.
     void Save();
+    // Saves under FileName; the saved state becomes the document's clean state.
     void SaveAs(const std::filesystem::path& FileName, int ExporterIndex);
 
     // The application folder's "Programs/", or ProgramsDirectory when the default is off.
@@ -91,12 +114,17 @@ public:
     // document's own name and format as they are. A failure is a log line, once until a
     // save succeeds again; the result says whether the file was written.
     bool SaveAutoState();
-    // Keeps the automatic state file current from now on: at a refresh tick at least
-    // AutoStateInterval milliseconds after the last look, the file is written when the
-    // machine's state or the document's properties differ from what it holds. The desktop
-    // program turns it on; the runner never does.
+    // Keeps the user's work from now on: the automatic state file is kept current (at a
+    // refresh tick at least AutoStateInterval milliseconds after the last look, the file is
+    // written when the machine's state or the document's properties differ from what it
+    // holds), and replaced work is kept (KeepReplacedWork). The desktop program turns it
+    // on; the runner never does.
     void KeepAutoState();
     static constexpr std::uint32_t AutoStateInterval = 3000;
+    // The program is ending (a signal, the session's end): a start still under way
+    // selects no model that the user did not choose.
+    void SetEnding() { FEnding = true; }
+    bool Ending() const { return FEnding; }
     // What there is to start with: the document CommandLine names (empty for none), the
     // automatic state file, and RememberedMachine in the catalogue with its
     // configuration file.
@@ -107,7 +135,7 @@ public:
     // line that is missing or cannot be read is reported first, with "SCannotOpenDocument",
     // the file and the reason, through the message sink. For the catalogue it calls
     // AskCatalogue, which selects a model or none; with none the first model of the
-    // catalogue is selected.
+    // catalogue is selected, unless the program is Ending.
     void Start(const std::filesystem::path& CommandLine, const std::function<void()>& AskCatalogue);
 
     // IDocumentHost
@@ -124,6 +152,9 @@ public:
     // refreshes all (UpdateAll); makes the machine active; connects the tool windows. Throws only
     // what OnCreateMachine's handler or a tool window throws.
     void MachineCreated(int Index) override;
+    // The machine's part of MachineCreated, for the document's machine or a staged one:
+    // the switches at their face positions and the machine settings of the application.
+    void PrepareMachine(TSimulatorDocument& Document) const;
     // The context given at construction, with this object as the host.
     TMachineContext MachineContext() const override { return FMachineContext; }
 
@@ -182,8 +213,17 @@ public:
     TUniAssembler UniAssembler;
 
 private:
-    // Gives the current machine the machine settings of the application.
-    void ApplyMachineSettings();
+    friend class TStagingHost;
+
+    // Gives a machine the machine settings of the application.
+    void ApplyMachineSettings(TMachine& Machine) const;
+    // The window's part of MachineCreated: the definitions of the program tools, the face,
+    // a refresh, the machine made active and the tool windows connected.
+    void PresentMachine(int Index);
+    // Makes the staged document the document (ReplaceDocument).
+    void Commit(TSimulatorDocument& Staged, int Index);
+    // Remembers the document's current state as its clean state (Modified).
+    void MarkClean();
     // The refresh tick of KeepAutoState.
     void AutoStateTick(TSimulatorNotifyEvents& Sender);
     // The machine's state and the document's properties without its dates, to tell
@@ -199,8 +239,10 @@ private:
     std::filesystem::path FApplicationFolder;
     std::filesystem::path FAutoSaveFile;
     bool FKeepingAutoState = false;
+    bool FEnding = false;
     std::uint32_t FAutoStateLook = 0;
     std::string FAutoStateWritten;
+    std::string FCleanState;
     bool FAutoStateFailureLogged = false;
     TMachineInfoList FMachines;
     std::vector<std::unique_ptr<ISimulatorForm>> FForms;

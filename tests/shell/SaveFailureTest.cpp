@@ -87,7 +87,10 @@ TEST_F(SaveFailureTest, ADocumentThatCannotBeWrittenStaysAsItWasAndTheErrorNames
         }
         EXPECT_EQ(Contents(document), before);
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(Files.Path()), {}), 2) << "the document and its backup";
+    // The backup met the full disk first: none is left, rather than an empty one.
+    EXPECT_EQ(std::distance(fs::directory_iterator(Files.Path()), {}), 1) << "the document alone";
+    Simulator->SaveAs(document, 1);
+    EXPECT_EQ(Contents(Files.Path() / "kept.bak"), before);
 }
 
 TEST_F(SaveFailureTest, TheAutomaticStateFileFailingIsLoggedOnceAndShownNever)

@@ -211,18 +211,23 @@ void TMainForm::UpdateCaption()
 {
     if (FSimulator.MachineIndex < 0 || FSimulator.MachineIndex >= FSimulator.Machines().Count())
         return;
-    std::string caption = GetText(FSimulator.Machines().Items(FSimulator.MachineIndex).Name);
+    // "[*]" shows the mark of unsaved changes while the window is modified.
+    std::string caption = FSimulator.DocumentName() + "[*] - " +
+                          GetText(FSimulator.Machines().Items(FSimulator.MachineIndex).Name);
     const TMachine* machine = FSimulator.Machine();
     if (machine && !machine->Active())
         caption += GetText("SPaused");
     setWindowTitle(QString::fromStdString(caption));
+    setWindowModified(FSimulator.Modified());
 }
 
 void TMainForm::RefreshTick(TSimulatorNotifyEvents&)
 {
-    if (isVisible())
-        if (TMachine* machine = FSimulator.Machine())
-            machine->UpdateIndicator();
+    if (!isVisible())
+        return;
+    if (TMachine* machine = FSimulator.Machine())
+        machine->UpdateIndicator();
+    UpdateCaption();
 }
 
 bool TMainForm::CloseQuery()
@@ -244,6 +249,7 @@ void TMainForm::closeEvent(QCloseEvent* Event)
     }
     SaveSettings();
     Event->accept();
+    emit Closed();
 }
 
 void TMainForm::SaveSettings()

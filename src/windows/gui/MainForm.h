@@ -64,6 +64,10 @@ public:
     // (TFormClass::MenuGroup).
     void RebuildToolsMenu();
 
+    // Fired when the window has accepted its close: the program ends, whatever other
+    // windows are open.
+    Q_SIGNAL void Closed();
+
     // The PC keyboard, as the window receives it: a typed character (FormKeyPress), any
     // key released (FormKeyUp) and the Pause key (FormKeyDown).
     void KeyTyped(const std::string& Character);
@@ -77,6 +81,9 @@ public:
     // Commands.
     void NewItemClick();
     void OpenStateItemClick();
+    // Opens one of the documents kept in the replaced-work folder, chosen in a file dialog
+    // that starts there.
+    void ReplacedWorkItemClick();
     void SaveStateItemClick();
     void SaveAsItemClick();
     void MRUListClick(const std::string& FileName);

@@ -4,6 +4,7 @@
 #include "shell/ConfigFile.h"
 #include "shell/Languages.h"
 #include "shell/QvApp.h"
+#include "shell/ReplacedWork.h"
 #include "shell/Simulator.h"
 #include "windows/gui/FilePropertiesForm.h"
 #include "windows/gui/FormAbout.h"
@@ -73,6 +74,7 @@ const std::vector<TMainForm::TMenuRow>& TMainForm::MenuRows()
         {Recent, "SItemRemoveObsolete", K::Item, {}, -1,
          [](TMainForm& F) { F.FSimulator.RecentFiles.RemoveMissing(); }},
         {Recent, "SItemClearMRU", K::Item, {}, -1, [](TMainForm& F) { F.FSimulator.RecentFiles.Clear(); }},
+        {File, "SReplacedWorkItem", K::Dots, {}, -1, [](TMainForm& F) { F.ReplacedWorkItemClick(); }},
         {File, "SSaveStateItem", K::Item, QKeySequence::Save, 11, [](TMainForm& F) { F.SaveStateItemClick(); }},
         {File, "SSaveAsItem", K::Dots, QKeySequence::SaveAs, 16, [](TMainForm& F) { F.SaveAsItemClick(); }},
         {File, nullptr, K::Item, {}, -1, nullptr},
@@ -308,6 +310,17 @@ void TMainForm::OpenStateItemClick()
         return;
     const int entry = FilterEntry(filters, chosen);
     FSimulator.Open(name.toStdString(), ImporterIndexOfFilter(indexes, entry));
+}
+
+void TMainForm::ReplacedWorkItemClick()
+{
+    std::vector<int> indexes;
+    const QString filters = QtFileFilter(ImportFilter(FSimulator.Document(), indexes));
+    const std::filesystem::path folder = ReplacedWorkFolder(FSimulator.AutoSaveFile());
+    const QString name = QFileDialog::getOpenFileName(this, Q(GetText("SReplacedWorkItem")),
+                                                      Q(folder.string()), filters);
+    if (!name.isEmpty())
+        FSimulator.Open(name.toStdString(), -1);
 }
 
 void TMainForm::SaveStateItemClick()

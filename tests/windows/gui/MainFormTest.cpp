@@ -445,7 +445,8 @@ TEST(MainForm, MenuItemsFollowTheLanguage)
     const auto expected = [] {
         const auto text = [](const char* Key, const char* More = "") { return QString::fromStdString(GetText(Key) + More); };
         return QStringList({text("SNewItem", "..."), text("SLoadStateItem", "..."), text("SProgramBrowserItem", "..."),
-                            text("SRecentFilesItem"), text("SSaveStateItem"), text("SSaveAsItem", "..."), "-",
+                            text("SRecentFilesItem"), text("SReplacedWorkItem", "..."), text("SSaveStateItem"),
+                            text("SSaveAsItem", "..."), "-",
                             text("SItemFileProperties", "..."), "-", text("SItemExit")});
     };
     EXPECT_EQ(itemTexts(), expected());
