@@ -112,26 +112,48 @@ std::string EntryString(std::string_view Text)
     return result;
 }
 
+// Makes Folder with its parents. Throws std::runtime_error naming the folder and saying
+// why in plain words when it cannot be made.
+void MakeFolder(const std::filesystem::path& Folder)
+{
+    std::error_code made;
+    std::filesystem::create_directories(Folder, made);
+    if (!made)
+        return;
+    std::error_code ignored;
+    for (std::filesystem::path part = Folder; !part.empty() && part != part.parent_path(); part = part.parent_path())
+        if (std::filesystem::exists(part, ignored) && !std::filesystem::is_directory(part, ignored))
+            throw std::runtime_error(part.string() + " is a file, where a folder is needed");
+    throw std::runtime_error(Folder.string() + ": the folder cannot be made (" + made.message() + ")");
+}
+
+// Removes the file when it is there. Throws std::runtime_error naming it and the reason.
+void RemoveFile(const std::filesystem::path& Path)
+{
+    std::error_code error;
+    std::filesystem::remove(Path, error);
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+        throw std::runtime_error(Path.string() + ": " + error.message());
+}
+
 // Writes Text to Path through a temporary file beside it, so the file is either the old
-// or the new one; creates the folder first. Throws std::filesystem::filesystem_error.
+// or the new one, and makes the folder first. Throws std::runtime_error naming the file
+// and the reason; nothing new is left behind then.
 void WriteWhole(const std::filesystem::path& Path, const std::string& Text, bool Executable = false)
 {
-    std::filesystem::create_directories(Path.parent_path());
-    const std::filesystem::path temporary = Path.string() + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << Text;
-        out.close();
-        if (!out)
-            throw std::filesystem::filesystem_error("cannot write", temporary,
-                                                    std::make_error_code(std::errc::io_error));
-    }
-    if (Executable)
-        std::filesystem::permissions(temporary,
-                                     std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
-                                         std::filesystem::perms::others_exec,
-                                     std::filesystem::perm_options::add);
-    std::filesystem::rename(temporary, Path);
+    MakeFolder(Path.parent_path());
+    std::string error;
+    if (!ReplaceFileContents(Path, Text, error))
+        throw std::runtime_error(error);
+    if (!Executable)
+        return;
+    std::error_code denied;
+    std::filesystem::permissions(Path,
+                                 std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
+                                     std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add, denied);
+    if (denied)
+        throw std::runtime_error(Path.string() + ": " + denied.message());
 }
 
 std::string ReadText(const std::filesystem::path& Path)
@@ -266,12 +288,19 @@ void TFreedesktopIntegration::SetAssociated(bool On)
 {
     if (On) {
         WriteWhole(MimePackageFile(), MimePackage());
-        WriteWhole(OpenEntryFile(), DesktopEntry(true));
+        try {
+            WriteWhole(OpenEntryFile(), DesktopEntry(true));
+        } catch (...) {
+            // A document type without the entry that opens it would be half an association.
+            std::error_code ignored;
+            std::filesystem::remove(MimePackageFile(), ignored);
+            throw;
+        }
     } else {
         if (!IsRegularFile(MimePackageFile()) && !IsRegularFile(OpenEntryFile()))
             return;
-        std::filesystem::remove(MimePackageFile());
-        std::filesystem::remove(OpenEntryFile());
+        RemoveFile(MimePackageFile());
+        RemoveFile(OpenEntryFile());
     }
     RefreshMimeCache();
     RefreshEntryCache();
@@ -289,7 +318,7 @@ void TFreedesktopIntegration::SetDesktopShortcut(bool On)
     if (On)
         WriteWhole(ShortcutFile(), DesktopEntry(false), true);
     else
-        std::filesystem::remove(ShortcutFile());
+        RemoveFile(ShortcutFile());
 }
 
 bool TFreedesktopIntegration::HasProgramGroup() const
@@ -304,7 +333,7 @@ void TFreedesktopIntegration::SetProgramGroup(bool On)
     if (On)
         WriteWhole(MenuEntryFile(), DesktopEntry(false));
     else
-        std::filesystem::remove(MenuEntryFile());
+        RemoveFile(MenuEntryFile());
     RefreshEntryCache();
 }
 

@@ -15,6 +15,10 @@ class IShellIntegration {
 public:
     virtual ~IShellIntegration() = default;
 
+    // The setters act on the user's folders at once. One that cannot do its work throws
+    // std::runtime_error naming the file or folder and the reason in plain words, and
+    // leaves nothing half made.
+
     // Documents "*.qv" open with this program.
     virtual bool IsAssociated() const = 0;
     // With true, makes the association (again, so that it names this program); with false,

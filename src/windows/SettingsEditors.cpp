@@ -1,7 +1,10 @@
 #include "windows/SettingsEditors.h"
 
+#include "platform/TextLookup.h"
 #include "shell/ConfigFile.h"
 #include "shell/Simulator.h"
+
+#include <exception>
 
 namespace qv {
 
@@ -84,6 +87,21 @@ std::span<const TSettingsEditor> SettingsEditors()
          [](TSimulator& S, TConfigFile*, const TEditorValue& V) { S.SetProgramsDirectory(std::get<std::string>(V)); }},
     };
     return editors;
+}
+
+std::vector<std::string> ApplySettingsEditors(TSimulator& Simulator, TConfigFile* Settings,
+                                              std::span<const TEditorValue> Values)
+{
+    std::vector<std::string> failures;
+    const std::span<const TSettingsEditor> rows = SettingsEditors();
+    for (std::size_t i = 0; i < rows.size() && i < Values.size(); ++i) {
+        try {
+            rows[i].Apply(Simulator, Settings, Values[i]);
+        } catch (const std::exception& e) {
+            failures.push_back(GetText(rows[i].Key) + "\n" + e.what());
+        }
+    }
+    return failures;
 }
 
 } // namespace qv

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
 // The editors of the settings dialog as one table: what each shows when the dialog opens
 // and where OK puts its value.
@@ -43,5 +44,11 @@ struct TSettingsEditor {
 
 // The editors in the order OK applies them.
 std::span<const TSettingsEditor> SettingsEditors();
+
+// Applies Values, one a row of SettingsEditors in its order, every row whatever another
+// does. Each row that fails gives one entry: the row's text in the current language, a
+// line end and the reason.
+std::vector<std::string> ApplySettingsEditors(TSimulator& Simulator, TConfigFile* Settings,
+                                              std::span<const TEditorValue> Values);
 
 } // namespace qv

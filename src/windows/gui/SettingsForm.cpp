@@ -1,5 +1,7 @@
 #include "windows/gui/SettingsForm.h"
 
+#include "platform/MessageSink.h"
+
 #include "shell/ConfigFile.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
@@ -226,10 +228,18 @@ TEditorValue TSettingsForm::EditorValue(const TSettingsEditor& Row, QWidget& Edi
 void TSettingsForm::OkButtonClick()
 {
     const auto rows = SettingsEditors();
+    std::vector<TEditorValue> values;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i].Apply(FSimulator, Settings(), EditorValue(rows[i], *FEditors[i]));
+        values.push_back(EditorValue(rows[i], *FEditors[i]));
+    const std::vector<std::string> failures = ApplySettingsEditors(FSimulator, Settings(), values);
     FAccepted = true;
     close();
+    if (failures.empty())
+        return;
+    std::string text = GetText("SSettingsNotApplied");
+    for (const std::string& failure : failures)
+        text += "\n\n" + failure;
+    MessageSink().ShowError(GetText("SError"), text);
 }
 
 void TSettingsForm::CancelButtonClick()

@@ -1,5 +1,7 @@
 #include "windows/gui/SettingsForm.h"
 
+#include "platform/TextLookup.h"
+#include "shell/ShellIntegration.h"
 #include "support/TempFolder.h"
 #include "support/TextsApp.h"
 #include "windows/gui/QvSpinEdit.h"
@@ -9,6 +11,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,6 +175,39 @@ TEST_F(SettingsFormTest, AMissingProgramsFolderKeepsTheOldOne)
     EXPECT_EQ(S().ProgramsDirectory, Before.Path());
     EXPECT_FALSE(S().DefaultProgramsDirectory);
     EXPECT_EQ(S().DefaultDocumentAuthor(), "Vera");
+}
+
+// A desktop whose applications folder is a file: the association fails, is reported once
+// with the option, the file and the reason, leaves no half of itself, and every other row
+// is applied.
+TEST_F(SettingsFormTest, AnIntegrationThatFailsIsReportedAndTheRestApplied)
+{
+    test::TTempFolder home;
+    const TDesktopFolders folders{home.Path() / "share", home.Path() / "Desktop"};
+    std::filesystem::create_directories(folders.DataHome);
+    std::ofstream(folders.DataHome / "applications") << "not a folder";
+    S().SetShellIntegration(std::make_unique<TFreedesktopIntegration>(
+        "/opt/qv/quorvantinumerix", "icon", folders, [](const std::string&, const std::vector<std::string>&) {}));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE("attempt " + std::to_string(attempt + 1));
+        App.Messages.Messages.clear();
+        TSettingsForm form(S());
+        dynamic_cast<QCheckBox&>(form.Editor("AssociateWithQVCheck")).setChecked(true);
+        dynamic_cast<QCheckBox&>(form.Editor("PutToDesktopCheck")).setChecked(true);
+        dynamic_cast<QCheckBox&>(form.Editor("DefProgDirCheck")).setChecked(false);
+        dynamic_cast<QLineEdit&>(form.Editor("ProgDirEdit")).setText(QString::fromStdString(After.Path().string()));
+        form.OkButtonClick();
+
+        ASSERT_EQ(App.Messages.Messages.size(), 1U);
+        const std::string& text = App.Messages.Messages[0].Text;
+        EXPECT_NE(text.find(GetText("SAssociateWithQV")), std::string::npos) << text;
+        EXPECT_NE(text.find((folders.DataHome / "applications").string() + " is a file"), std::string::npos) << text;
+        EXPECT_EQ(text.find("filesystem error"), std::string::npos) << text;
+        EXPECT_FALSE(S().IsAssociated());
+        EXPECT_FALSE(std::filesystem::exists(folders.DataHome / "mime" / "packages" / "quorvantinumerix.xml"));
+        EXPECT_TRUE(S().HasDesktopShortcut());
+        EXPECT_EQ(S().ProgramsDirectory, After.Path());
+    }
 }
 
 TEST_F(SettingsFormTest, CategoriesShowTheirPagesUnderTheirTitle)
