@@ -112,6 +112,9 @@ int main(int argc, char** argv)
     }
     QApplication application(argc, argv);
     application.setApplicationName("Quorvantinumerix");
+    // The main window's close ends the program (TMainForm::Closed), whatever tool windows
+    // are still open.
+    application.setQuitOnLastWindowClosed(false);
     // Qt has taken its own options out of the arguments.
     const qv::TCommandLine commandLine = qv::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!commandLine.Error.empty()) {
@@ -158,6 +161,7 @@ int main(int argc, char** argv)
     const int result = core.Run([&] {
         qv::TMainForm form(core.Simulator(), core.Settings(), commandLine.Document);
         mainForm = &form;
+        QObject::connect(&form, &qv::TMainForm::Closed, &application, &QCoreApplication::quit, Qt::QueuedConnection);
         if (guard.QuitRequested()) {
             mainForm = nullptr;
             return 0;

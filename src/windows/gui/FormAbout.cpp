@@ -1,4 +1,5 @@
 #include "windows/gui/FormAbout.h"
+#include "windows/gui/SingleInstance.h"
 
 #include "BuildInfo.h"
 #include "platform/FileContents.h"
@@ -113,6 +114,7 @@ TAboutTexts ApplicationAboutTexts(const std::filesystem::path& ApplicationFolder
 TFormAbout::TFormAbout(QWidget* Parent) : TFormBase(Parent)
 {
     setObjectName("FormAbout");
+    LetHandOversThrough(*this);
     SetBorderStyle(*this, TBorderStyle::Sizeable);
     setModal(true);
 

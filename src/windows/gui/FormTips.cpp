@@ -1,4 +1,5 @@
 #include "windows/gui/FormTips.h"
+#include "windows/gui/SingleInstance.h"
 
 #include "shell/ConfigFile.h"
 #include "shell/Language.h"
@@ -53,6 +54,7 @@ const TTipsKeys& TipsKeys()
 TFormTips::TFormTips(QWidget* Parent) : TFormBase(Parent)
 {
     setObjectName("FormTips");
+    LetHandOversThrough(*this);
     SetBorderStyle(*this, TBorderStyle::Dialog);
     setModal(true);
 

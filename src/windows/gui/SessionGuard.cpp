@@ -1,9 +1,11 @@
 #include "windows/gui/SessionGuard.h"
 
+#include "platform/MessageSink.h"
 #include "shell/Simulator.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -41,7 +43,7 @@ void Handle(int Signal, void (*Handler)(int))
 } // namespace
 
 TSessionGuard::TSessionGuard(TSimulator& Simulator, std::function<void()> SaveWork, QObject* Parent)
-    : QObject(Parent), FSaveWork(std::move(SaveWork))
+    : QObject(Parent), FSimulator(Simulator), FSaveWork(std::move(SaveWork))
 {
     Simulator.KeepAutoState();
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -72,13 +74,23 @@ void TSessionGuard::SignalArrived()
     char numbers[16];
     while (::read(SignalPipe[0], numbers, sizeof numbers) > 0)
         ;
-    FSaveWork();
+    // Nobody is there to read a message now: whatever the saving meets goes to standard
+    // error, not into a box that would wait for a click.
+    static TStandardErrorSink quiet;
+    SetMessageSink(&quiet);
     FQuitRequested = true;
-    // A modal window runs an event loop of its own, which quitting the application does
-    // not end: it is closed (cancelled) first.
-    while (QWidget* modal = QApplication::activeModalWidget())
-        if (!modal->close())
+    FSimulator.SetEnding();
+    FSaveWork();
+    // A modal window runs an event loop of its own: it is cancelled, a message box too
+    // (one without a Cancel button ignores a close).
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else if (!modal->close())
             break;
+        if (modal == QApplication::activeModalWidget())
+            modal->hide();
+    }
     // The work is saved: the loop ends without asking the windows, so the question
     // "Quit the simulator?" that closing the main window asks does not hold it up.
     QCoreApplication::exit(0);

@@ -35,6 +35,7 @@ public:
 private:
     void SignalArrived();
 
+    TSimulator& FSimulator;
     std::function<void()> FSaveWork;
     QSocketNotifier* FNotifier = nullptr;
     bool FQuitRequested = false;

@@ -1,18 +1,41 @@
 #include "windows/gui/SingleInstance.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QVariant>
+#include <QWidget>
 
 namespace qv {
 
 namespace {
 
 constexpr int WaitMilliseconds = 3000;
+// How soon a request that had to wait is tried again.
+constexpr int RetryMilliseconds = 200;
+
+constexpr const char* HandOversThroughProperty = "qvLetsHandOversThrough";
+
+// Whether a window now stands between the user and the document (a question, a dialog,
+// an open menu) that a document handed over must wait for.
+bool DocumentBusy()
+{
+    if (QApplication::activePopupWidget())
+        return true;
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && !modal->property(HandOversThroughProperty).toBool();
+}
 
 } // namespace
+
+void LetHandOversThrough(QWidget& Window)
+{
+    Window.setProperty(HandOversThroughProperty, true);
+}
 
 TSingleInstance::TSingleInstance(const std::filesystem::path& SettingsFile, QObject* Parent) : QObject(Parent)
 {
@@ -27,6 +50,31 @@ TSingleInstance::TSingleInstance(const std::filesystem::path& SettingsFile, QObj
 }
 
 TSingleInstance::~TSingleInstance() = default;
+
+void TSingleInstance::SetRequestHandler(TRequest Handler)
+{
+    FHandler = std::move(Handler);
+    Deliver();
+}
+
+void TSingleInstance::Deliver()
+{
+    while (!FPending.empty()) {
+        if (!FHandler || DocumentBusy()) {
+            if (!FRetry) {
+                FRetry = new QTimer(this);
+                FRetry->setSingleShot(true);
+                FRetry->setInterval(RetryMilliseconds);
+                connect(FRetry, &QTimer::timeout, this, [this] { Deliver(); });
+            }
+            FRetry->start();
+            return;
+        }
+        const std::filesystem::path document = FPending.front();
+        FPending.pop_front();
+        FHandler(document);
+    }
+}
 
 bool TSingleInstance::HandOver(const std::filesystem::path& Document)
 {
@@ -76,8 +124,8 @@ void TSingleInstance::Accept()
                 return;
             const QByteArray line = socket->readLine().chopped(1);
             socket->disconnectFromServer();
-            if (FHandler)
-                FHandler(std::filesystem::path(line.toStdString()));
+            FPending.emplace_back(line.toStdString());
+            Deliver();
         };
         connect(socket, &QLocalSocket::readyRead, this, take);
         take();

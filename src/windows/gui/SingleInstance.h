@@ -2,12 +2,15 @@
 
 #include <QObject>
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 class QLocalServer;
+class QTimer;
+class QWidget;
 
 // One desktop program per application folder and user. The first instance listens on a
 // local socket in the user's runtime folder; a later one hands it the document of its
@@ -17,6 +20,10 @@ class QLocalServer;
 // stays.
 
 namespace qv {
+
+// Marks a modal window that works on no document (the tips, the tricks, the about box):
+// documents handed over while it is open are opened at once, under it.
+void LetHandOversThrough(QWidget& Window);
 
 class TSingleInstance final : public QObject {
     Q_OBJECT
@@ -36,8 +43,11 @@ public:
     // folder, or that can neither reach nor become the first, returns false and runs on
     // its own.
     bool HandOver(const std::filesystem::path& Document);
-    // Where requests of later instances go, once this one listens.
-    void SetRequestHandler(TRequest Handler) { FHandler = std::move(Handler); }
+    // Where requests of later instances go, once this one listens. A request waits, in
+    // the order it came, until there is a handler and no modal window or menu is open
+    // (a question, a dialog, the start's catalogue), so that no document is lost and none
+    // replaces the machine under a window that works on it.
+    void SetRequestHandler(TRequest Handler);
 
     // The socket's full path.
     const std::string& SocketName() const { return FName; }
@@ -45,10 +55,15 @@ public:
 private:
     bool Send(const std::filesystem::path& Document);
     void Accept();
+    // Hands the waiting requests to the handler when the program may take them; looks
+    // again a little later otherwise.
+    void Deliver();
 
     std::string FName;
     QLocalServer* FServer = nullptr;
     TRequest FHandler;
+    std::deque<std::filesystem::path> FPending;
+    QTimer* FRetry = nullptr;
 };
 
 } // namespace qv

@@ -1,4 +1,5 @@
 #include "windows/gui/TricksForm.h"
+#include "windows/gui/SingleInstance.h"
 
 #include "platform/FileContents.h"
 #include "platform/Log.h"
@@ -36,6 +37,7 @@ QString Q(const std::string& Text)
 TTricksForm::TTricksForm(TSimulator& Simulator) : TSimulatorForm(Simulator)
 {
     setObjectName("TricksForm");
+    LetHandOversThrough(*this);
     auto* client = new QWidget(this);
     auto* tipPanel = new QFrame(client);
     tipPanel->setObjectName("TipPanel");
