@@ -25,6 +25,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +66,22 @@ public:
         TConfigFile store(Settings(), log, messages);
         for (const auto& [name, value] : Values)
             store.WriteBool(name, value);
+    }
+
+    // Reads one setting of the program's settings file, as text or as a Boolean.
+    std::string ReadSetting(const std::string& Name) const
+    {
+        test::TRecordingLog log;
+        test::TRecordingMessageSink messages;
+        TConfigFile store(Settings(), log, messages);
+        return store.ReadString(Name, "");
+    }
+    bool ReadFlag(const std::string& Name) const
+    {
+        test::TRecordingLog log;
+        test::TRecordingMessageSink messages;
+        TConfigFile store(Settings(), log, messages);
+        return store.ReadBool(Name, false);
     }
 
     fs::path Program() const { return Folder.Path() / "quorvantinumerix"; }
@@ -202,6 +219,7 @@ TEST(DesktopSessionTest, ATerminationEndsTheProgramWithoutAskingToQuit)
     EXPECT_EQ(ProgramSteps(tree.AutoState(), 1), std::vector<std::string>{"000\t00\t0"});
 }
 
+// Nothing of a model the user did not choose is saved.
 TEST(DesktopSessionTest, ATerminationWhileTheStartAsksForAModelEndsTheProgram)
 {
     TDesktopTree tree;
@@ -210,6 +228,8 @@ TEST(DesktopSessionTest, ATerminationWhileTheStartAsksForAModelEndsTheProgram)
     const std::optional<int> status = Terminate(pid);
     ASSERT_TRUE(status) << tree.Output();
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << tree.Output();
+    EXPECT_FALSE(fs::exists(tree.AutoState()));
+    EXPECT_EQ(tree.ReadSetting("Machine"), "");
 }
 
 // Started at once on one folder, the second instance hands its document to the first and
@@ -265,6 +285,108 @@ TEST(DesktopSessionTest, ASocketLeftByAKilledInstanceIsReplaced)
     EXPECT_EQ(::waitpid(next, nullptr, WNOHANG), 0) << "the next instance did not stay\n" << tree.Output();
     ::kill(next, SIGTERM);
     EXPECT_EQ(TDesktopTree::Wait(next), 0) << tree.Output();
+}
+
+// Started at once, one instance a document, the instances agree on one that stays, and it
+// opens every document handed to it: all of them reach its recent files. With the tips on,
+// the documents open under the tips dialog. QV_INSTANCE_ROUNDS sets the rounds (two unless
+// set).
+TEST(DesktopSessionTest, ManyInstancesStartedAtOnceGiveOneWindowAndLoseNoDocument)
+{
+    const char* rounds = std::getenv("QV_INSTANCE_ROUNDS");
+    const int roundCount = rounds && *rounds ? std::atoi(rounds) : 2;
+    const std::vector<fs::path> samples = {Dist / "Programs" / "MK-61 Greatest common divisor.qv",
+                                           Dist / "Programs" / "B3-21 Factorial.qv",
+                                           Dist / "Programs" / "B3-34 Factorial.qv"};
+    for (const int count : {5, 10})
+        for (const bool tips : {false, true})
+            for (int round = 0; round < roundCount; ++round) {
+                SCOPED_TRACE(std::to_string(count) + " instances, tips " + (tips ? "on" : "off") + ", round " +
+                             std::to_string(round + 1));
+                TDesktopTree tree;
+                tree.WriteSettings({{"ShowTipsAtStartup", tips}});
+                {
+                    test::TRecordingLog log;
+                    test::TRecordingMessageSink messages;
+                    TConfigFile store(tree.Settings(), log, messages);
+                    store.WriteInteger("MRUMaxCount", 16);
+                    store.WriteString("Machine", "MK-61.cfg");
+                }
+                std::vector<fs::path> documents;
+                std::vector<pid_t> pids;
+                for (int i = 0; i < count; ++i) {
+                    documents.push_back(tree.Folder.Path() / ("document " + std::to_string(i) + ".qv"));
+                    fs::copy_file(samples[static_cast<std::size_t>(i) % samples.size()], documents.back());
+                }
+                for (const fs::path& document : documents)
+                    pids.push_back(tree.Start({document.string()}));
+                std::vector<pid_t> running = pids;
+                const bool oneLeft = WaitFor([&] {
+                    std::erase_if(running, [&](pid_t Pid) {
+                        int status = 0;
+                        if (::waitpid(Pid, &status, WNOHANG) != Pid)
+                            return false;
+                        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << tree.Output();
+                        return true;
+                    });
+                    return running.size() == 1;
+                });
+                ASSERT_TRUE(oneLeft) << running.size() << " instances still run\n" << tree.Output();
+                const auto opened = [&] {
+                    const std::string recent = tree.ReadSetting("MRU");
+                    return std::all_of(documents.begin(), documents.end(), [&](const fs::path& Document) {
+                        return recent.find(Document.string()) != std::string::npos;
+                    });
+                };
+                // The recent files reach the settings file when the program ends.
+                std::this_thread::sleep_for(3s);
+                const std::optional<int> status = Terminate(running[0]);
+                ASSERT_TRUE(status) << tree.Output();
+                EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << tree.Output();
+                EXPECT_TRUE(opened()) << tree.ReadSetting("MRU") << "\n" << tree.Output();
+            }
+}
+
+// A message box waits for a click; a termination signal does not wait for it.
+TEST(DesktopSessionTest, ATerminationEndsTheProgramUnderAMessageBox)
+{
+    TDesktopTree tree;
+    const fs::path damaged = tree.Folder.Path() / "damaged.qv";
+    std::ofstream(damaged, std::ios::binary) << "QVS no document";
+    const pid_t pid = tree.Start({"--model=MK-61.cfg", damaged.string()});
+    std::this_thread::sleep_for(4s);
+    const std::optional<int> status = Terminate(pid);
+    ASSERT_TRUE(status) << tree.Output();
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << tree.Output();
+}
+
+// A pipe named on the command line is refused, not read: the program stays responsive and
+// ends on a signal.
+TEST(DesktopSessionTest, APipeOnTheCommandLineIsRefusedWithoutWaiting)
+{
+    TDesktopTree tree;
+    const fs::path pipe = tree.Folder.Path() / "pipe.qv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const pid_t pid = tree.Start({"--model=MK-61.cfg", pipe.string()});
+    std::this_thread::sleep_for(4s);
+    const std::optional<int> status = Terminate(pid);
+    ASSERT_TRUE(status) << tree.Output();
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << tree.Output();
+}
+
+// Tool windows open when the program ends are open again at the next start.
+TEST(DesktopSessionTest, ToolWindowsOpenAtTheEndComeBack)
+{
+    TDesktopTree tree;
+    tree.WriteSettings({{"RegistersForm.Visible", true}, {"StackForm.Visible", true}, {"CommandsForm.Visible", true}});
+    for (int start = 0; start < 2; ++start) {
+        const pid_t pid = tree.Start({"--model=MK-61.cfg"});
+        std::this_thread::sleep_for(4s);
+        ::kill(pid, SIGTERM);
+        EXPECT_EQ(TDesktopTree::Wait(pid), 0) << tree.Output();
+        for (const char* window : {"RegistersForm", "StackForm", "CommandsForm"})
+            EXPECT_TRUE(tree.ReadFlag(std::string(window) + ".Visible")) << window;
+    }
 }
 
 } // namespace
