@@ -1,6 +1,7 @@
 #include "shell/Simulator.h"
 
 #include "config/FaceSwitches.h"
+#include "machine/ElektronikaMachine.h"
 #include "models/MK61Machine.h"
 #include "files/Filers.h"
 #include "platform/Abort.h"
@@ -330,6 +331,8 @@ void TSimulator::MachineCreated(int Index)
     UniAssembler.LoadDefinition(definition(config.Assembler));
     for (const TSwitchEvent& event : FaceSwitchEvents(config.Controls))
         FDocument->Machine->Control(event.Id, event.Position);
+    if (auto* machine = dynamic_cast<TElektronikaMachine*>(FDocument->Machine.get()))
+        machine->SetChipExact(FChipExactNewDocuments);
     ApplyMachineSettings();
     DoCreateMachine(Index);
     UpdateAll();

@@ -133,6 +133,18 @@ TParameterRow SpeedRow(TElektronikaProgrammableMachine& Machine)
     return row;
 }
 
+// Off or on, for a machine with the chip-exact mode.
+TParameterRow ChipExactRow(TElektronikaMachine& Machine)
+{
+    TParameterRow row = ChoiceRow("SSovietChipExact", {"SSovietRulesExact", "SSovietChipExactOn"});
+    row.Read = [&Machine]() -> TParameterValue { return Machine.ChipExact() ? 1 : 0; };
+    row.Apply = [&Machine](const TParameterValue& Value) {
+        if (const int index = IndexOf(Value, 2); index >= 0)
+            Machine.SetChipExact(index == 1);
+    };
+    return row;
+}
+
 TParameterRow RegisterKRow(TMK61& Processor)
 {
     TParameterRow row = TextRow("SSovietRegisterK");
@@ -194,6 +206,8 @@ TParameterRows ServiceRows(TMachine& Machine)
         rows.push_back(ModeRow(*programmable));
         rows.push_back(SpeedRow(*programmable));
     }
+    if (machine->OffersChipExact())
+        rows.push_back(ChipExactRow(*machine));
     if (mk61)
         rows.push_back(RegisterKRow(mk61->MK61()));
     if (mk52) {
