@@ -95,18 +95,25 @@ TEST_F(QvRunnerTest, ModelsListsTheCatalogue)
     ExpectSuccess(result, "models");
     const std::vector<std::string> lines = Lines(result.Out);
     ASSERT_EQ(lines.size(), 12u) << result.Out;
+    int chipExact = 0;
     for (const std::string& line : lines) {
         std::istringstream fields(line);
-        std::string file, machineClass, name, extra;
+        std::string file, machineClass, name, mode, extra;
         ASSERT_TRUE(std::getline(fields, file, '\t') && std::getline(fields, machineClass, '\t') &&
                     std::getline(fields, name, '\t'))
             << line;
+        if (std::getline(fields, mode, '\t')) {
+            EXPECT_EQ(mode, "chip-exact") << line;
+            ++chipExact;
+        }
         EXPECT_FALSE(std::getline(fields, extra, '\t')) << line;
         EXPECT_TRUE(file.ends_with(".cfg")) << line;
         EXPECT_TRUE(machineClass.starts_with("T") && machineClass.ends_with("Machine")) << line;
         EXPECT_FALSE(name.empty() || (name.starts_with("S") && name.ends_with("Name"))) << "a language key: " << line;
     }
     EXPECT_NE(result.Out.find("MK-61.cfg\tTMK61Machine\t"), std::string::npos);
+    // The B3-34, MK-52, MK-54, MK-56 and MK-61.
+    EXPECT_EQ(chipExact, 5);
 }
 
 TEST_F(QvRunnerTest, KeysPrintTheDisplay)
