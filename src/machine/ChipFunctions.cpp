@@ -1,5 +1,7 @@
 #include "machine/ChipFunctions.h"
 
+#include "machine/DecimalDigits.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -36,19 +38,17 @@ TChipNumber ChipNumberFrom(long double Value, bool RoundHalfUp)
 {
     if (Value == 0 || !std::isfinite(Value))
         return {};
-    const long double magnitude = std::fabs(Value);
-    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
-    long double scaled = magnitude * std::pow(10.0L, 7 - exponent);
-    if (scaled >= 1e8L) {
-        scaled /= 10;
-        ++exponent;
-    } else if (scaled < 1e7L) {
-        scaled *= 10;
-        --exponent;
-    }
-    // A cut keeps a value that the extended float holds a hair below a whole eighth digit.
-    const long double digits = RoundHalfUp ? std::floor(scaled + 0.5L) : std::floor(scaled + 1e-7L);
-    const auto mantissa = static_cast<std::int64_t>(digits);
+    // Fifteen digits decide both ways: a cut keeps a value that the extended float holds
+    // a hair below a whole eighth digit.
+    constexpr int Precision = 15;
+    std::uint8_t digits[Precision];
+    int exponent = 0;
+    ScientificDigits(Value, Precision, digits, exponent);
+    std::int64_t mantissa = 0;
+    for (int i = 0; i < 8; ++i)
+        mantissa = mantissa * 10 + digits[i];
+    if (RoundHalfUp && digits[8] >= 5)
+        ++mantissa;
     return NormalChipNumber(Value < 0 ? -mantissa : mantissa, exponent);
 }
 
