@@ -1,5 +1,7 @@
 #include "machine/ChipArithmetic.h"
 
+#include "machine/DecimalDigits.h"
+
 #include <cstdlib>
 
 namespace qv {
@@ -79,6 +81,12 @@ TChipNumber NormalChipNumber(std::int64_t Mantissa, int Exponent)
         --Exponent;
     }
     return {Mantissa, Exponent};
+}
+
+long double ChipValue(const TChipNumber& N)
+{
+    const long double magnitude = DecimalToFloat(static_cast<std::uint64_t>(std::llabs(N.Mantissa)), N.Exponent - 7);
+    return N.Mantissa < 0 ? -magnitude : magnitude;
 }
 
 TChipNumber ChipAdd(const TChipNumber& A, const TChipNumber& B)

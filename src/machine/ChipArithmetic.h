@@ -31,6 +31,9 @@ void WriteChipNumber(const TChipNumber& N, TBDR& R);
 // or down (rounding on the magnitude) past eight digits.
 TChipNumber NormalChipNumber(std::int64_t Mantissa, int Exponent);
 
+// The value of a number as an extended float.
+long double ChipValue(const TChipNumber& N);
+
 TChipNumber ChipAdd(const TChipNumber& A, const TChipNumber& B);
 TChipNumber ChipSubtract(const TChipNumber& A, const TChipNumber& B);
 TChipNumber ChipMultiply(const TChipNumber& A, const TChipNumber& B);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -29,7 +30,8 @@ class ChipExactTest : public test::TProgrammableMachineTest<TMK61Machine> {
 protected:
     TMK61& Cpu() { return Machine->MK61(); }
     // Resets, sets the mode, stores the program (codes from step 0, the rest К НОП) when
-    // there is one, presses the key numbers and runs a program they started.
+    // there is one, moves the angle switch when the keys begin with "31=P", presses the
+    // key numbers and runs a program they started.
     std::string Run(bool Chip, std::string_view Keys, const TListing& Listing = {})
     {
         Machine->Reset();
@@ -40,6 +42,10 @@ protected:
             for (const auto& [address, codes] : Listing)
                 for (std::size_t i = 0; i < codes.size(); ++i)
                     Machine->ProgramMemory.SetByte(address + static_cast<int>(i), static_cast<std::uint8_t>(codes[i]));
+        }
+        if (Keys.starts_with("31=")) {
+            Machine->Control(B334AngleSwitch, Keys[3] - '0');
+            Keys.remove_prefix(std::min<std::size_t>(5, Keys.size()));
         }
         std::string display = PressKeys(*Machine, Keys);
         if (Machine->Mode() == ModeRunning) {
@@ -86,6 +92,11 @@ TEST_F(ChipExactTest, KeysGiveTheChipsAnswersWithTheModeAndTodaysWithout)
         // Cx after a completed operation, then a digit, lifts the stack.
         {"16 24 17 7 21 29 20 18", " 1.          ", " 6.          "},
         {"16 24 17 24 29 20 18", " 7.          ", " 7.          "},
+        // Functions where the chips agree with the rules: tg 50 and sin 100 in grads,
+        // arcsin 1 in degrees.
+        {"31=1 16 25 0 12", " 1.          ", " 1.          "},
+        {"31=1 20 25 25 0 10", " 1.          ", " 1.          "},
+        {"31=2 20 0 15", " 90.         ", " 90.         "},
         // Indirect recall through a negative register.
         {"10 7 24 16 27 7 20 5 6 20", " 7.          ", " 0.          "},
     };
