@@ -206,8 +206,6 @@ TParameterRows ServiceRows(TMachine& Machine)
         rows.push_back(ModeRow(*programmable));
         rows.push_back(SpeedRow(*programmable));
     }
-    if (machine->OffersChipExact())
-        rows.push_back(ChipExactRow(*machine));
     if (mk61)
         rows.push_back(RegisterKRow(mk61->MK61()));
     if (mk52) {
@@ -216,6 +214,8 @@ TParameterRows ServiceRows(TMachine& Machine)
                                  mk52->StoreMode));
         rows.push_back(StoreAddressRow(mk52->MK52()));
     }
+    if (machine->OffersChipExact())
+        rows.push_back(ChipExactRow(*machine));
     return rows;
 }
 
