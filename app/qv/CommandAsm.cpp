@@ -27,6 +27,8 @@ int RunAsm(TArguments& Args, TSession& Session, std::ostream& Out)
     const std::vector<std::string> positionals = Args.Positionals();
     if (positionals.size() != 1)
         UsageError("asm needs one LISTING (see qv asm --help)");
+    if (chip && !run)
+        UsageError("--chip goes with --run");
 
     Session.CreateMachine(Session.Model(modelName.value_or("TMK61Machine")));
     TElektronikaProgrammableMachine& machine = Session.ProgrammableMachine("asm");
@@ -45,8 +47,6 @@ int RunAsm(TArguments& Args, TSession& Session, std::ostream& Out)
     Session.Simulator().UpdateAll();
     if (outFile)
         SaveDocument(Session, *outFile, "text");
-    if (chip && !run)
-        UsageError("--chip goes with --run");
     if (run) {
         if (chip)
             Session.UseChipExact("--chip");
