@@ -99,55 +99,27 @@ bool TB334::ChipFunctionOfX(int Code)
         return false;
     const long double value = GetX();
     long double r = 0;
-    long double cosine = 0;
     bool ok = true;
     TChipNumber result;
     switch (Code) {
-    case SqrtCode:
-        ok = x.Mantissa >= 0;
-        result = ChipSqrt(x);
-        break;
-    case Pow10Code:
-        ok = TryPow10(value, r);
-        result = Rounded(r);
-        break;
-    case ExpCode:
-        ok = TryExp(value, r);
-        result = Rounded(r);
-        break;
-    case LnCode:
-        ok = x.Mantissa > 0;
-        result = ChipLn(x);
-        break;
-    case LgCode:
-        ok = x.Mantissa > 0;
-        result = ChipDivide(ChipLn(x), Ln10);
-        break;
-    case ArcSinCode:
-        ok = std::fabs(value) <= 1;
-        result = ChipArcSin(x);
-        break;
-    case ArcCosCode:
-        ok = TryArcCos(value, r);
-        result = Cut(r);
-        break;
+    case SqrtCode: ok = x.Mantissa >= 0; result = ChipSqrt(x); break;
+    case Pow10Code: ok = TryPow10(value, r); result = Rounded(r); break;
+    case ExpCode: ok = TryExp(value, r); result = Rounded(r); break;
+    case LnCode: ok = x.Mantissa > 0; result = ChipLn(x); break;
+    case LgCode: ok = x.Mantissa > 0; result = ChipDivide(ChipLn(x), Ln10); break;
+    case ArcSinCode: ok = std::fabs(value) <= 1; result = ChipArcSin(x); break;
+    case ArcCosCode: ok = TryArcCos(value, r); result = Cut(r); break;
     case ArcTanCode: result = ChipArcTan(value); break;
     case SinCode: result = Cut(ChipSine(value, false)); break;
     case CosCode: result = Rounded(ChipSine(value, true)); break;
     case TanCode: {
-        ok = TryTan(value, r);
-        r = ChipSine(value, false);
-        cosine = ChipSine(value, true);
-        const TChipNumber denominator = Cut(cosine);
-        ok = ok && denominator.Mantissa != 0;
+        const TChipNumber cosine = Cut(ChipSine(value, true));
+        ok = TryTan(value, r) && cosine.Mantissa != 0;
         if (ok)
-            result = ChipDivide(Cut(r), denominator);
+            result = ChipDivide(Cut(ChipSine(value, false)), cosine);
         break;
     }
-    default:
-        ok = TryPower(value, GetY(), r);
-        result = Rounded(r);
-        break;
+    default: ok = TryPower(value, GetY(), r); result = Rounded(r); break;
     }
     if (ok)
         SetChipResult(result);
