@@ -21,11 +21,14 @@ int RunAsm(TArguments& Args, TSession& Session, std::ostream& Out)
     const std::optional<std::string> outFile = Args.TakeValue("--out");
     const bool run = Args.TakeFlag("--run");
     const std::vector<std::string> sections = TakeSections(Args);
+    const bool chip = Args.TakeFlag("--chip");
     if (const std::optional<std::string> steps = Args.TakeValue("--max-steps"))
         Session.MaxSteps = ParseCount(*steps, "--max-steps", 0, INT64_MAX);
     const std::vector<std::string> positionals = Args.Positionals();
     if (positionals.size() != 1)
         UsageError("asm needs one LISTING (see qv asm --help)");
+    if (chip && !run)
+        UsageError("--chip goes with --run");
 
     Session.CreateMachine(Session.Model(modelName.value_or("TMK61Machine")));
     TElektronikaProgrammableMachine& machine = Session.ProgrammableMachine("asm");
@@ -45,6 +48,8 @@ int RunAsm(TArguments& Args, TSession& Session, std::ostream& Out)
     if (outFile)
         SaveDocument(Session, *outFile, "text");
     if (run) {
+        if (chip)
+            Session.UseChipExact("--chip");
         // С/П in calculation mode starts the program at step 0 of the new machine.
         if (machine.Mode() == ModeProgramming)
             machine.SetMode(ModeCalculation);
@@ -62,7 +67,7 @@ int RunAsm(TArguments& Args, TSession& Session, std::ostream& Out)
 std::string AsmHelp()
 {
     return std::string(
-               "Usage: qv asm LISTING [--model MODEL] [--out FILE] [--run [--max-steps N] [--show WHAT]...]\n"
+               "Usage: qv asm LISTING [--model MODEL] [--out FILE] [--run [--max-steps N] [--chip] [--show WHAT]...]\n"
                "\n"
                "Reads a program listing, as books print programs, into the program memory of a\n"
                "new calculator of MODEL (default MK-61.cfg; the B3-34 family and the B3-21).\n"
@@ -99,7 +104,9 @@ std::string AsmHelp()
                "  --model MODEL    the calculator (default MK-61.cfg)\n"
                "  --out FILE       save the document in the text form to FILE\n"
                "  --run            run the program and print the display\n"
-               "  --max-steps N    with --run: end with exit code 3 after more than N steps\n") +
+               "  --max-steps N    with --run: end with exit code 3 after more than N steps\n"
+               "  --chip           with --run: compute as the real chips do where they differ from\n"
+               "                   the written rules (the B3-34 family; qv models marks the models)\n") +
            std::string(SectionsHelp) +
            "\n"
            "Example: qv asm quadratic.lst --run\n";

@@ -25,13 +25,15 @@ void Start(TElektronikaProgrammableMachine& Machine, const TBenchProgram& Progra
     Machine.SetMode(ModeRunning);
 }
 
-// Runs the program for the given time with the window's timer tick at maximum speed and
-// returns the program steps per second.
-double Measure(TSession& Session, const TBenchProgram& Program, double Seconds)
+// Runs the program for the given time with the window's timer tick at maximum speed, in
+// the chip-exact mode when Chip and the model has it, and returns the program steps per
+// second.
+double Measure(TSession& Session, const TBenchProgram& Program, double Seconds, bool Chip)
 {
     Session.CreateMachine(Session.Model(Program.MachineClass));
     TElektronikaProgrammableMachine& machine = Session.ProgrammableMachine("bench");
     machine.Reset();
+    machine.SetChipExact(Chip);
     for (std::size_t i = 0; i < Program.Steps.size(); ++i)
         machine.ProgramMemory.SetByte(static_cast<int>(i), Program.Steps[i]);
     machine.SetCalcSpeed(SpeedMaximum);
@@ -61,6 +63,7 @@ int RunBench(TArguments& Args, TSession& Session, std::ostream& Out)
         if (!TryTextToFloat(*text, seconds) || !(seconds > 0 && seconds <= 3600))
             UsageError("--seconds must be a number of seconds above 0 and up to 3600, not \"" + *text + "\"");
     }
+    const bool chip = Args.TakeFlag("--chip");
     const std::vector<std::string> names = Args.Positionals();
     for (const std::string& name : names) {
         if (std::ranges::none_of(BenchPrograms(), [&](const TBenchProgram& P) { return P.Name == name; }))
@@ -68,14 +71,14 @@ int RunBench(TArguments& Args, TSession& Session, std::ostream& Out)
     }
     for (const TBenchProgram& program : BenchPrograms()) {
         if (names.empty() || std::ranges::find(names, program.Name) != names.end())
-            Out << program.Name << '\t' << std::llround(Measure(Session, program, seconds)) << '\n';
+            Out << program.Name << '\t' << std::llround(Measure(Session, program, seconds, chip)) << '\n';
     }
     return 0;
 }
 
 std::string BenchHelp()
 {
-    return "Usage: qv bench [--seconds S] [PROGRAM...]\n"
+    return "Usage: qv bench [--seconds S] [--chip] [PROGRAM...]\n"
            "\n"
            "Runs the standard programs (or the ones named) at maximum speed, with the same timer tick as the\n"
            "window, and prints per program its name, a tab, and the program steps per\n"
@@ -87,7 +90,8 @@ std::string BenchHelp()
            "  mk61-eight-queens    all 92 ways to place eight queens, on the MK-61\n"
            "\n"
            "Options:\n"
-           "  --seconds S      run each program for S seconds (default 1; fractions allowed)\n";
+           "  --seconds S      run each program for S seconds (default 1; fractions allowed)\n"
+           "  --chip           run the programs of the B3-34 family in the chip-exact mode\n";
 }
 
 } // namespace

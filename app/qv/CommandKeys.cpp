@@ -46,6 +46,7 @@ int RunKeys(TArguments& Args, TSession& Session, std::ostream& Out)
     const std::vector<std::string> sections = TakeSections(Args);
     const std::optional<std::string> saveTo = Args.TakeValue("--save");
     const bool text = Args.TakeFlag("--text");
+    const bool chip = Args.TakeFlag("--chip");
     if (const std::optional<std::string> steps = Args.TakeValue("--max-steps"))
         Session.MaxSteps = ParseCount(*steps, "--max-steps", 0, INT64_MAX);
     std::vector<std::string> positionals = Args.Positionals();
@@ -74,6 +75,8 @@ int RunKeys(TArguments& Args, TSession& Session, std::ostream& Out)
         Session.Open(*document, model);
     else
         Session.CreateMachine(model);
+    if (chip)
+        Session.UseChipExact("--chip");
     for (const TToken& token : tokens)
         Session.CheckToken(token);
 
@@ -117,6 +120,8 @@ std::string KeysHelp()
     "  --trace          print a line after every token: the token, a tab, the display\n"
     "  --max-steps N    end with exit code 3 when programs run more than N steps in all\n"
     "                   (default 10000000)\n"
+    "  --chip           compute as the real chips do where they differ from the written\n"
+    "                   rules (the B3-34 family; qv models marks the models)\n"
     "  --save FILE      save the document afterwards, in the binary form\n"
     "  --text           with --save: save it in the text form\n") +
            std::string(SectionsHelp) +

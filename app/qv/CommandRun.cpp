@@ -12,6 +12,7 @@ int RunRun(TArguments& Args, TSession& Session, std::ostream& Out)
     const std::optional<std::string> modelName = Args.TakeValue("--model");
     const std::optional<std::string> from = Args.TakeValue("--from");
     const std::vector<std::string> sections = TakeSections(Args);
+    const bool chip = Args.TakeFlag("--chip");
     if (const std::optional<std::string> steps = Args.TakeValue("--max-steps"))
         Session.MaxSteps = ParseCount(*steps, "--max-steps", 0, INT64_MAX);
     const std::vector<std::string> positionals = Args.Positionals();
@@ -20,6 +21,8 @@ int RunRun(TArguments& Args, TSession& Session, std::ostream& Out)
 
     Session.Open(positionals.front(), Session.Model(modelName.value_or("TMK61Machine")));
     TElektronikaProgrammableMachine& machine = Session.ProgrammableMachine("run");
+    if (chip)
+        Session.UseChipExact("--chip");
     if (from) {
         const int last = machine.ProgramMemory.Size() - 1;
         machine.Processor->SetIP(static_cast<int>(ParseCount(*from, "--from", 0, last)));
@@ -37,7 +40,7 @@ int RunRun(TArguments& Args, TSession& Session, std::ostream& Out)
 
 std::string RunHelp()
 {
-    return std::string("Usage: qv run FILE [--model MODEL] [--from ADDR] [--max-steps N] [--show WHAT]...\n"
+    return std::string("Usage: qv run FILE [--model MODEL] [--from ADDR] [--max-steps N] [--chip] [--show WHAT]...\n"
                        "\n"
                        "Opens FILE as the desktop program opens it (a document in the text or binary\n"
                        "form, which names its own model, or a legacy program, HMK or TXT), starts its\n"
@@ -50,7 +53,9 @@ std::string RunHelp()
                        "  --from ADDR      start at program step ADDR (0 .. the last step) instead of\n"
                        "                   the stored instruction pointer (0 for a legacy program)\n"
                        "  --max-steps N    end with exit code 3 when the program runs more than N steps\n"
-                       "                   (default 10000000)\n") +
+                       "                   (default 10000000)\n"
+                       "  --chip           compute as the real chips do where they differ from the\n"
+                       "                   written rules (the B3-34 family; qv models marks the models)\n") +
            std::string(SectionsHelp) +
            "\n"
            "Example: qv run \"Programs/MK-61 Greatest common divisor.qv\"\n";

@@ -139,6 +139,15 @@ TElektronikaProgrammableMachine& TSession::ProgrammableMachine(std::string_view 
     return *machine;
 }
 
+void TSession::UseChipExact(std::string_view What) const
+{
+    TElektronikaMachine& machine = ElektronikaMachine();
+    if (!machine.OffersChipExact())
+        UsageError(std::string(What) + ": the model " + FSimulator.Document().MachineFile +
+                   " has no chip-exact mode (see qv models)");
+    machine.SetChipExact(true);
+}
+
 void TSession::CheckToken(const TToken& Token) const
 {
     const T_Controls& controls = FSimulator.Document().Config.Controls;

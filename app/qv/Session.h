@@ -57,6 +57,10 @@ public:
     // own machine. An unreadable file is a file error with the reader's message.
     void Open(const std::filesystem::path& FileName, int LegacyModel);
 
+    // Turns the chip-exact mode of the current machine on; a usage error naming What when
+    // the model has none.
+    void UseChipExact(std::string_view What) const;
+
     TMachine& Machine() const;
     TElektronikaMachine& ElektronikaMachine() const;
     // The current machine as a programmable one; a usage error naming What when it has no

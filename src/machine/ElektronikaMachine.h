@@ -33,6 +33,13 @@ public:
     // display places up to date on the way. Must not allocate: it runs after every step.
     virtual void BuildIndicator(TIndicatorText& Text) = 0;
 
+    // Whether the model has the chip-exact mode, in which it computes as its real chips
+    // do where they differ from the written rules; none has it here.
+    virtual bool OffersChipExact() const { return false; }
+    virtual bool ChipExact() const { return false; }
+    // Turns the chip-exact mode on or off; ignored by a model without it.
+    virtual void SetChipExact(bool) {}
+
     // The model's processor, set by the concrete machine.
     TElektronikaProcessor* Processor = nullptr;
     TIndicator& Indicator;

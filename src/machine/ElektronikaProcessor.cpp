@@ -193,12 +193,17 @@ bool TElektronikaProcessor::IsAddressCommand(int) const
     return false;
 }
 
+int TElektronikaProcessor::CodePast(int) const
+{
+    return 0;
+}
+
 int TElektronikaProcessor::ProgramStep(int Address) const
 {
     if (Address < 0)
         Address = 0;
-    if (ProgramMemory && Address > ProgramMemory->Size() - 1)
-        Address = ProgramMemory->Size() - 1;
+    if (ProgramMemory && Address > LastAddress())
+        Address = LastAddress();
     return Address;
 }
 

@@ -71,11 +71,17 @@ public:
     void Subtract(TBDR A, TBDR B, TBDR& R) override;
     // True when Code takes an address as its second program step; none does here.
     virtual bool IsAddressCommand(int Code) const;
+    // The command a running program executes at an address past the program memory, which
+    // the counter reaches only with ExtraAddresses; 0 here.
+    virtual int CodePast(int Address) const;
 
-    // Stores Address limited to 0 and, with program memory, to its last step.
+    // Stores Address limited to 0 and, with program memory, to its last address.
     void SetIP(int Address) { IP = ProgramStep(Address); }
-    // Address limited to 0 and, with program memory, to its last step.
+    // Address limited to 0 and, with program memory, to its last address (LastAddress).
     int ProgramStep(int Address) const;
+    // The last address the counter reaches: the last step of the program memory, then
+    // ExtraAddresses more; -1 without program memory.
+    int LastAddress() const { return ProgramMemory ? ProgramMemory->Size() - 1 + ExtraAddresses : -1; }
     long double GetRegister(int Index) const { return FromBD(Registers[static_cast<std::size_t>(Index)]); }
     void SetRegister(int Index, long double X) { ToBD(X, Registers[static_cast<std::size_t>(Index)]); }
     void GetRegisterBD(int Index, TBDR& R) const { R = Registers[static_cast<std::size_t>(Index)]; }
@@ -124,6 +130,9 @@ public:
     std::array<TBDR, ElektronikaSubEntries> Stack{};
     std::array<int, ElektronikaSubEntries> Sub{};
     int IP = 0;
+    // Addresses past the last program step that the counter runs through before it wraps
+    // to 0 (a model's chips may count on beyond their memory); 0 for most.
+    int ExtraAddresses = 0;
     int Angle = AngleRadians;
     // The machine's program memory; nullptr for models without programs.
     TMemory* ProgramMemory = nullptr;

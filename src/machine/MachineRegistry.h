@@ -26,19 +26,30 @@ std::unique_ptr<TMach> NewMachine(const TMachineContext& Context = {})
     return machine;
 }
 
-// A registered machine class: its name and its factory.
+// A registered machine class: its name, its factory and whether its machines have the
+// chip-exact mode (TElektronikaMachine::OffersChipExact).
 struct TMachineClass {
     std::string_view Name;
     std::unique_ptr<TMachine> (*Create)(const TMachineContext& Context);
+    bool ChipExact = false;
 };
 
-// The entry of a machine class that defines StaticClassName.
+// The entry of a machine class that defines StaticClassName, and HasChipExact when its
+// machines have the chip-exact mode.
 template <typename TMach>
 const TMachineClass& MachineClassOf()
 {
-    static const TMachineClass entry{TMach::StaticClassName, [](const TMachineContext& Context) {
+    constexpr bool chipExact = [] {
+        if constexpr (requires { TMach::HasChipExact; })
+            return TMach::HasChipExact;
+        else
+            return false;
+    }();
+    static const TMachineClass entry{TMach::StaticClassName,
+                                     [](const TMachineContext& Context) {
                                          return std::unique_ptr<TMachine>(NewMachine<TMach>(Context));
-                                     }};
+                                     },
+                                     chipExact};
     return entry;
 }
 

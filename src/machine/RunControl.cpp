@@ -48,10 +48,10 @@ bool TElektronikaProgrammableMachine::RunStep()
     TElektronikaProcessor& processor = *Processor;
     const int size = ProgramMemory.Size();
     const int address = processor.IP;
-    processor.Execute(address >= 0 && address < size ? ProgramMemory.GetByte(address) : 0);
+    processor.Execute(address >= 0 && address < size ? ProgramMemory.GetByte(address) : processor.CodePast(address));
     RefreshDisplayPlaces();
     if (processor.IP == address)
-        processor.SetIP(address + 1 > size - 1 ? 0 : address + 1);
+        processor.SetIP(address + 1 > processor.LastAddress() ? 0 : address + 1);
     return OnBreak && OnBreak(*this);
 }
 
@@ -94,11 +94,11 @@ void TElektronikaProgrammableMachine::StepProgram()
     const int size = ProgramMemory.Size();
     const int address = processor.IP;
     StoreMode(ModeRunning);
-    processor.Execute(address >= 0 && address < size ? ProgramMemory.GetByte(address) : 0);
+    processor.Execute(address >= 0 && address < size ? ProgramMemory.GetByte(address) : processor.CodePast(address));
     if (processor.IP == address)
         processor.IP = address + 1;
     StoreMode(ModeCalculation);
-    if (processor.IP > size - 1 || processor.IP < 0)
+    if (processor.IP > processor.LastAddress() || processor.IP < 0)
         processor.IP = 0;
 }
 

@@ -10,6 +10,8 @@ namespace {
 
 constexpr long double Smallest = 1e-99L;
 constexpr long double Largest = 9.9999999e99L;
+// The mantissa of 1 as the chips' arithmetic holds it.
+constexpr std::int64_t Low8 = 10'000'000;
 
 // Codes of the one-step commands that ExecuteSingle dispatches on.
 constexpr int PointKey = 0x0A;
@@ -37,6 +39,15 @@ TB334::TB334(TMachine* Machine, std::string Name)
     RegisterCount = 14;
     SubDepth = 5;
     Angle = AngleRadians;
+}
+
+void TB334::SetChipExact(bool On)
+{
+    FChipExact = On;
+    ExtraAddresses = 0;
+    if (On && ProgramMemory)
+        ExtraAddresses = (ProgramMemory->Size() > 100 ? 160 : 100) - ProgramMemory->Size();
+    SetIP(IP);
 }
 
 void TB334::Reset()
@@ -161,7 +172,7 @@ void TB334::SetMode(int Mode)
 void TB334::AdvanceIP()
 {
     int next = IP + 1;
-    if (ProgramMemory && next > ProgramMemory->Size() - 1)
+    if (ProgramMemory && next > LastAddress())
         next = 0;
     SetIP(next);
 }
@@ -312,6 +323,8 @@ void TB334::Arithmetic(int Code)
     FinishEntry();
     State = B334ResultShown;
     X1 = X;
+    if (FChipExact && ChipArithmetic(Code))
+        return;
     const long double y = GetY();
     const long double x = GetX();
     long double r = 0;
@@ -338,11 +351,107 @@ void TB334::Arithmetic(int Code)
     Drop();
 }
 
+bool TB334::ChipArithmetic(int Code)
+{
+    TChipNumber y;
+    TChipNumber x;
+    if (!ReadChipNumber(Y, y) || !ReadChipNumber(X, x))
+        return false;
+    if (Code == 0x13 && x.Mantissa == 0) {
+        // The chips show the error with the operands still on the stack.
+        Error(true);
+        return true;
+    }
+    switch (Code) {
+    case 0x10: SetChipResult(ChipAdd(y, x)); break;
+    case 0x11: SetChipResult(ChipSubtract(y, x)); break;
+    case 0x12: SetChipResult(ChipMultiply(y, x)); break;
+    default: SetChipResult(ChipDivide(y, x)); break;
+    }
+    Drop();
+    return true;
+}
+
+void TB334::SetChipResult(const TChipNumber& Result)
+{
+    if (Result.Exponent > 99) {
+        X = TBDR{};
+        Error(false);
+    } else if (Result.Exponent < -99) {
+        X = TBDR{};
+    } else {
+        WriteChipNumber(Result, X);
+    }
+}
+
+void TB334::Square()
+{
+    FinishEntry();
+    State = B334ResultShown;
+    X1 = X;
+    TChipNumber x;
+    if (FChipExact && ReadChipNumber(X, x)) {
+        const TChipNumber square = ChipMultiply(x, x);
+        if (square.Exponent > 99)
+            Error(false);
+        else
+            SetChipResult(square);
+    } else if (std::abs(2 * ExpValue(X)) > 99) {
+        Error(false);
+    } else {
+        SetResult(GetX() * GetX());
+    }
+}
+
+void TB334::Reciprocal()
+{
+    FinishEntry();
+    State = B334ResultShown;
+    if (IsXZero()) {
+        if (FChipExact) {
+            // The chips copy X to X1 first and stop a program two steps on.
+            X1 = X;
+            Error(true);
+            if (!FStepping)
+                AdvanceIP();
+        } else {
+            Error(true);
+        }
+        return;
+    }
+    X1 = X;
+    TChipNumber x;
+    if (FChipExact && ReadChipNumber(X, x)) {
+        SetChipResult(ChipDivide({Low8, 0}, x));
+        return;
+    }
+    const long double r = 1 / GetX();
+    // A zero made of non-decimal digits, or a value past the range, faults.
+    if (!(std::fabs(r) <= Largest))
+        Error(true);
+    else
+        SetResult(r);
+}
+
+void TB334::ClearEntry()
+{
+    X = TBDR{};
+    // On the chips a digit after Cx still lifts the stack when Cx followed a completed
+    // operation; after В↑ or during entry it does not.
+    if (!FChipExact || State != B334ResultShown)
+        State = B334EntryArmed;
+    DigitPos = 8;
+    PointPos = 8;
+    PointState = false;
+}
+
 void TB334::FunctionOfX(int Code)
 {
     FinishEntry();
     State = B334ResultShown;
     X1 = X;
+    if (FChipExact && ChipFunctionOfX(Code))
+        return;
     const long double x = GetX();
     long double r = 0;
     bool ok = false;
@@ -376,13 +485,7 @@ bool TB334::ExecuteSingle(int Code)
     case PointKey: EnterPoint(); return true;
     case SignKey: ChangeSign(); return true;
     case ExponentKey: EnterExponent(); return true;
-    case ClearX:
-        X = TBDR{};
-        State = B334EntryArmed;
-        DigitPos = 8;
-        PointPos = 8;
-        PointState = false;
-        return true;
+    case ClearX: ClearEntry(); return true;
     case EnterKey:
         FinishEntry();
         Lift();
@@ -411,34 +514,13 @@ bool TB334::ExecuteSingle(int Code)
     case 0x20:
         FinishEntry();
         State = B334ResultShown;
+        if (FChipExact)
+            X1 = X;
         Lift();
         SetX(3.1415926L);
         return true;
-    case 0x22:
-        FinishEntry();
-        State = B334ResultShown;
-        X1 = X;
-        if (std::abs(2 * ExpValue(X)) > 99)
-            Error(false);
-        else
-            SetResult(GetX() * GetX());
-        return true;
-    case 0x23: {
-        FinishEntry();
-        State = B334ResultShown;
-        if (IsXZero()) {
-            Error(true);
-            return true;
-        }
-        X1 = X;
-        const long double r = 1 / GetX();
-        // A zero made of non-decimal digits, or a value past the range, faults.
-        if (!(std::fabs(r) <= Largest))
-            Error(true);
-        else
-            SetResult(r);
-        return true;
-    }
+    case 0x22: Square(); return true;
+    case 0x23: Reciprocal(); return true;
     case 0x25:
         FinishEntry();
         State = B334ResultShown;
@@ -463,7 +545,9 @@ bool TB334::ExecuteSingle(int Code)
     }
     if ((Code >= 0x26 && Code <= 0x2A) || (Code >= 0x30 && Code <= 0x3A)) {
         Error(true);
-        AdvanceIP();
+        // Stepped from the keyboard, the chips move on by one step only.
+        if (!FChipExact || !FStepping)
+            AdvanceIP();
         return true;
     }
     if (Code >= 0x40 && Code <= 0x4E) {

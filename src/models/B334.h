@@ -1,5 +1,6 @@
 #pragma once
 
+#include "machine/ChipArithmetic.h"
 #include "machine/ElektronikaMachine.h"
 #include "machine/ElektronikaProcessor.h"
 
@@ -46,10 +47,22 @@ public:
     // The registers and the return stack, then the operand stack "T", "Z", "Y", "X", "X1".
     void DeclareRows(TProcessorRows& Rows) override;
 
+    // The chip-exact mode: where the family's chips differ from the written rules (the
+    // rounding of the arithmetic, the functions, a few stack and entry details, loops,
+    // indirect commands on negative registers, the return stack, the counter past the last
+    // step), the processor does as the chips do. Off at creation; the machine keeps it
+    // with its state. Turning it on lets the counter run past the last step: the MK-61's
+    // through 160 addresses (105 .. 159 show as A5 .. F9), the 98-step models' through 100.
+    bool ChipExact() const { return FChipExact; }
+    void SetChipExact(bool On);
+
     // DoExecute.
     void Execute(int Code) override;
     // 0x51, 0x53 and 0x57..0x5E take an address step.
     bool IsAddressCommand(int Code) const override;
+    // In the chip-exact mode an address past the program memory runs the program cell the
+    // chips' counter maps it to, from step 0 on; 0 otherwise.
+    int CodePast(int Address) const override;
     // Executes a one-step command; false for codes it does not know.
     virtual bool ExecuteSingle(int Code);
     // Completes the two-step command in PrvOpCode with its address byte.
@@ -63,7 +76,9 @@ public:
     // Shows the error display, advances IP in running mode when Advance, and stops a
     // running program.
     void Error(bool Advance);
-    // One program step from the keyboard, in calculation mode only.
+    // One program step from the keyboard, in calculation mode only. In the chip-exact
+    // mode a two-step command runs with its address, and an undefined K code moves the
+    // counter on by one only.
     void Step();
     // The register (ForRegister) or program address that indirect command register N
     // gives, after aligning and modifying that register.
@@ -113,8 +128,14 @@ protected:
     int DecodeAddress(int Address) const;
     // Jumps: SetIP(Target).
     void JumpTo(int Target) { SetIP(Target); }
-    // Stores a call's return address; false (after the error) when the stack is full.
+    // Stores a call's return address; false (after the error) when the stack is full. In
+    // the chip-exact mode the return stack is the chips' shift register of five entries,
+    // the latest in Sub[0]: a sixth call drops the oldest address and never fails.
     bool PushReturn();
+    // The address В/О returns after, taken from the return stack; false (after the error)
+    // when the written rules find it broken. In the chip-exact mode the entries move up
+    // and the bottom one stays, so an empty stack keeps returning after its bottom entry.
+    bool PopReturn(int& Address);
     // X := Value, with magnitudes below 1e-99 held as zero.
     void SetResult(long double Value);
     // The register of a store or recall code: its low half, R0 for a register past the
@@ -129,13 +150,44 @@ private:
     void ChangeSign();
     void EnterExponent();
     void Arithmetic(int Code);
+    // + - × ÷ on the chips' digits (ChipArithmetic.h); false when an operand holds
+    // non-decimal places, which the written rules then compute.
+    bool ChipArithmetic(int Code);
+    // Stores a result of the chips' arithmetic into X: an exponent past 99 shows the error
+    // without a step advance and leaves zero, one below -99 leaves zero.
+    void SetChipResult(const TChipNumber& Result);
+    void Square();
+    void Reciprocal();
+    void ClearEntry();
     void FunctionOfX(int Code);
+    // A function of X as the chip-exact mode computes it (B334ChipFunctions.cpp), X1
+    // already set; false for X with non-decimal places, which the written rules take.
+    bool ChipFunctionOfX(int Code);
+    // An angle in radians in the current unit, multiplied by the chips' factor.
+    TChipNumber FromRadiansOnChip(const TChipNumber& Radians) const;
+    // The sine (or the cosine) of an angle in the current unit in extended precision, with
+    // radians reduced by half turns of the chips' π, 3.1415926.
+    long double ChipSine(long double Value, bool Cosine) const;
+    // The inverse tangent in the current unit, as the chip-exact mode forms it.
+    TChipNumber ChipArcTan(long double Value) const;
+    // The inverse sine of a number within -1 .. 1, in the current unit: the inverse
+    // tangent of X / √(1 - X²), a quarter turn where 1 - X² leaves nothing.
+    TChipNumber ChipArcSin(const TChipNumber& X) const;
+    // The FL0 .. FL3 loops on register Register to Target.
+    void Loop(int Register, int Target);
     // С/П, БП, В/О and ПП as one-step commands; false for БП, whose address follows.
     bool ExecuteControl(int Code);
     bool ExecuteIndirect(int Code);
     // R plus or minus 1 on the mantissa places, as the indirect commands modify registers.
     void ModifyByOne(TBDR& R, bool Increment);
     bool SubValid() const { return SubIndex >= 0 && SubIndex < SubDepth; }
+    // The register of an indirect command brought to its integer part in the low places
+    // (unnormalised), as the chips align it before modifying it.
+    void AlignForIndirect(TBDR& R);
+
+    bool FChipExact = false;
+    // A single step from the keyboard is running (Step).
+    bool FStepping = false;
 };
 
 } // namespace qv

@@ -68,6 +68,9 @@ bool TB334Keyboard::Translate(const TKey& Key, int& Command)
     const TKeyMeaning& meaning = prefixed ? Key.F : Key.Plain;
     if (meaning.Action == TKeyAction::PrefixF) {
         FPressed = true;
+        // On the chips F cancels a pending К.
+        if (Pending >= KNamesRegister && static_cast<const TB334&>(*FMachine.Processor).ChipExact())
+            Pending = NoPrefix;
         return false;
     }
     if (meaning.Action == TKeyAction::PrefixK) {

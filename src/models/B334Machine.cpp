@@ -65,6 +65,19 @@ void TB334Machine::SetMode(int Mode)
         FProcessor->FinishEntry();
 }
 
+void TB334Machine::SaveState(TSimulatorWriter& Writer)
+{
+    TElektronikaProgrammableMachine::SaveState(Writer);
+    if (ChipExact())
+        Writer.WriteBoolean("ChipExact", true);
+}
+
+void TB334Machine::LoadState(TSimulatorReader& Reader)
+{
+    SetChipExact(Reader.ReadBoolean("ChipExact", false));
+    TElektronikaProgrammableMachine::LoadState(Reader);
+}
+
 void TB334Machine::RefreshDisplayPlaces()
 {
     FProcessor->BuildDisplay(Mode());

@@ -25,6 +25,8 @@ inline constexpr int RadiansGradsDegrees[] = {AngleRadians, AngleGrads, AngleDeg
 class TB334Machine : public TElektronikaProgrammableMachine {
 public:
     static constexpr std::string_view StaticClassName = "TB334Machine";
+    // The family has the chip-exact mode (its registered class says so).
+    static constexpr bool HasChipExact = true;
 
     explicit TB334Machine(const TMachineContext& Context);
 
@@ -46,6 +48,16 @@ public:
     // Calculation and running modes show X (or the number being entered, or the error);
     // programming mode shows the three steps before IP and IP.
     void BuildIndicator(TIndicatorText& Text) override;
+    // The processor's chip-exact mode (TB334::SetChipExact).
+    bool OffersChipExact() const override { return true; }
+    bool ChipExact() const override { return FProcessor->ChipExact(); }
+    void SetChipExact(bool On) override { FProcessor->SetChipExact(On); }
+    // The programmable machine's state, then "ChipExact" (a Boolean) only while the
+    // chip-exact mode is on, so that files without it stay as they were.
+    void SaveState(TSimulatorWriter& Writer) override;
+    // Reads the chip-exact mode first (off when the file has none, as older files do),
+    // then the programmable machine's state, so a counter past the last step reads back.
+    void LoadState(TSimulatorReader& Reader) override;
 
     // The processor and the keyboard; a model of the family may have replaced them with
     // its own classes.

@@ -1,5 +1,6 @@
 #include "models/B334.h"
 
+#include <algorithm>
 #include <cmath>
 
 // The program half of the B3-34 processor: stop and return, one step from the keyboard,
@@ -56,14 +57,21 @@ int TB334::DecodeAddress(int Address) const
 
 bool TB334::PushReturn()
 {
+    int returnAddress = IP;
+    if (ProgramMemory && returnAddress > LastAddress())
+        returnAddress = 0;
+    if (FChipExact) {
+        for (int i = ElektronikaSubEntries - 1; i > 0; --i)
+            Sub[static_cast<std::size_t>(i)] = Sub[static_cast<std::size_t>(i - 1)];
+        Sub[0] = returnAddress;
+        SubIndex = std::min(SubIndex + 1, ElektronikaSubEntries);
+        return true;
+    }
     if (!SubValid()) {
         Error(true);
         SubIndex = 0;
         return false;
     }
-    int returnAddress = IP;
-    if (ProgramMemory && returnAddress > ProgramMemory->Size() - 1)
-        returnAddress = 0;
     Sub[static_cast<std::size_t>(SubIndex)] = returnAddress;
     ++SubIndex;
     if (!SubValid()) {
@@ -74,27 +82,48 @@ bool TB334::PushReturn()
     return true;
 }
 
+bool TB334::PopReturn(int& Address)
+{
+    if (FChipExact) {
+        Address = Sub[0];
+        for (int i = 0; i + 1 < ElektronikaSubEntries; ++i)
+            Sub[static_cast<std::size_t>(i)] = Sub[static_cast<std::size_t>(i + 1)];
+        SubIndex = std::max(SubIndex - 1, 0);
+        return true;
+    }
+    if (SubIndex == 0) {
+        Address = 0;
+        return true;
+    }
+    --SubIndex;
+    if (!SubValid()) {
+        Error(true);
+        SubIndex = 0;
+        return false;
+    }
+    Address = Sub[static_cast<std::size_t>(SubIndex)];
+    return true;
+}
+
 bool TB334::ExecuteControl(int Code)
 {
     switch (Code) {
     case B334RunStop:
         SetMode(Mode() == ModeCalculation ? ModeRunning : ModeCalculation);
         return true;
-    case B334Return:
+    case B334Return: {
         if (Mode() == ModeCalculation) {
             SetIP(0);
-        } else if (SubIndex == 0) {
-            SetIP(1);
-        } else {
-            --SubIndex;
-            if (SubValid()) {
-                SetIP(Sub[static_cast<std::size_t>(SubIndex)] + 1);
-            } else {
-                Error(true);
-                SubIndex = 0;
-            }
+            return true;
         }
+        // Returning, the chips end a number being entered.
+        if (FChipExact)
+            FinishEntry();
+        int address = 0;
+        if (PopReturn(address))
+            SetIP(address + 1);
         return true;
+    }
     case B334Call:
         if (Mode() == ModeCalculation)
             Step();
@@ -108,23 +137,51 @@ bool TB334::ExecuteControl(int Code)
 
 void TB334::Step()
 {
-    if (FMachine)
+    if (!FMachine)
+        return;
+    FStepping = true;
+    FMachine->StepProgram();
+    // The chips run a two-step command whole, its address included.
+    if (FChipExact && PrvOpCode != 0 && State < B334ErrorShown)
         FMachine->StepProgram();
+    FStepping = false;
+}
+
+int TB334::CodePast(int Address) const
+{
+    if (!FChipExact || !ProgramMemory || ProgramMemory->Size() == 0)
+        return 0;
+    return GetCode((Address - ProgramMemory->Size()) % ProgramMemory->Size());
+}
+
+void TB334::Loop(int Register, int Target)
+{
+    if (!FChipExact) {
+        const long double v = std::trunc(GetRegister(Register) - 1);
+        if (v > 0) {
+            SetRegister(Register, v);
+            JumpTo(Target);
+        } else {
+            SetRegister(Register, 1);
+        }
+        return;
+    }
+    // The chips align the counter to its integer part and leave it so when it is 1;
+    // otherwise they count it down by one on its digits and jump.
+    TBDR& counter = Registers[static_cast<std::size_t>(Register)];
+    AlignForIndirect(counter);
+    TBDR one{};
+    one[0] = 1;
+    if (!MantissaLess(counter, one) && !MantissaLess(one, counter))
+        return;
+    ModifyByOne(counter, false);
+    JumpTo(Target);
 }
 
 void TB334::ExecuteAddress(int Address)
 {
     FinishEntry();
     const int target = DecodeAddress(Address);
-    const auto loop = [&](int Register) {
-        const long double v = std::trunc(GetRegister(Register) - 1);
-        if (v > 0) {
-            SetRegister(Register, v);
-            JumpTo(target);
-        } else {
-            SetRegister(Register, 1);
-        }
-    };
     switch (PrvOpCode) {
     case B334Jump: JumpTo(target); break;
     case B334Call:
@@ -147,10 +204,10 @@ void TB334::ExecuteAddress(int Address)
         if (GetX() != 0)
             JumpTo(target);
         break;
-    case 0x5D: loop(0); break;
-    case 0x5B: loop(1); break;
-    case 0x58: loop(2); break;
-    case 0x5A: loop(3); break;
+    case 0x5D: Loop(0, target); break;
+    case 0x5B: Loop(1, target); break;
+    case 0x58: Loop(2, target); break;
+    case 0x5A: Loop(3, target); break;
     default: break;
     }
 }
@@ -203,26 +260,7 @@ int TB334::IndirectAddress(int N, bool ForRegister)
     }
     TBDR r = Registers[static_cast<std::size_t>(N)];
 
-    // Alignment: the integer part of the register is brought into the low places.
-    if (r[BDExponentSign] == PlusCode) {
-        if (r[BDExponentPlace + 1] == 0) {
-            while (r[BDExponentPlace] >= 0 && r[BDExponentPlace] < 7) {
-                ShiftRight(r, 1, r);
-                ++r[BDExponentPlace];
-            }
-        }
-    } else if (r[BDExponentSign] == MinusCode) {
-        int v = r[BDExponentPlace + 1] * 10 + r[BDExponentPlace];
-        int k = PositiveMod(v + 7, 10);
-        if (k > 7)
-            k = 0;
-        for (int i = 0; i < k; ++i) {
-            ShiftRight(r, 1, r);
-            --v;
-        }
-        r[BDExponentPlace + 1] = v / 10;
-        r[BDExponentPlace] = v % 10;
-    }
+    AlignForIndirect(r);
 
     if (N <= 3 && !substituted)
         ModifyByOne(r, false);
@@ -235,8 +273,43 @@ int TB334::IndirectAddress(int N, bool ForRegister)
     return PositiveMod(r[1] * 10 + r[0], ProgramMemory ? ProgramMemory->Size() : 1);
 }
 
+void TB334::AlignForIndirect(TBDR& R)
+{
+    if (R[BDExponentSign] == PlusCode) {
+        if (R[BDExponentPlace + 1] == 0) {
+            while (R[BDExponentPlace] >= 0 && R[BDExponentPlace] < 7) {
+                ShiftRight(R, 1, R);
+                ++R[BDExponentPlace];
+            }
+        }
+    } else if (R[BDExponentSign] == MinusCode) {
+        int v = R[BDExponentPlace + 1] * 10 + R[BDExponentPlace];
+        int k = PositiveMod(v + 7, 10);
+        if (k > 7)
+            k = 0;
+        for (int i = 0; i < k; ++i) {
+            ShiftRight(R, 1, R);
+            --v;
+        }
+        R[BDExponentPlace + 1] = v / 10;
+        R[BDExponentPlace] = v % 10;
+    }
+}
+
 void TB334::ModifyByOne(TBDR& R, bool Increment)
 {
+    if (FChipExact) {
+        // The chips count on the eight places and the sign place as one nine-digit number.
+        const int step = Increment ? 1 : -1;
+        int carry = step;
+        for (int place = 0; place < 8 && carry != 0; ++place) {
+            const int v = R[place] + carry;
+            R[place] = (v + 10) % 10;
+            carry = v > 9 ? 1 : (v < 0 ? -1 : 0);
+        }
+        R[BDMantissaSign] = (R[BDMantissaSign] + carry + 10) % 10;
+        return;
+    }
     const bool plus = R[BDMantissaSign] == PlusCode;
     if (!plus && R[BDMantissaSign] != MinusCode)
         return;

@@ -70,10 +70,20 @@ bool TMK61::ExecuteSingle(int Code)
     State = B334ResultShown;
     X1 = X;
     switch (Code) {
-    case DegreesToDecimal: ToDecimal(360); break;
-    case HoursToDecimal: ToDecimal(24); break;
-    case DecimalToHours: ToDegreesMinutesSeconds(24); return true;
-    case DecimalToDegrees: ToDegreesMinutesSeconds(360); return true;
+    case DegreesToDecimal:
+        if (ChipExact())
+            MinutesToDecimal();
+        else
+            ToDecimal(360);
+        break;
+    case HoursToDecimal: ToDecimal(ChipExact() ? 0 : 24); break;
+    case DecimalToHours: ToDegreesMinutesSeconds(ChipExact() ? 0 : 24); return true;
+    case DecimalToDegrees:
+        if (ChipExact())
+            DecimalToMinutes();
+        else
+            ToDegreesMinutesSeconds(360);
+        return true;
     case AbsoluteValue: X[BDMantissaSign] = PlusCode; break;
     case Sign: {
         const bool zero = GetX() == 0;
@@ -100,7 +110,8 @@ bool TMK61::ExecuteSingle(int Code)
 
 void TMK61::ToDecimal(long double Period)
 {
-    SetResult(Reduce(Period, GetX()));
+    if (Period != 0)
+        SetResult(Reduce(Period, GetX()));
     for (int step = 0; step < 2; ++step) {
         const long double x = GetX();
         SetResult((std::trunc(x) + Frac(x) / 6 * 10) * 100);
@@ -110,12 +121,27 @@ void TMK61::ToDecimal(long double Period)
 
 void TMK61::ToDegreesMinutesSeconds(long double Period)
 {
-    SetResult(Reduce(Period, GetX()));
+    if (Period != 0)
+        SetResult(Reduce(Period, GetX()));
     for (int step = 0; step < 2; ++step) {
         const long double x = GetX();
         SetResult(std::trunc(x) * 100 + Frac(x) * 60);
     }
     SetResult(GetX() / 10000);
+}
+
+void TMK61::MinutesToDecimal()
+{
+    const long double x = GetX();
+    SetResult((std::trunc(x) + Frac(x) / 6 * 10) * 100);
+    SetResult(GetX() / 100);
+}
+
+void TMK61::DecimalToMinutes()
+{
+    const long double x = GetX();
+    SetResult(std::trunc(x) * 100 + Frac(x) * 60);
+    SetResult(GetX() / 100);
 }
 
 void TMK61::IntegerPart()
@@ -124,6 +150,9 @@ void TMK61::IntegerPart()
     const int fraction = std::clamp(7 - std::max(ExpValue(X), -1), 0, 8);
     for (int place = 0; place < fraction; ++place)
         X[place] = 0;
+    // The chips show no sign on the zero left of a number above -1.
+    if (ChipExact() && IsXZero())
+        X[BDMantissaSign] = PlusCode;
     FinishEntry();
 }
 
@@ -164,7 +193,8 @@ void TMK61::Logic(int Code)
     // The result shows as 8. and seven hexadecimal places.
     X[7] = 8;
     X[BDExponentPlace] = X[BDExponentPlace + 1] = 0;
-    if (Code != LogicNot)
+    // The chips keep Y.
+    if (Code != LogicNot && !ChipExact())
         Drop();
 }
 

@@ -24,7 +24,9 @@ public:
     // generator state read that is neither 0 nor in [1, 10) in magnitude becomes 0.
     void DeclareState(TStateFields& Fields) override;
     // The extra functions (codes 0x26, 0x2A, 0x30..0x3B); every other code goes to the
-    // B3-34 processor.
+    // B3-34 processor. In the chip-exact mode K + (0x26) and K 6 (0x33) convert degrees
+    // and minutes (DD.MM), no conversion reduces by a full turn or day, K [x] leaves no
+    // sign on a zero, and K ∧, K ∨, K ⊕ keep Y.
     bool ExecuteSingle(int Code) override;
 
     // The state of the random generator (the register K of the service window): 0 after a
@@ -36,10 +38,15 @@ public:
     bool ImprovedRandom = false;
 
 private:
-    // X reduced to (-Period, Period), then degrees-minutes-seconds (DD.MMSS) to decimal.
+    // X reduced to (-Period, Period) (not reduced for Period 0), then
+    // degrees-minutes-seconds (DD.MMSS) to decimal.
     void ToDecimal(long double Period);
-    // X reduced to (-Period, Period), then decimal to degrees-minutes-seconds.
+    // X reduced to (-Period, Period) (not reduced for Period 0), then decimal to
+    // degrees-minutes-seconds.
     void ToDegreesMinutesSeconds(long double Period);
+    // Degrees and minutes (DD.MM) to decimal degrees, and back: the chips' K + and K 6.
+    void MinutesToDecimal();
+    void DecimalToMinutes();
     void IntegerPart();
     void FractionalPart();
     void Maximum();

@@ -1,6 +1,7 @@
 #include "shell/Simulator.h"
 
 #include "config/FaceSwitches.h"
+#include "machine/ElektronikaMachine.h"
 #include "models/MK61Machine.h"
 #include "files/Filers.h"
 #include "platform/Abort.h"
@@ -455,6 +456,9 @@ void TSimulator::PrepareMachine(TSimulatorDocument& Document) const
 {
     for (const TSwitchEvent& event : FaceSwitchEvents(Document.Config.Controls))
         Document.Machine->Control(event.Id, event.Position);
+    // A new machine follows the setting; a document opened on it brings its own mode.
+    if (auto* machine = dynamic_cast<TElektronikaMachine*>(Document.Machine.get()))
+        machine->SetChipExact(FChipExactNewDocuments);
     ApplyMachineSettings(*Document.Machine);
 }
 

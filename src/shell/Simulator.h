@@ -166,6 +166,11 @@ public:
     bool ImprovedRandomMK61Ident() const { return FImprovedRandomMK61Ident; }
     void SetImprovedRandomMK61Ident(bool Value);
 
+    // The setting of the chip-exact mode for new documents: every machine made later starts
+    // with it (a document opened then brings its own); the current machine keeps its mode.
+    bool ChipExactNewDocuments() const { return FChipExactNewDocuments; }
+    void SetChipExactNewDocuments(bool Value) { FChipExactNewDocuments = Value; }
+
     // The desktop integration: queries of what is on the system and setters that act on it
     // at once (IShellIntegration). Until SetShellIntegration gives it the desktop's own,
     // the application object touches nothing: the queries say no.
@@ -235,6 +240,7 @@ private:
     TMachineContext FMachineContext;
     bool FMakeBackupCopy = true;
     bool FImprovedRandomMK61Ident = false;
+    bool FChipExactNewDocuments = false;
     std::string FDefaultDocumentAuthor;
     std::filesystem::path FApplicationFolder;
     std::filesystem::path FAutoSaveFile;

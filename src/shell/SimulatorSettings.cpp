@@ -112,6 +112,8 @@ std::span<const TSimulatorSetting> SimulatorSettings()
         Setting<&TSimulator::ShowTrueAddressesB321>("ShowTrueAddressesB321", true),
         Setting<&TSimulator::ImprovedRandomMK61Ident, &TSimulator::SetImprovedRandomMK61Ident>(
             "ImprovedRandomMK61Ident", false),
+        Setting<&TSimulator::ChipExactNewDocuments, &TSimulator::SetChipExactNewDocuments>("ChipExactNewDocuments",
+                                                                                          false),
         Setting<&TSimulator::DefaultProgramsDirectory>("DefaultProgramsDirectory", true),
         // A missing key, like a path that names no folder, keeps "Programs/" of the
         // application folder.

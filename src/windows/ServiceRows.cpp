@@ -133,6 +133,18 @@ TParameterRow SpeedRow(TElektronikaProgrammableMachine& Machine)
     return row;
 }
 
+// Off or on, for a machine with the chip-exact mode.
+TParameterRow ChipExactRow(TElektronikaMachine& Machine)
+{
+    TParameterRow row = ChoiceRow("SSovietChipExact", {"SSovietRulesExact", "SSovietChipExactOn"});
+    row.Read = [&Machine]() -> TParameterValue { return Machine.ChipExact() ? 1 : 0; };
+    row.Apply = [&Machine](const TParameterValue& Value) {
+        if (const int index = IndexOf(Value, 2); index >= 0)
+            Machine.SetChipExact(index == 1);
+    };
+    return row;
+}
+
 TParameterRow RegisterKRow(TMK61& Processor)
 {
     TParameterRow row = TextRow("SSovietRegisterK");
@@ -202,6 +214,8 @@ TParameterRows ServiceRows(TMachine& Machine)
                                  mk52->StoreMode));
         rows.push_back(StoreAddressRow(mk52->MK52()));
     }
+    if (machine->OffersChipExact())
+        rows.push_back(ChipExactRow(*machine));
     return rows;
 }
 

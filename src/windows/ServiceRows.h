@@ -13,7 +13,9 @@
 //   "SSovietRegisterK"          the MK-61 and MK-52: the random generator's state
 //   "SSovietDP", "SSovietCSL",  the MK-52: its data/program and store switches and its
 //   "SSovietEEPROMAddress"      store address
-// so an MK-52 has 9 rows, an MK-61 6, the other B3-34 family models 5, the B3-21 4, the
+//   "SSovietChipExact"          machines with the chip-exact mode (the B3-34 family): the
+//                               written rules (0) or the chips' own answers (1)
+// so an MK-52 has 10 rows, an MK-61 7, the other B3-34 family models 6, the B3-21 4, the
 // B3-18A and B3-37 3 and the MK-33, S-333, MK-60 and B3-19M 2. Every value a row stores is
 // one a loaded file could hold: a text that is no number, a number the register cannot
 // hold and an index outside the list change nothing; a program counter beyond the program

@@ -95,18 +95,25 @@ TEST_F(QvRunnerTest, ModelsListsTheCatalogue)
     ExpectSuccess(result, "models");
     const std::vector<std::string> lines = Lines(result.Out);
     ASSERT_EQ(lines.size(), 12u) << result.Out;
+    int chipExact = 0;
     for (const std::string& line : lines) {
         std::istringstream fields(line);
-        std::string file, machineClass, name, extra;
+        std::string file, machineClass, name, mode, extra;
         ASSERT_TRUE(std::getline(fields, file, '\t') && std::getline(fields, machineClass, '\t') &&
                     std::getline(fields, name, '\t'))
             << line;
+        if (std::getline(fields, mode, '\t')) {
+            EXPECT_EQ(mode, "chip-exact") << line;
+            ++chipExact;
+        }
         EXPECT_FALSE(std::getline(fields, extra, '\t')) << line;
         EXPECT_TRUE(file.ends_with(".cfg")) << line;
         EXPECT_TRUE(machineClass.starts_with("T") && machineClass.ends_with("Machine")) << line;
         EXPECT_FALSE(name.empty() || (name.starts_with("S") && name.ends_with("Name"))) << "a language key: " << line;
     }
     EXPECT_NE(result.Out.find("MK-61.cfg\tTMK61Machine\t"), std::string::npos);
+    // The B3-34, MK-52, MK-54, MK-56 and MK-61.
+    EXPECT_EQ(chipExact, 5);
 }
 
 TEST_F(QvRunnerTest, KeysPrintTheDisplay)
@@ -123,6 +130,9 @@ TEST_F(QvRunnerTest, KeysPrintTheDisplay)
         // The angle switch: sin 30 in degrees (the face's position), then in radians.
         {{"MK-61", "22", "25", "0", "10"}, " 5.       -01"},
         {{"MK-61", "31=0", "22", "25", "0", "10"}, "-9.8803162-01"},
+        // 99999999 × 2 with the chips' rounding, and with the written rules.
+        {{"MK-61", "--chip", "12", "12", "12", "12", "12", "12", "12", "12", "24", "21", "19"}, " 2.        08"},
+        {{"MK-61", "12", "12", "12", "12", "12", "12", "12", "12", "24", "21", "19"}, " 1.9999999 08"},
         // Switched off, the calculator takes no keys.
         {{"MK-61", "30=0", "21"}, " 0.          "},
         {{"B3-21.cfg", "19", "13", "20", "18"}, "  3,           "},
@@ -384,6 +394,8 @@ TEST_F(QvRunnerTest, ErrorsExitWithTheirCodeAndNothingOnStandardOutput)
         {{"keys", "MK-61", "--show", "memory"}, 2, "unknown value of --show: \"memory\""},
         {{"keys", "MK-61", "--max-steps", "-5"}, 2, "--max-steps must be a whole number"},
         {{"keys", "MK-61", "--text"}, 2, "--text goes with --save"},
+        {{"keys", "B3-21", "--chip", "19"}, 2, "--chip: the model B3-21.cfg has no chip-exact mode"},
+        {{"asm", "--chip", Sample(GcdSample)}, 2, "--chip goes with --run"},
         {{"run", "--from", "200", Sample(GcdSample)}, 2, "--from must be a whole number from 0 to 104"},
         {{"run"}, 2, "run needs one FILE"},
         {{"list", "B3-18A"}, 2, "has no program memory"},

@@ -46,6 +46,7 @@ protected:
         Simulator.SetMakeBackupCopy(false);
         Simulator.ShowTrueAddressesB321 = false;
         Simulator.SetImprovedRandomMK61Ident(true);
+        Simulator.SetChipExactNewDocuments(true);
         Simulator.DefaultProgramsDirectory = false;
         Simulator.SetProgramsDirectory(Folder / "Base");
         Simulator.SetDefaultDocumentAuthor("Ann \"A\", B");
@@ -91,6 +92,7 @@ TEST_F(SimulatorSettingsTest, WritesEveryKeyInItsOrderAndKind)
         {"MAKEBACKUPCOPY", false},
         {"SHOWTRUEADDRESSESB321", false},
         {"IMPROVEDRANDOMMK61IDENT", true},
+        {"CHIPEXACTNEWDOCUMENTS", true},
         {"DEFAULTPROGRAMSDIRECTORY", false},
         {"PROGRAMSDIRECTORY", (App.Path() / "Base").string()},
         {"DEFAULTDOCUMENTAUTHOR", std::string("Ann \"A\", B")},

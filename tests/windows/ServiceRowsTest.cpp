@@ -60,6 +60,9 @@ TEST(ServiceRows, EditsTheMachineCanTakeAndNoOthers)
         {"SSovietDP", 2, 0},
         {"SSovietCSL", 2, 2},
         {"SSovietCSL", 3, 0},
+        {"SSovietChipExact", 1, 1},
+        {"SSovietChipExact", 2, 0},
+        {"SSovietChipExact", -1, 0},
     };
     for (const TEditCase& c : cases) {
         const auto machine = NewMachine<TMK52Machine>();

@@ -111,7 +111,7 @@ const TNames SimpleForms = {"TInstructionForm", "TStackForm", "TRegistersForm", 
 const TNames B334Stack = {"Register T", "Register Z", "Register Y", "Register X", "Register X1"};
 const TNames YX = {"Register Y", "Register X"};
 const TNames Returns = {"Register S", "Register 0", "Register 1", "Register 2", "Register 3", "Register 4"};
-const TNames B334Service = {"Display", "Angle unit", "Program counter", "Mode", "Speed"};
+const TNames B334Service = {"Display", "Angle unit", "Program counter", "Mode", "Speed", "Chip-exact"};
 const TNames B318AService = {"Display", "Angle unit", "Program counter"};
 const TNames PlainService = {"Display", "Program counter"};
 
@@ -135,10 +135,10 @@ TEST_F(StateForms, EveryModelOffersItsWindowsWithTheirRowsAndTakesEdits)
         {"TB337Machine", SimpleForms, YX, 1, B318AService, 0},
         {"TB334Machine", AllForms, B334Stack, 14, B334Service, 98},
         {"TMK61Machine", AllForms, B334Stack, 15,
-         {"Display", "Angle unit", "Program counter", "Mode", "Speed", "Random number state"}, 105},
+         {"Display", "Angle unit", "Program counter", "Mode", "Speed", "Random number state", "Chip-exact"}, 105},
         {"TMK52Machine", AllForms, B334Stack, 15,
          {"Display", "Angle unit", "Program counter", "Mode", "Speed", "Random number state",
-          "Store holds (D/P switch)", "Store action (E/W/R switch)", "Store address"},
+          "Store holds (D/P switch)", "Store action (E/W/R switch)", "Store address", "Chip-exact"},
          105},
         {"TMK54Machine", AllForms, B334Stack, 14, B334Service, 98},
         {"TMK56Machine", AllForms, B334Stack, 14, B334Service, 98},

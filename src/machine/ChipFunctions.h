@@ -1,0 +1,23 @@
+#pragma once
+
+#include "machine/ChipArithmetic.h"
+
+// The functions of the B3-34 family's chips that work digit by digit on the mantissa.
+
+namespace qv {
+
+// The square root of a number that is not negative, its eight digits found one by one
+// and the rest cut.
+TChipNumber ChipSqrt(const TChipNumber& X);
+
+// The natural logarithm of a positive number as the chips form it: the logarithm of the
+// mantissa (1 .. 10) plus the decimal exponent times their eight-digit ln 10, 2.3025851,
+// its last place rounded half up.
+TChipNumber ChipLn(const TChipNumber& X);
+
+// The eight digits of a value computed in extended precision, as a chip forms its
+// result's last place: rounded half up on the magnitude (RoundHalfUp) or cut. The
+// exponent is not limited.
+TChipNumber ChipNumberFrom(long double Value, bool RoundHalfUp);
+
+} // namespace qv
