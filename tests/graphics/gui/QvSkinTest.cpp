@@ -83,6 +83,20 @@ TEST_F(TSkinFixture, ClickCountsOnlyWhenReleasedOverTheKey)
     EXPECT_EQ(Clicks.size(), 2U) << "one click per held key";
 }
 
+// A face rebuilt for another machine keeps none of the old one's controls, whatever other
+// objects the skin holds before them (a control left behind would reach into the freed
+// machine).
+TEST_F(TSkinFixture, ClearFreesEveryControl)
+{
+    const QObject* other = new QObject(&Skin);
+    Load({Entry("BUTTON", "1", 0, 0, 10, 10), Entry("BUTTON", "2", 10, 0, 10, 10), Entry("BUTTON", "3", 20, 0, 10, 10),
+          Entry("BUTTON", "4", 30, 0, 10, 10)});
+    ASSERT_EQ(Skin.Buttons().size(), 4U);
+    Skin.Clear();
+    EXPECT_TRUE(Skin.findChildren<QWidget*>().isEmpty());
+    EXPECT_TRUE(Skin.children().contains(other));
+}
+
 TEST_F(TSkinFixture, StatesWithoutTheirPhotographRecolourTheNormalPicture)
 {
     Load({Entry("BUTTON", "12", 10, 10, 20, 10)});
