@@ -1,6 +1,6 @@
 #include "platform/ZipFile.h"
 
-#include "platform/FileContents.h"
+#include "support/FileReading.h"
 #include "support/FileWriting.h"
 #include "support/TempFolder.h"
 #include "support/ZipWriting.h"
