@@ -3,6 +3,7 @@
 #include "config/FaceSwitches.h"
 #include "models/MK61Machine.h"
 #include "files/Filers.h"
+#include "files/StateFilers.h"
 #include "platform/Abort.h"
 #include "platform/FileContents.h"
 #include "platform/Log.h"
@@ -19,6 +20,21 @@ namespace qv {
 namespace {
 
 constexpr int NotifyInterval = 55;
+
+// The model a program file named on the command line goes into, as File > Open pours it
+// into the current one: the remembered model, else the runner's MK-61, else the first.
+int ProgramModel(const TMachineInfoList& Machines, const TStartupFacts& Facts)
+{
+    if (Facts.RememberedModel >= 0)
+        return Facts.RememberedModel;
+    return std::max(Machines.IndexOf("MK-61.cfg", "TMK61Machine"), 0);
+}
+
+// Reason as a line naming File: the reader's messages name their file already.
+std::string NamedReason(const std::filesystem::path& File, const std::string& Reason)
+{
+    return Reason.starts_with(File.string()) ? Reason : File.string() + ": " + Reason;
+}
 
 } // namespace
 
@@ -253,6 +269,12 @@ TStartupFacts TSimulator::StartupFacts(const std::filesystem::path& CommandLine)
 void TSimulator::Start(const std::filesystem::path& CommandLine, const std::function<void()>& AskCatalogue)
 {
     TLogStep step("TSimulator.Start");
+    std::vector<std::string> problems = LanguageManager() ? LanguageManager()->Problems() : std::vector<std::string>();
+    problems.insert(problems.end(), FMachines.Problems().begin(), FMachines.Problems().end());
+    const auto reportProblems = [&] {
+        ReportDataProblems(problems);
+        problems.clear();
+    };
     TStartupFacts facts = StartupFacts(CommandLine);
     if (!CommandLine.empty() && !facts.DocumentExists)
         ReportUnopenedDocument(CommandLine, GetText("SDocumentMissing"));
@@ -262,6 +284,8 @@ void TSimulator::Start(const std::filesystem::path& CommandLine, const std::func
         case TStartupKind::Document:
             facts.DocumentTried = true;
             try {
+                if (!Machine() && !IsStateFile(CommandLine))
+                    SetMachineIndex(ProgramModel(FMachines, facts));
                 Open(CommandLine, -1);
                 shown = Machine() != nullptr;
             } catch (const std::exception& error) {
@@ -274,23 +298,39 @@ void TSimulator::Start(const std::filesystem::path& CommandLine, const std::func
                 FDocument->LoadFromFile(AutoSaveFile(), 0);
                 UpdateAll();
                 shown = Machine() != nullptr;
-            } catch (const std::exception&) {
+            } catch (const std::exception& error) {
                 facts.AutoSaveUnreadable = true;
+                problems.push_back(NamedReason(AutoSaveFile(), error.what()));
+                Log().Write("The automatic state cannot be read: " + problems.back());
             }
             break;
         case TStartupKind::Model:
+            reportProblems();
             SetMachineIndex(facts.RememberedModel);
             return;
         case TStartupKind::Catalogue:
+            reportProblems();
             if (AskCatalogue)
                 AskCatalogue();
             if (MachineIndex == -1 || !Machine())
                 SetMachineIndex(0);
             return;
         }
-        if (shown)
+        if (shown) {
+            reportProblems();
             return;
+        }
     }
+}
+
+void TSimulator::ReportDataProblems(const std::vector<std::string>& Problems) const
+{
+    if (Problems.empty())
+        return;
+    std::string text = GetText("SDataFilesUnusable") + "\n";
+    for (const std::string& problem : Problems)
+        text += "\n" + problem;
+    MessageSink().ShowError(GetText("SError"), text);
 }
 
 void TSimulator::ReportUnopenedDocument(const std::filesystem::path& FileName, std::string_view Reason) const

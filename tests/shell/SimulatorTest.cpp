@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <map>
 
 namespace qv {
@@ -230,17 +231,21 @@ TEST_F(SimulatorTest, StartShowsTheFirstChoiceThatShowsAMachine)
         const char* Expected;  // the model shown
         bool Asked;            // the catalogue window was shown
         bool Told;             // the user was told that the document did not open
+        bool StateTold;        // ... and that the automatic state could not be read
     };
     const TCase cases[] = {
-        {"the document", document, TState::Kept, "C.cfg", "MK61.cfg", false, false},
-        {"an unreadable document gives way to the state", garbage, TState::Kept, "C.cfg", "B.cfg", false, true},
+        {"the document", document, TState::Kept, "C.cfg", "MK61.cfg", false, false, false},
+        {"an unreadable document gives way to the state", garbage, TState::Kept, "C.cfg", "B.cfg", false, true,
+         false},
         {"a missing document gives way to the state", App.Path() / "none.qv", TState::Kept, "C.cfg", "B.cfg", false,
-         true},
-        {"an unreadable document gives way to the model", garbage, TState::None, "C.cfg", "C.cfg", false, true},
-        {"the remembered model", "", TState::None, "C.cfg", "C.cfg", false, false},
-        {"a state that shows no machine gives way to the model", "", TState::Garbage, "C.cfg", "C.cfg", false, false},
-        {"a state that fails asks the user", "", TState::CutShort, "C.cfg", "A.cfg", true, false},
-        {"an unknown model asks the user", "", TState::None, "Z.cfg", "A.cfg", true, false},
+         true, false},
+        {"an unreadable document gives way to the model", garbage, TState::None, "C.cfg", "C.cfg", false, true,
+         false},
+        {"the remembered model", "", TState::None, "C.cfg", "C.cfg", false, false, false},
+        {"a state that shows no machine gives way to the model", "", TState::Garbage, "C.cfg", "C.cfg", false, false,
+         false},
+        {"a state that fails asks the user, saying why", "", TState::CutShort, "C.cfg", "A.cfg", true, false, true},
+        {"an unknown model asks the user", "", TState::None, "Z.cfg", "A.cfg", true, false, false},
     };
     const fs::path autoSave = App.Path() / "Base" / "Quorvantinumerix.autosave";
     const fs::path keptState = App.Path() / "kept.autosave";
@@ -263,11 +268,45 @@ TEST_F(SimulatorTest, StartShowsTheFirstChoiceThatShowsAMachine)
         EXPECT_EQ(simulator.Document().MachineFile, c.Expected);
         EXPECT_EQ(simulator.Machines().Items(simulator.MachineIndex).MachineFile, c.Expected);
         EXPECT_EQ(asked, c.Asked);
-        ASSERT_EQ(Messages.Messages.size(), c.Told ? 1u : 0u);
+        ASSERT_EQ(Messages.Messages.size(), (c.Told ? 1u : 0u) + (c.StateTold ? 1u : 0u));
         if (c.Told) {
             EXPECT_NE(Messages.Messages[0].Text.find(c.CommandLine.string()), std::string::npos);
         }
+        if (c.StateTold) {
+            EXPECT_NE(Messages.Messages.back().Text.find(autoSave.string() + ": "), std::string::npos);
+        }
     }
+}
+
+// Damaged files of the data folders are left out and shown once, in one message naming
+// each, whatever the start shows; the log has them too.
+TEST_F(SimulatorTest, DamagedDataFilesAreShownOnceTogether)
+{
+    namespace fs = std::filesystem;
+    test::WriteFile(App.Path() / "Calculators" / "Damaged.cfg", "not a configuration");
+    const fs::path fifo = App.Path() / "Languages" / "Russian.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path hmk = App.Path() / "Programs" / "sum.hmk";
+    test::WriteFile(hmk, std::string("\x02\x0E\x03\x10\x50", 5));
+    for (const fs::path& commandLine : {fs::path(), hmk}) {
+        SCOPED_TRACE(commandLine.string());
+        Messages.Messages.clear();
+        TSimulator simulator(App.Path(), {.Clock = &Clock});
+        EXPECT_EQ(simulator.Machines().Count(), 4);
+        simulator.Start(commandLine, [&] { simulator.SetMachineIndex(0); });
+        ASSERT_EQ(Messages.Messages.size(), 1u);
+        const std::string& text = Messages.Messages[0].Text;
+        EXPECT_TRUE(text.starts_with("SDataFilesUnusable\n")) << text;
+        EXPECT_NE(text.find("\n" + fifo.string() + ": is a FIFO, not a regular file"), std::string::npos) << text;
+        EXPECT_NE(text.find("\n" + (App.Path() / "Calculators" / "Damaged.cfg").string() + ": "), std::string::npos)
+            << text;
+    }
+    const auto logged = [this](const std::string& Part) {
+        return std::any_of(Log.Lines.begin(), Log.Lines.end(),
+                           [&](const std::string& Line) { return Line.find(Part) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("Russian.txt: is a FIFO"));
+    EXPECT_TRUE(logged("Damaged.cfg: "));
 }
 
 TEST_F(SimulatorTest, TheCatalogueChoiceIsTheUsers)
