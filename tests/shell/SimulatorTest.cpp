@@ -398,6 +398,45 @@ TEST(ApplicationCore, StartsAndEndsInOrder)
     EXPECT_EQ(again.App().Font.Size, 12);
 }
 
+// Appearance settings outside their ranges, written by hand or damaged, are clamped
+// when read, and so saved back.
+TEST(ApplicationCore, ClampsTheAppearanceSettings)
+{
+    test::TManualClock clock;
+    test::TAppFolder app;
+    app.AddLanguage("English", "");
+    app.AddMachine("MK61.cfg", "TMK61Machine");
+    test::TRecordingLog log;
+    test::TRecordingMessageSink messages;
+    const struct {
+        std::int32_t FontSize, ScaleM, ScaleD;
+        int ExpectedFontSize, ExpectedScaleM, ExpectedScaleD;
+    } cases[] = {
+        {100000, 100000, 100, 36, 200, 100},
+        {-3, 0, 0, 6, 1, 1},
+        {12, 12, 10, 12, 12, 10},
+        {14, 1, 100000, 14, 500, 1000},
+    };
+    const auto settingsFile = app.Path() / "Base" / "Quorvantinumerix.cfg";
+    for (const auto& c : cases) {
+        {
+            TConfigFile settings(settingsFile, log, messages);
+            settings.WriteInteger("FontSize", c.FontSize);
+            settings.WriteInteger("ScaleM", c.ScaleM);
+            settings.WriteInteger("ScaleD", c.ScaleD);
+        }
+        {
+            TApplicationCore core(app.Path(), messages, [](int) {}, {.Clock = &clock});
+            EXPECT_EQ(core.App().Font.Size, c.ExpectedFontSize) << c.FontSize;
+            EXPECT_EQ(core.App().ScaleM, c.ExpectedScaleM) << c.ScaleM;
+            EXPECT_EQ(core.App().ScaleD, c.ExpectedScaleD) << c.ScaleD;
+        }
+        TConfigFile saved(settingsFile, log, messages);
+        EXPECT_EQ(saved.ReadInteger("FontSize", 0), c.ExpectedFontSize);
+        EXPECT_EQ(saved.ReadInteger("ScaleM", 0), c.ExpectedScaleM);
+    }
+}
+
 // An installed program reads its data from one folder and writes into others, which it
 // makes when they are missing.
 TEST(ApplicationCore, KeepsItsWritableFilesWhereTheFoldersSay)
