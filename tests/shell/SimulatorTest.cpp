@@ -376,36 +376,41 @@ TEST_F(SimulatorTest, DialogFiltersListTheAvailableFormats)
     EXPECT_EQ(ImporterIndexOfFilter(indexes, 9), -1);
 }
 
-TEST(ApplicationCore, StartsAndEndsInOrder)
+// An application folder with one language and one model, and the clock of its core.
+class ApplicationCoreTest : public testing::Test {
+protected:
+    ApplicationCoreTest()
+    {
+        App.AddLanguage("English", "");
+        App.AddMachine("MK61.cfg", "TMK61Machine");
+    }
+
+    test::TManualClock Clock;
+    test::TAppFolder App;
+};
+
+TEST_F(ApplicationCoreTest, StartsAndEndsInOrder)
 {
-    test::TManualClock clock;
-    test::TAppFolder app;
-    app.AddLanguage("English", "");
-    app.AddMachine("MK61.cfg", "TMK61Machine");
     test::TRecordingMessageSink messages;
     {
-        TApplicationCore core(app.Path(), messages, [](int) {}, {.Clock = &clock});
+        TApplicationCore core(App.Path(), messages, [](int) {}, {.Clock = &Clock});
         EXPECT_EQ(Settings(), &core.Settings());
         EXPECT_EQ(&Log(), &core.Log());
         EXPECT_EQ(core.Run([] { return 7; }), 7);
         core.App().SetFontSize(12);
     }
     EXPECT_EQ(Settings(), nullptr);
-    EXPECT_TRUE(std::filesystem::exists(app.Path() / "Base" / "Quorvantinumerix.cfg"));
-    EXPECT_TRUE(std::filesystem::exists(app.Path() / "Base" / "Debug.log"));
+    EXPECT_TRUE(std::filesystem::exists(App.Path() / "Base" / "Quorvantinumerix.cfg"));
+    EXPECT_TRUE(std::filesystem::exists(App.Path() / "Base" / "Debug.log"));
 
-    TApplicationCore again(app.Path(), messages, [](int) {}, {.Clock = &clock});
+    TApplicationCore again(App.Path(), messages, [](int) {}, {.Clock = &Clock});
     EXPECT_EQ(again.App().Font.Size, 12);
 }
 
 // Appearance settings outside their ranges, written by hand or damaged, are clamped
 // when read, and so saved back.
-TEST(ApplicationCore, ClampsTheAppearanceSettings)
+TEST_F(ApplicationCoreTest, ClampsTheAppearanceSettings)
 {
-    test::TManualClock clock;
-    test::TAppFolder app;
-    app.AddLanguage("English", "");
-    app.AddMachine("MK61.cfg", "TMK61Machine");
     test::TRecordingLog log;
     test::TRecordingMessageSink messages;
     const struct {
@@ -417,7 +422,7 @@ TEST(ApplicationCore, ClampsTheAppearanceSettings)
         {12, 12, 10, 12, 12, 10},
         {14, 1, 100000, 14, 500, 1000},
     };
-    const auto settingsFile = app.Path() / "Base" / "Quorvantinumerix.cfg";
+    const auto settingsFile = App.Path() / "Base" / "Quorvantinumerix.cfg";
     for (const auto& c : cases) {
         {
             TConfigFile settings(settingsFile, log, messages);
@@ -426,7 +431,7 @@ TEST(ApplicationCore, ClampsTheAppearanceSettings)
             settings.WriteInteger("ScaleD", c.ScaleD);
         }
         {
-            TApplicationCore core(app.Path(), messages, [](int) {}, {.Clock = &clock});
+            TApplicationCore core(App.Path(), messages, [](int) {}, {.Clock = &Clock});
             EXPECT_EQ(core.App().Font.Size, c.ExpectedFontSize) << c.FontSize;
             EXPECT_EQ(core.App().ScaleM, c.ExpectedScaleM) << c.ScaleM;
             EXPECT_EQ(core.App().ScaleD, c.ExpectedScaleD) << c.ScaleD;
@@ -439,28 +444,24 @@ TEST(ApplicationCore, ClampsTheAppearanceSettings)
 
 // An installed program reads its data from one folder and writes into others, which it
 // makes when they are missing.
-TEST(ApplicationCore, KeepsItsWritableFilesWhereTheFoldersSay)
+TEST_F(ApplicationCoreTest, KeepsItsWritableFilesWhereTheFoldersSay)
 {
-    test::TManualClock clock;
-    test::TAppFolder app;
-    app.AddLanguage("English", "");
-    app.AddMachine("MK61.cfg", "TMK61Machine");
     test::TTempFolder home;
-    const TApplicationFolders folders{app.Path(), home.Path() / "config" / "qv" / "settings.cfg",
+    const TApplicationFolders folders{App.Path(), home.Path() / "config" / "qv" / "settings.cfg",
                                       home.Path() / "state" / "qv" / "Debug.log",
                                       home.Path() / "state" / "qv" / "state.autosave"};
     test::TRecordingMessageSink messages;
     {
-        TApplicationCore core(folders, messages, [](int) {}, {.Clock = &clock});
-        EXPECT_EQ(core.Simulator().ApplicationFolder(), app.Path());
+        TApplicationCore core(folders, messages, [](int) {}, {.Clock = &Clock});
+        EXPECT_EQ(core.Simulator().ApplicationFolder(), App.Path());
         EXPECT_EQ(core.Simulator().AutoSaveFile(), folders.AutoSaveFile);
         core.Simulator().SetMachineIndex(0);
         core.Simulator().SaveAutoState();
     }
     for (const auto& file : {folders.SettingsFile, folders.LogFile, folders.AutoSaveFile})
         EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
-    EXPECT_FALSE(std::filesystem::exists(app.Path() / "Base" / "Debug.log"));
-    EXPECT_FALSE(std::filesystem::exists(app.Path() / "Base" / "Quorvantinumerix.cfg"));
+    EXPECT_FALSE(std::filesystem::exists(App.Path() / "Base" / "Debug.log"));
+    EXPECT_FALSE(std::filesystem::exists(App.Path() / "Base" / "Quorvantinumerix.cfg"));
 }
 
 } // namespace
