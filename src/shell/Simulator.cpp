@@ -6,6 +6,7 @@
 #include "files/StateFilers.h"
 #include "platform/Abort.h"
 #include "platform/FileContents.h"
+#include "platform/InputFile.h"
 #include "platform/Log.h"
 #include "platform/MessageSink.h"
 #include "platform/TextLookup.h"
@@ -28,6 +29,21 @@ int ProgramModel(const TMachineInfoList& Machines, const TStartupFacts& Facts)
     if (Facts.RememberedModel >= 0)
         return Facts.RememberedModel;
     return std::max(Machines.IndexOf("MK-61.cfg", "TMK61Machine"), 0);
+}
+
+// Why the command line's File, which is no regular file, is not opened: missing, or
+// what it is instead.
+std::string NoDocumentReason(const std::filesystem::path& File)
+{
+    std::error_code missing;
+    if (std::filesystem::exists(File, missing)) {
+        try {
+            CheckInputFile(File, TInputKind::Document);
+        } catch (const EInputFileError& error) {
+            return error.what();
+        }
+    }
+    return GetText("SDocumentMissing");
 }
 
 // Reason as a line naming File: the reader's messages name their file already.
@@ -277,7 +293,7 @@ void TSimulator::Start(const std::filesystem::path& CommandLine, const std::func
     };
     TStartupFacts facts = StartupFacts(CommandLine);
     if (!CommandLine.empty() && !facts.DocumentExists)
-        ReportUnopenedDocument(CommandLine, GetText("SDocumentMissing"));
+        ReportUnopenedDocument(CommandLine, NoDocumentReason(CommandLine));
     for (;;) {
         bool shown = false;
         switch (ChooseStartup(facts)) {

@@ -309,6 +309,43 @@ TEST_F(SimulatorTest, DamagedDataFilesAreShownOnceTogether)
     EXPECT_TRUE(logged("Damaged.cfg: "));
 }
 
+// File > Open and the command line refuse what is no regular file at once, naming the
+// file and the reason; the start goes on without it.
+TEST_F(SimulatorTest, HostileFilesAreRefusedByFileOpenAndTheCommandLine)
+{
+    namespace fs = std::filesystem;
+    const fs::path fifo = App.Path() / "Programs" / "fifo.qv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        fs::path File;
+        std::string Reason;
+    } cases[] = {
+        {fifo, "is a FIFO, not a regular file"},
+        {"/dev/zero", "is a device, not a regular file"},
+        {App.Path() / "Programs", "is a folder, not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File.string());
+        const std::string message = c.File.string() + ": " + c.Reason;
+        TSimulator simulator(App.Path(), {.Clock = &Clock});
+        simulator.SetMachineIndex(simulator.Machines().IndexOf("MK61.cfg", ""));
+        try {
+            simulator.Open(c.File, -1);
+            ADD_FAILURE() << "opened";
+        } catch (const std::exception& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+
+        TSimulator started(App.Path(), {.Clock = &Clock});
+        started.RememberedMachine = "MK61.cfg";
+        Messages.Messages.clear();
+        started.Start(c.File, [] {});
+        EXPECT_EQ(started.Document().MachineFile, "MK61.cfg");
+        ASSERT_EQ(Messages.Messages.size(), 1u);
+        EXPECT_NE(Messages.Messages[0].Text.find(message), std::string::npos) << Messages.Messages[0].Text;
+    }
+}
+
 TEST_F(SimulatorTest, TheCatalogueChoiceIsTheUsers)
 {
     TSimulator simulator(App.Path(), {.Clock = &Clock});
