@@ -7,6 +7,7 @@
 #include "files/ListingFilers.h"
 #include "files/SimulatorDocument.h"
 #include "machine/Devices.h"
+#include "platform/InputFile.h"
 #include "program/ListingAssembler.h"
 
 #include <exception>
@@ -36,11 +37,10 @@ int RunAsm(TArguments& Args, TSession& Session, std::ostream& Out)
     if (!ListingImporterClass.IsAvailable(document))
         UsageError("the model " + document.MachineFile + " has no assembler");
     const std::filesystem::path listing = positionals.front();
-    std::error_code ignored;
-    if (std::filesystem::is_directory(listing, ignored))
-        FileError(listing.string() + ": is a folder, not a file");
     try {
         document.LoadFromFile(listing, Importers().IndexOf(ListingImporterClass));
+    } catch (const EInputFileError& error) {
+        FileError(error.what());
     } catch (const std::exception& error) {
         FileError(listing.string() + ": " + error.what());
     }

@@ -8,11 +8,11 @@
 #include "machine/DisplayText.h"
 #include "machine/RunControl.h"
 #include "platform/Abort.h"
+#include "platform/InputFile.h"
 #include "platform/Text.h"
 #include "shell/Languages.h"
 
 #include <algorithm>
-#include <system_error>
 
 namespace qv::cli {
 
@@ -107,12 +107,11 @@ void TSession::CreateMachine(int Index)
 void TSession::Open(const std::filesystem::path& FileName, int LegacyModel)
 {
     CreateMachine(LegacyModel);
-    std::error_code ignored;
-    if (std::filesystem::is_directory(FileName, ignored))
-        FileError(FileName.string() + ": is a folder, not a file");
     try {
         FSimulator.Document().LoadFromFile(FileName, -1);
         FSimulator.UpdateAll();
+    } catch (const EInputFileError& error) {
+        FileError(error.what());
     } catch (const EAbort&) {
         FileError(FileName.string() + ": " + FMessages.TakeHeldError("the file names a model that is not in the catalogue"));
     } catch (const std::exception& error) {

@@ -2,7 +2,7 @@
 
 #include "stream/BinaryStateStream.h"
 #include "machine/MachineRegistry.h"
-#include "platform/FileContents.h"
+#include "platform/InputFile.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/FileScanner.h"
@@ -45,11 +45,18 @@ void TMachineInfoList::ScanFolder(const std::filesystem::path& Folder, std::stri
     scanner.Scan(Folder.string());
 }
 
+void TMachineInfoList::Skipped(const std::string& Reason)
+{
+    Log().Write("Skipped machine file " + Reason);
+    FProblems.push_back(Reason);
+}
+
 void TMachineInfoList::ReadMachineFile(const std::filesystem::path& Folder, const std::filesystem::path& Path)
 {
     std::string bytes;
-    if (!ReadFileContents(Path, bytes)) {
-        Log().Write("Skipped unreadable machine file " + Path.string());
+    std::string error;
+    if (!TryReadInputFile(Path, TInputKind::Configuration, bytes, error)) {
+        Skipped(error);
         return;
     }
     TMachineInfo info;
@@ -59,7 +66,7 @@ void TMachineInfoList::ReadMachineFile(const std::filesystem::path& Folder, cons
         TSimulatorGroupBinaryReader reader(in);
         ReadCatalogueKeys(reader, info);
     } catch (const EReadError& error) {
-        Log().Write("Skipped machine file " + Path.string() + ": " + error.what());
+        Skipped(Path.string() + ": " + error.what());
         return;
     }
     if (!FindMachineClass(info.MachineClass))

@@ -17,7 +17,11 @@ public:
     // Appends an empty entry and returns its index.
     int Add();
     void Delete(int Index);
-    void Clear() { FItems.clear(); }
+    void Clear()
+    {
+        FItems.clear();
+        FProblems.clear();
+    }
     int Count() const { return static_cast<int>(FItems.size()); }
     TMachineInfo& Items(int Index) const { return *FItems.at(static_cast<std::size_t>(Index)); }
 
@@ -33,11 +37,19 @@ public:
     // Appends the entry of one configuration file: MachineFile is Path relative to
     // Folder, the rest comes from the catalogue keys. The entry is dropped when no
     // registered machine class has the name in "Class", and the file is skipped, with a
-    // log line, when it cannot be read or is no configuration stream.
+    // log line and an entry in Problems, when it cannot be read (ReadInputFile) or is no
+    // configuration stream.
     void ReadMachineFile(const std::filesystem::path& Folder, const std::filesystem::path& Path);
 
+    // The files skipped since the list was made or cleared, one line each naming the file
+    // and the reason, for the user to read.
+    const std::vector<std::string>& Problems() const { return FProblems; }
+
 private:
+    void Skipped(const std::string& Reason);
+
     std::vector<std::unique_ptr<TMachineInfo>> FItems;
+    std::vector<std::string> FProblems;
 };
 
 // The configuration file of a catalogue entry: its MachineFile in the folder

@@ -1,5 +1,6 @@
 #include "files/LegacyFilers.h"
 
+#include "files/ListingFilers.h"
 #include "files/SimulatorDocument.h"
 #include "machine/Devices.h"
 #include "machine/ElektronikaMachine.h"
@@ -26,18 +27,41 @@ TMemory* FirstMemory(const TSimulatorDocument& Document)
     return Document.Machine ? Document.Machine->FindDevice<TMemory>() : nullptr;
 }
 
-bool CanReadHMK(std::istream& Stream, const TSimulatorDocument& Document)
-{
-    Stream.seekg(0, std::ios::end);
-    const std::streamoff size = Stream.tellg();
-    return size >= 0 && size <= MaxHMKSize && HasElektronikaMachine(Document);
-}
-
 bool CanReadTXT(std::istream& Stream, const TSimulatorDocument&)
 {
     char start[3] = {};
     Stream.read(start, 3);
     return Stream.gcount() == 3 && std::string_view(start, 3) == "0  ";
+}
+
+// A memory dump is any short file, but a plain text (no control characters besides
+// tabs and line ends: every dump of a real program holds some) that the listing importer
+// reads is a listing, unless it starts as a TXT listing, which short files have always
+// been read as an HMK dump.
+bool IsTextListing(std::istream& Stream, const TSimulatorDocument& Document)
+{
+    const auto rewind = [&Stream] {
+        Stream.clear();
+        Stream.seekg(0);
+    };
+    rewind();
+    const std::string text{std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>()};
+    const bool plain = std::none_of(text.begin(), text.end(), [](char C) {
+        return static_cast<unsigned char>(C) < 0x20 && C != '\t' && C != '\r' && C != '\n';
+    });
+    rewind();
+    const bool listing = plain && ListingImporterClass.CanRead(Stream, Document);
+    rewind();
+    const bool txt = CanReadTXT(Stream, Document);
+    rewind();
+    return listing && !txt;
+}
+
+bool CanReadHMK(std::istream& Stream, const TSimulatorDocument& Document)
+{
+    Stream.seekg(0, std::ios::end);
+    const std::streamoff size = Stream.tellg();
+    return size >= 0 && size <= MaxHMKSize && HasElektronikaMachine(Document) && !IsTextListing(Stream, Document);
 }
 
 class TSimulatorOldHMKImporter final : public TSimulatorImporter {

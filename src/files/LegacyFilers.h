@@ -11,6 +11,9 @@
 
 namespace qv {
 
+// Detection takes any file of at most 105 bytes, except a plain text (no control
+// characters besides tabs and line ends) that the listing importer reads and that does
+// not start as a TXT listing: that is a listing.
 extern const TImporterClass OldHMKImporterClass;
 extern const TExporterClass OldHMKExporterClass;
 // Lines too short to hold a code, and addresses outside the memory, are skipped. A code

@@ -44,10 +44,10 @@ bool IsListing(std::istream& Stream, const TSimulatorDocument& Document)
 {
     if (!HasAssembler(Document))
         return false;
-    char start[4096];
-    Stream.read(start, sizeof start);
-    const std::string_view text(start, static_cast<std::size_t>(Stream.gcount()));
-    if (text.find('\0') != std::string_view::npos)
+    // The whole text, as the importer reads it: the first command may follow any number
+    // of comment lines.
+    const std::string text{std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>()};
+    if (text.find('\0') != std::string::npos)
         return false;
     TUniAssembler assembler;
     assembler.LoadDefinition(DefinitionFile(Document, Document.Config.Assembler));

@@ -15,8 +15,9 @@ namespace qv {
 // Reads a listing into the program memory from step 0 on, the steps after it zero;
 // nothing else of the document changes. A listing that does not assemble throws
 // ESimulatorException naming the line, the column and the text, and loads nothing.
-// Available for the programmable models with an assembler; it reads a text whose first
-// line with words starts with an address or a command (LooksLikeListing).
+// Available for the programmable models with an assembler; it reads a text without NUL
+// bytes whose first line with words, wherever it lies in the file, starts with an
+// address or a command (LooksLikeListing).
 extern const TImporterClass ListingImporterClass;
 // Writes the program up to its last step that is not zero, one command per line, in the
 // letters of the current language (the text of "SListingLetters": "Latin" or Cyrillic).

@@ -8,6 +8,7 @@
 #include "platform/Abort.h"
 #include "platform/Clock.h"
 #include "platform/FileContents.h"
+#include "platform/InputFile.h"
 #include "platform/Log.h"
 #include "platform/MessageSink.h"
 #include "platform/Text.h"
@@ -15,7 +16,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 namespace qv {
@@ -53,10 +53,7 @@ void ConfineToConfigurationFolder(std::string& Name, std::string_view What)
 
 TMachineConfig ReadConfigurationFile(const std::filesystem::path& Path)
 {
-    std::string bytes;
-    if (!ReadFileContents(Path, bytes))
-        throw std::runtime_error("Cannot open file \"" + Path.string() + "\"");
-    std::istringstream in(bytes);
+    std::istringstream in(ReadInputFile(Path, TInputKind::Configuration));
     TSimulatorGroupBinaryReader reader(in);
     TMachineConfig config = ReadMachineConfig(reader);
     ConfineToConfigurationFolder(config.Disassembler, "disassembler definition");
@@ -247,9 +244,7 @@ void TSimulatorDocument::LoadFromFile(const std::filesystem::path& FileName, int
     this->FileName = FileName;
     Untitled = false;
 
-    std::ifstream stream(FileName, std::ios::binary);
-    if (!stream)
-        throw std::runtime_error("Cannot open file \"" + FileName.string() + "\"");
+    std::istringstream stream(ReadInputFile(FileName, TInputKind::Document));
     auto rewind = [&stream] {
         stream.clear();
         stream.seekg(0);

@@ -5,8 +5,10 @@
 #include "stream/TextStateStream.h"
 #include "machine/Devices.h"
 #include "machine/ElektronikaMachine.h"
+#include "platform/InputFile.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace qv {
 
@@ -112,6 +114,12 @@ bool IsTextStateStream(std::istream& Stream)
 bool IsBinaryStateStream(std::istream& Stream)
 {
     return StartsWith(Stream, BinaryStreamHeader) || StartsWith(Stream, OldBinaryStreamHeader);
+}
+
+bool IsStateFile(const std::filesystem::path& Path)
+{
+    std::istringstream stream(ReadInputFile(Path, TInputKind::Document));
+    return IsTextStateStream(stream) || IsBinaryStateStream(stream);
 }
 
 const TImporterClass MainImporterClass{"TSimulatorMainImporter", "SMainImporterFilter", Always, IsStateStream,

@@ -2,6 +2,8 @@
 
 #include "files/Filers.h"
 
+#include <filesystem>
+
 // The formats of the application's own state stream, in its text and binary forms: a
 // whole document, a document poured into the current model, and only the program.
 
@@ -11,6 +13,10 @@ namespace qv {
 // as written) or the binary form (either header). Rewinds before reading.
 bool IsTextStateStream(std::istream& Stream);
 bool IsBinaryStateStream(std::istream& Stream);
+
+// True when the file Path holds a state stream in either form; reads it through
+// ReadInputFile, whose EInputFileError it throws.
+bool IsStateFile(const std::filesystem::path& Path);
 
 // A whole document: properties, the machine the file names and its state.
 extern const TImporterClass MainImporterClass;

@@ -11,6 +11,10 @@ template <typename... TFunctions>
 struct TOverloaded : TFunctions... {
     using TFunctions::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates (clang before 17, which
+// builds the fuzz harnesses).
+template <class... TFunctions>
+TOverloaded(TFunctions...) -> TOverloaded<TFunctions...>;
 
 std::int64_t IntegerOf(const TIntegerMember& Member)
 {

@@ -4,29 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace qv {
-
-bool ReadFileContents(const std::filesystem::path& Path, std::string& Bytes)
-{
-    Bytes.clear();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(Path, error))
-        return false;
-    std::ifstream stream(Path, std::ios::binary);
-    if (!stream)
-        return false;
-    Bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    if (stream.bad()) {
-        Bytes.clear();
-        return false;
-    }
-    return true;
-}
 
 std::vector<std::string> SplitLines(std::string_view Text)
 {

@@ -5,14 +5,11 @@
 #include <string_view>
 #include <vector>
 
-// Whole-file reading and writing for the small files of the shell (settings, language
-// files, INI files), and the splitting of text into lines.
+// Whole-file writing for the files of the shell (settings, documents, the automatic
+// state), the splitting of text into lines and checks of file names. Files are read
+// through ReadInputFile (InputFile.h).
 
 namespace qv {
-
-// Reads the whole regular file into Bytes. Returns false, leaving Bytes empty, when the
-// path is missing, is no regular file or cannot be opened or read.
-bool ReadFileContents(const std::filesystem::path& Path, std::string& Bytes);
 
 // Splits a text into lines at LF. A CR before the LF belongs to the line end, a UTF-8 byte
 // order mark at the start is dropped, and a last line without a line end still counts;

@@ -1,6 +1,7 @@
 #include "platform/QvMemIniFile.h"
 
 #include "platform/FileContents.h"
+#include "platform/InputFile.h"
 #include "platform/NumberText.h"
 #include "platform/Text.h"
 
@@ -42,7 +43,7 @@ std::string_view IniLineValue(std::string_view Line)
 TQvMemIniFile::TQvMemIniFile(std::filesystem::path FileName) : FFileName(std::move(FileName))
 {
     std::string bytes;
-    if (!ReadFileContents(FFileName, bytes))
+    if (!TryReadInputFile(FFileName, TInputKind::Text, bytes, FReadError))
         return;
     for (const std::string& rawLine : SplitLines(bytes)) {
         const std::string line = CleanLine(rawLine);

@@ -19,12 +19,16 @@ struct TIniSection {
 // line "[Name]" starts a section (a repeated name starts another section of that name,
 // and lookups find the first); lines before the first section are ignored; every other
 // line is split at its first "=" into a trimmed key and a trimmed value (a line without
-// "=" has an empty key and the whole line as value). A missing or unreadable file gives
-// an empty INI. Section and key names compare without regard to the case of ASCII
+// "=" has an empty key and the whole line as value). A missing or unreadable file (see
+// ReadInputFile: no regular file, larger than 4 MiB) gives an empty INI and ReadError
+// says why. Section and key names compare without regard to the case of ASCII
 // letters. Nothing is written until UpdateFile; destroying the object does not write.
 class TQvMemIniFile {
 public:
     explicit TQvMemIniFile(std::filesystem::path FileName);
+
+    // Why the file could not be read ("PATH: reason"); empty when it was read.
+    const std::string& ReadError() const { return FReadError; }
 
     // The value of the key in the first section of that name, or Default when either is
     // missing. A value longer than one character enclosed in double quotes or in single
@@ -68,6 +72,7 @@ private:
 
     std::filesystem::path FFileName;
     std::vector<TIniSection> FSections;
+    std::string FReadError;
 };
 
 // The key of an INI line: the trimmed text before its first "=" (empty without "=").

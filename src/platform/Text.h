@@ -23,6 +23,17 @@ constexpr char UpperAscii(char C)
 // sequences included, as it is.
 std::string UpperAscii(std::string_view Text);
 
+// The length in bytes of the UTF-8 character Text starts with: the length of a valid
+// sequence (1 to 4 bytes); 1 for a byte that starts none (a stray continuation byte, a
+// sequence cut short), which counts as a character of its own; 0 for an empty text.
+std::size_t Utf8CharacterLength(std::string_view Text);
+
+// Text as a message quotes it: at most MaxCharacters characters, followed by "…" when
+// Text has more. A byte that starts no valid UTF-8 character and every control character
+// (NUL, line ends and tabs included) show as U+FFFD, the replacement character, so the
+// excerpt is valid UTF-8 on one line that no C string cuts short.
+std::string Excerpt(std::string_view Text, std::size_t MaxCharacters);
+
 // The value 0..15 of a hexadecimal digit "0".."9", "A".."F" or "a".."f"; -1 for any
 // other character.
 constexpr int HexDigitValue(char C)

@@ -1,5 +1,7 @@
 #include "platform/ZipFile.h"
 
+#include "platform/InputFile.h"
+
 #include <unzip.h>
 
 #include <algorithm>
@@ -36,6 +38,12 @@ private:
 
 TZipFile::TZipFile(std::filesystem::path FileName) : FFileName(std::move(FileName))
 {
+    // The library opens the archive by name: a FIFO or device would block it.
+    try {
+        CheckInputFile(FFileName, TInputKind::Picture);
+    } catch (const EInputFileError& error) {
+        throw EZipFileError(error.what());
+    }
     Handle = unzOpen64(FFileName.string().c_str());
     if (!Handle)
         throw EZipFileError("Zip-file " + FFileName.string() + " not found");

@@ -26,7 +26,8 @@ public:
     // the size the archive records.
     static constexpr std::uint64_t MaxEntrySize = 16 * 1024 * 1024;
 
-    // Opens the archive and reads the names of its entries. Throws EZipFileError with
+    // Opens the archive and reads the names of its entries. Throws EZipFileError with the
+    // reason of CheckInputFile for no regular file or one over the picture limit, with
     // "Zip-file %s not found" when the file cannot be opened as an archive, and with
     // "Error in zip-file %s" when its directory cannot be read.
     explicit TZipFile(std::filesystem::path FileName);

@@ -20,27 +20,27 @@ struct TWord {
     int Column = 0;
 };
 
-bool IsContinuation(char C)
-{
-    return (static_cast<unsigned char>(C) & 0xC0) == 0x80;
-}
+// The most characters of a word an error message quotes.
+constexpr std::size_t QuotedCharacters = 40;
 
-// The words of a line before its comment, with their columns in characters.
+// The words of a line before its comment, with their columns in characters (a byte that
+// starts no valid UTF-8 character counts as one).
 std::vector<TWord> LineWords(std::string_view Line)
 {
+    Line = Line.substr(0, Line.find(';'));
     std::vector<TWord> words;
     int column = 0;
     bool inWord = false;
-    for (const char c : Line.substr(0, Line.find(';'))) {
-        if (!IsContinuation(c))
-            ++column;
-        if (c == ' ' || c == '\t' || c == '\r') {
+    for (std::size_t length = 0; !Line.empty(); Line.remove_prefix(length)) {
+        length = Utf8CharacterLength(Line);
+        ++column;
+        if (Line[0] == ' ' || Line[0] == '\t' || Line[0] == '\r') {
             inWord = false;
             continue;
         }
         if (!inWord)
             words.push_back({{}, column});
-        words.back().Text += c;
+        words.back().Text.append(Line.substr(0, length));
         inWord = true;
     }
     return words;
@@ -68,11 +68,16 @@ bool IsCodeWord(std::string_view Word)
     return ListingCodeValue(Word, value);
 }
 
-std::string Replaced(std::string Text, std::string_view From, std::string_view To)
+// Text with every From, left to right, replaced by To; one pass, so linear in the text.
+std::string Replaced(const std::string& Text, std::string_view From, std::string_view To)
 {
-    for (std::size_t at = Text.find(From); at != std::string::npos; at = Text.find(From, at + To.size()))
-        Text.replace(at, From.size(), To);
-    return Text;
+    std::string replaced;
+    std::size_t start = 0;
+    for (std::size_t at = Text.find(From); at != std::string::npos; at = Text.find(From, start)) {
+        replaced.append(Text, start, at - start).append(To);
+        start = at + From.size();
+    }
+    return replaced.append(Text, start);
 }
 
 // The names books write for the keys' symbols and functions, in the assembler's names.
@@ -85,7 +90,7 @@ std::string NamedSymbols(std::string_view Text)
     }};
     std::string text = UpperAscii(Text);
     for (const auto& [symbol, name] : Symbols)
-        text = Replaced(std::move(text), symbol, name);
+        text = Replaced(text, symbol, name);
     return text;
 }
 
@@ -117,34 +122,33 @@ public:
     {
     }
 
-    // Reads a line; NextAddress is the address the next line with words starts with, or
-    // -1.
-    void ReadLine(std::string_view Line, int LineNumber, int NextAddress)
+    // Reads the words of a line; NextAddress is the address the next line with words
+    // starts with, or -1.
+    void ReadLine(const std::vector<TWord>& Words, int LineNumber, int NextAddress)
     {
         FLine = LineNumber;
         FNextAddress = NextAddress;
-        const std::vector<TWord> words = LineWords(Line);
         std::size_t i = 0;
-        FAddressed = !words.empty() && AddressWord(words[0].Text) >= 0;
+        FAddressed = !Words.empty() && AddressWord(Words[0].Text) >= 0;
         if (FAddressed) {
-            const int address = AddressWord(words[0].Text);
+            const int address = AddressWord(Words[0].Text);
             const int expected = FAssembler.StepAddress(NextStep());
             if (address != expected)
-                Fail(words[0], "the address does not match step " + std::to_string(expected));
+                Fail(Words[0], "the address does not match step " + std::to_string(expected));
             ++i;
         }
-        while (i < words.size()) {
+        while (i < Words.size()) {
             if (FTargetPending) {
-                Target(words[i]);
+                Target(Words[i]);
                 ++i;
             } else {
-                i = Command(words, i);
+                i = Command(Words, i);
             }
-            if (i < words.size() && FCodeWord && IsCodeWord(words[i].Text)) {
+            if (i < Words.size() && FCodeWord && IsCodeWord(Words[i].Text)) {
                 int value = 0;
-                ListingCodeValue(words[i].Text, value);
+                ListingCodeValue(Words[i].Text, value);
                 if (value != *FCodeWord)
-                    Fail(words[i], "the code does not match the command (" + ListingCodeText(*FCodeWord) + ")");
+                    Fail(Words[i], "the code does not match the command (" + ListingCodeText(*FCodeWord) + ")");
                 ++i;
             }
             FCodeWord.reset();
@@ -269,8 +273,8 @@ private:
 std::string Padded(std::string Text, std::size_t Width)
 {
     std::size_t length = 0;
-    for (const char c : Text)
-        length += IsContinuation(c) ? 0 : 1;
+    for (std::string_view rest = Text; !rest.empty(); rest.remove_prefix(Utf8CharacterLength(rest)))
+        ++length;
     if (length < Width)
         Text.append(Width - length, ' ');
     return Text;
@@ -289,10 +293,11 @@ std::string LatinMnemonic(TAssembler& Assembler, const std::string& Text, std::u
 
 } // namespace
 
-EListingError::EListingError(int Line, int Column, std::string Text, const std::string& Reason)
+EListingError::EListingError(int Line, int Column, std::string_view Text, const std::string& Reason)
     : std::runtime_error("line " + std::to_string(Line) + ", column " + std::to_string(Column) +
-                         (Text.empty() ? std::string() : ", \"" + Text + "\"") + ": " + Reason),
-      Line(Line), Column(Column), Text(std::move(Text))
+                         (Text.empty() ? std::string() : ", \"" + Excerpt(Text, QuotedCharacters) + "\"") + ": " +
+                         Reason),
+      Line(Line), Column(Column), Text(Excerpt(Text, QuotedCharacters))
 {
 }
 
@@ -301,21 +306,25 @@ TProgramBytes AssembleListing(TAssembler& Assembler, std::string_view Listing, i
     TListingReader reader(Assembler, First, Capacity);
     if (Listing.starts_with("\xEF\xBB\xBF"))
         Listing.remove_prefix(3);
-    std::vector<std::string_view> lines;
+    // A line is read once the next line with words is found, whose address it may need;
+    // lines without words are passed over. Only those two lines are held at a time.
+    std::vector<TWord> held;
+    int heldLine = 0;
+    int lineNumber = 0;
     for (std::size_t start = 0; start <= Listing.size();) {
         const std::size_t end = std::min(Listing.find('\n', start), Listing.size());
-        lines.push_back(Listing.substr(start, end - start));
+        ++lineNumber;
+        std::vector<TWord> words = LineWords(Listing.substr(start, end - start));
         start = end + 1;
+        if (words.empty())
+            continue;
+        if (!held.empty())
+            reader.ReadLine(held, heldLine, AddressWord(words[0].Text));
+        held = std::move(words);
+        heldLine = lineNumber;
     }
-    int nextAddress = -1;
-    std::vector<int> nextAddresses(lines.size(), -1);
-    for (std::size_t i = lines.size(); i-- > 0;) {
-        nextAddresses[i] = nextAddress;
-        if (const std::vector<TWord> words = LineWords(lines[i]); !words.empty())
-            nextAddress = AddressWord(words[0].Text);
-    }
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        reader.ReadLine(lines[i], static_cast<int>(i) + 1, nextAddresses[i]);
+    if (!held.empty())
+        reader.ReadLine(held, heldLine, -1);
     reader.Finish();
     return std::move(reader.Steps);
 }

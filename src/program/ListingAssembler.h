@@ -39,11 +39,13 @@
 
 namespace qv {
 
-// A listing that does not assemble: the line and column (counted from 1, in characters)
-// and the text where it fails. what() names all three.
+// A listing that does not assemble: the line and column (counted from 1, in characters;
+// a byte that starts no valid UTF-8 character counts as one) and the text where it
+// fails. Text and what() quote it as Excerpt does, up to 40 characters, so a message
+// stays short, on one line and valid UTF-8 whatever the listing holds.
 class EListingError : public std::runtime_error {
 public:
-    EListingError(int Line, int Column, std::string Text, const std::string& Reason);
+    EListingError(int Line, int Column, std::string_view Text, const std::string& Reason);
 
     int Line;
     int Column;

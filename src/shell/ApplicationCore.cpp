@@ -4,12 +4,27 @@
 #include "models/ModelClasses.h"
 #include "program/AssemblerClasses.h"
 
+#include <algorithm>
 #include <exception>
 #include <system_error>
 
 namespace qv {
 
 namespace {
+
+// The ranges the appearance settings are clamped into when read: the menus offer fonts of
+// 10 to 14 points and zooms of 1 to 1.4, so a stored value outside these wide ranges
+// was written by hand or damaged, and would make the windows unreadable.
+constexpr int MinFontSize = 6;
+constexpr int MaxFontSize = 36;
+constexpr int MaxScale = 1000;
+
+void ReadAppearance(TConfigFile& Settings, TQvApp& App)
+{
+    App.ScaleD = std::clamp(Settings.ReadInteger("ScaleD", 100), 1, MaxScale);
+    App.ScaleM = std::clamp(Settings.ReadInteger("ScaleM", 100), std::max(App.ScaleD / 2, 1), 2 * App.ScaleD);
+    App.SetFontSize(std::clamp(Settings.ReadInteger("FontSize", 10), MinFontSize, MaxFontSize));
+}
 
 // The machine and assembler classes are registered once for the life of the process.
 void RegisterClassesOnce()
@@ -47,9 +62,7 @@ TApplicationCore::TApplicationCore(const TApplicationFolders& Folders, IMessageS
     RegisterClassesOnce();
     FSettings = std::make_unique<TConfigFile>(Folders.SettingsFile, *FLog, Messages);
     SetSettings(FSettings.get());
-    FApp->ScaleM = FSettings->ReadInteger("ScaleM", 100);
-    FApp->ScaleD = FSettings->ReadInteger("ScaleD", 100);
-    FApp->SetFontSize(FSettings->ReadInteger("FontSize", 10));
+    ReadAppearance(*FSettings, *FApp);
     FSimulator = std::make_unique<TSimulator>(Folders.Data, FContext);
     FSimulator->SetAutoSaveFile(Folders.AutoSaveFile);
 }

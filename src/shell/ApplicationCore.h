@@ -18,7 +18,8 @@ namespace qv {
 // The start and end of the application that the desktop program and the command-line
 // runner share. Construction, in this order: the log, the application base object, the
 // machine and assembler classes, the settings store with
-// "ScaleM", "ScaleD" and "FontSize" applied to the application base, then the
+// "ScaleM", "ScaleD" and "FontSize" applied to the application base (clamped: ScaleD into
+// 1..1000, ScaleM into ScaleD / 2 .. 2 ScaleD, FontSize into 6..36 points), then the
 // application object (languages and catalogue). Destruction undoes it in reverse order,
 // writing "ScaleM", "ScaleD" and "FontSize" back before the settings store is saved, and
 // the log writes its closing line last. While it exists its log, application base and

@@ -67,10 +67,11 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments)
 std::string CommandLineHelp()
 {
     return "Usage: quorvantinumerix [OPTION]... [DOCUMENT]\n"
-           "Simulates Elektronika calculators. Opens DOCUMENT (a .qv document, an HMK or TXT\n"
-           "program) at start; without one, the state the last session left, else the last\n"
-           "model, else the model picked from the catalogue. A DOCUMENT that cannot be\n"
-           "opened is reported in a message, and the start goes on without it.\n"
+           "Simulates Elektronika calculators. Opens DOCUMENT (a .qv document; an HMK or TXT\n"
+           "program or a listing, which go into the last model, else the MK-61) at start;\n"
+           "without one, the state the last session left, else the last model, else the\n"
+           "model picked from the catalogue. A DOCUMENT that cannot be opened is reported in\n"
+           "a message, and the start goes on without it.\n"
            "\n"
            "Installed, the program keeps its settings in $XDG_CONFIG_HOME/quorvantinumerix\n"
            "and its log and last state in $XDG_STATE_HOME/quorvantinumerix; run from its\n"

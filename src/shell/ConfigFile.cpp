@@ -1,6 +1,7 @@
 #include "shell/ConfigFile.h"
 
 #include "platform/FileContents.h"
+#include "platform/InputFile.h"
 #include "platform/Text.h"
 
 #include <cfloat>
@@ -96,12 +97,13 @@ void TConfigFile::Load()
     const std::string name = FFileName.filename().string();
     std::string bytes;
     for (;;) {
-        std::error_code error;
-        if (!std::filesystem::exists(FFileName, error))
+        std::error_code missing;
+        if (!std::filesystem::exists(FFileName, missing))
             return;
-        if (ReadFileContents(FFileName, bytes))
+        std::string error;
+        if (TryReadInputFile(FFileName, TInputKind::Text, bytes, error))
             break;
-        Log.Write("Settings " + FFileName.string() + " cannot be read");
+        Log.Write("Settings cannot be read: " + error);
         if (!Messages.AskRetryCancel("Error", "Cannot read data from the configuration file " + name +
                                                   ". Maybe it's already in use.")) {
             Log.Write("Settings start with defaults");

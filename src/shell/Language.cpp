@@ -2,6 +2,7 @@
 
 #include "platform/Charsets.h"
 #include "platform/FileContents.h"
+#include "platform/InputFile.h"
 #include "platform/NumberText.h"
 #include "platform/Text.h"
 #include "platform/QvMemIniFile.h"
@@ -31,6 +32,11 @@ TLanguage::TLanguage(const std::filesystem::path& FilePath, ILog& Log)
     : Path(FilePath.parent_path()), FileName(FilePath.filename().string())
 {
     const TQvMemIniFile ini(FilePath);
+    const std::vector<std::string> sections = ini.ReadSections();
+    if (!ini.ReadError().empty())
+        Problem = ini.ReadError();
+    else if (std::none_of(sections.begin(), sections.end(), [](const std::string& Section) { return SameName(Section, "STRINGS"); }))
+        Problem = FilePath.string() + ": holds no texts (no [STRINGS] line)";
     Name = ini.ReadString("COMMON", "NAME", "");
     Charset = CharsetFromIdent(ini.ReadString("COMMON", "CHARSET", "DEFAULT_CHARSET"));
     Help = ini.ReadString("COMMON", "HELP", "");
@@ -54,7 +60,8 @@ TLanguage::TLanguage(const std::filesystem::path& FilePath, ILog& Log)
 void TLanguage::LoadStrings(TBiStringList& Strings) const
 {
     std::string bytes;
-    if (!ReadFileContents(Path / FileName, bytes))
+    std::string error;
+    if (!TryReadInputFile(Path / FileName, TInputKind::Text, bytes, error))
         return;
     const std::vector<std::string> lines = SplitLines(bytes);
     auto line = std::find_if(lines.begin(), lines.end(),

@@ -23,7 +23,9 @@ class TLanguage {
 public:
     // Reads the [COMMON] values of the file. The file names FLAG, TIPS, TRICKS, HISTORY
     // and THANKS name files inside their folders: a name that is absolute or climbs out
-    // through ".." is refused, left empty (as if missing) and logged to Log.
+    // through ".." is refused, left empty (as if missing) and logged to Log. A file that
+    // cannot be read (ReadInputFile) or has no "[STRINGS]" line is damaged: Problem then
+    // names it and says why.
     TLanguage(const std::filesystem::path& FilePath, ILog& Log);
 
     // Appends the entries after the line "[STRINGS]" (compared in upper case, not
@@ -46,6 +48,8 @@ public:
     std::string Thanks;
     std::int32_t Locale = 9;
     std::int32_t Index = 255;
+    // Why the file is damaged ("PATH: reason"); empty for a usable language.
+    std::string Problem;
 };
 
 // The Windows character-set number of an identifier such as "RUSSIAN_CHARSET" (ASCII

@@ -26,6 +26,15 @@ void TLanguageManager::LoadLanguages(const std::filesystem::path& Folder, std::s
         Languages.push_back(std::make_unique<TLanguage>(Path, Log));
     };
     scanner.Scan(Folder.string());
+    FProblems.clear();
+    for (const auto& language : Languages)
+        if (!language->Problem.empty()) {
+            Log.Write("Damaged language file " + language->Problem);
+            FProblems.push_back(language->Problem);
+        }
+    const auto damaged = [](const auto& Language) { return !Language->Problem.empty(); };
+    if (!std::all_of(Languages.begin(), Languages.end(), damaged))
+        std::erase_if(Languages, damaged);
     std::stable_sort(Languages.begin(), Languages.end(),
                      [](const auto& A, const auto& B) { return A->Index < B->Index; });
 

@@ -43,7 +43,14 @@ public:
     // Index (stable) and loads the texts of the first language named "ENGLISH" (any case)
     // as the default texts. Without such a language the default index is 0 and there are
     // no default texts. Chooses no current language; an empty folder gives an empty list.
+    // A damaged language file (TLanguage::Problem) is logged and listed in Problems, and
+    // left out of the list unless every file is damaged: so a damaged English file gives
+    // way to the other languages, and with no usable file the keys show as their texts.
     void LoadLanguages(const std::filesystem::path& Folder, std::string_view Mask);
+
+    // The damaged language files the last LoadLanguages met, one line each naming the
+    // file and the reason.
+    const std::vector<std::string>& Problems() const { return FProblems; }
 
     // Makes a language current: -1 means LocaleIndex(); other indexes are clamped into
     // the list. Nothing happens for the current index or an empty list. Otherwise the
@@ -96,6 +103,7 @@ private:
     TBiStringList FDefaultStrings;
     TBiStringList FCurrentStrings;
     TMultipleNotify<TLanguageManager> Notifier;
+    std::vector<std::string> FProblems;
 };
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #include "shell/ShellIntegration.h"
 
 #include "platform/FileContents.h"
+#include "platform/InputFile.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -156,12 +157,13 @@ void WriteWhole(const std::filesystem::path& Path, const std::string& Text, bool
         throw std::runtime_error(Path.string() + ": " + denied.message());
 }
 
+// The text of one of the desktop's files; empty when it cannot be read.
 std::string ReadText(const std::filesystem::path& Path)
 {
-    std::ifstream in(Path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    std::string error;
+    TryReadInputFile(Path, TInputKind::Text, text, error);
+    return text;
 }
 
 // True when the desktop entry text has the key with a list value holding Item.

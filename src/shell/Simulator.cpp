@@ -4,8 +4,10 @@
 #include "machine/ElektronikaMachine.h"
 #include "models/MK61Machine.h"
 #include "files/Filers.h"
+#include "files/StateFilers.h"
 #include "platform/Abort.h"
 #include "platform/FileContents.h"
+#include "platform/InputFile.h"
 #include "platform/Log.h"
 #include "platform/MessageSink.h"
 #include "platform/TextLookup.h"
@@ -36,6 +38,36 @@ void LoadMachineState(TMachine& Machine, const std::string& State)
     std::istringstream in(State);
     TSimulatorGroupBinaryReader reader(in);
     Machine.LoadState(reader);
+}
+
+// The model a program file named on the command line goes into, as File > Open pours it
+// into the current one: the remembered model, else the runner's MK-61, else the first.
+int ProgramModel(const TMachineInfoList& Machines, const TStartupFacts& Facts)
+{
+    if (Facts.RememberedModel >= 0)
+        return Facts.RememberedModel;
+    return std::max(Machines.IndexOf("MK-61.cfg", "TMK61Machine"), 0);
+}
+
+// Why the command line's File, which is no regular file, is not opened: missing, or
+// what it is instead.
+std::string NoDocumentReason(const std::filesystem::path& File)
+{
+    std::error_code missing;
+    if (std::filesystem::exists(File, missing)) {
+        try {
+            CheckInputFile(File, TInputKind::Document);
+        } catch (const EInputFileError& error) {
+            return error.what();
+        }
+    }
+    return GetText("SDocumentMissing");
+}
+
+// Reason as a line naming File: the reader's messages name their file already.
+std::string NamedReason(const std::filesystem::path& File, const std::string& Reason)
+{
+    return Reason.starts_with(File.string()) ? Reason : File.string() + ": " + Reason;
 }
 
 } // namespace
@@ -373,15 +405,23 @@ TStartupFacts TSimulator::StartupFacts(const std::filesystem::path& CommandLine)
 void TSimulator::Start(const std::filesystem::path& CommandLine, const std::function<void()>& AskCatalogue)
 {
     TLogStep step("TSimulator.Start");
+    std::vector<std::string> problems = LanguageManager() ? LanguageManager()->Problems() : std::vector<std::string>();
+    problems.insert(problems.end(), FMachines.Problems().begin(), FMachines.Problems().end());
+    const auto reportProblems = [&] {
+        ReportDataProblems(problems);
+        problems.clear();
+    };
     TStartupFacts facts = StartupFacts(CommandLine);
     if (!CommandLine.empty() && !facts.DocumentExists)
-        ReportUnopenedDocument(CommandLine, GetText("SDocumentMissing"));
+        ReportUnopenedDocument(CommandLine, NoDocumentReason(CommandLine));
     for (;;) {
         bool shown = false;
         switch (ChooseStartup(facts)) {
         case TStartupKind::Document:
             facts.DocumentTried = true;
             try {
+                if (!Machine() && !IsStateFile(CommandLine))
+                    SetMachineIndex(ProgramModel(FMachines, facts));
                 Open(CommandLine, -1);
                 shown = Machine() != nullptr;
             } catch (const std::exception& error) {
@@ -400,23 +440,39 @@ void TSimulator::Start(const std::filesystem::path& CommandLine, const std::func
                 // Work that only the automatic state holds is saved nowhere else.
                 FCleanState.clear();
                 shown = Machine() != nullptr;
-            } catch (const std::exception&) {
+            } catch (const std::exception& error) {
                 facts.AutoSaveUnreadable = true;
+                problems.push_back(NamedReason(AutoSaveFile(), error.what()));
+                Log().Write("The automatic state cannot be read: " + problems.back());
             }
             break;
         case TStartupKind::Model:
+            reportProblems();
             SetMachineIndex(facts.RememberedModel);
             return;
         case TStartupKind::Catalogue:
+            reportProblems();
             if (AskCatalogue)
                 AskCatalogue();
             if ((MachineIndex == -1 || !Machine()) && !FEnding)
                 SetMachineIndex(0);
             return;
         }
-        if (shown)
+        if (shown) {
+            reportProblems();
             return;
+        }
     }
+}
+
+void TSimulator::ReportDataProblems(const std::vector<std::string>& Problems) const
+{
+    if (Problems.empty())
+        return;
+    std::string text = GetText("SDataFilesUnusable") + "\n";
+    for (const std::string& problem : Problems)
+        text += "\n" + problem;
+    MessageSink().ShowError(GetText("SError"), text);
 }
 
 void TSimulator::ReportUnopenedDocument(const std::filesystem::path& FileName, std::string_view Reason) const

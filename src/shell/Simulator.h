@@ -133,9 +133,13 @@ public:
     // document (as Open) or the automatic state, or selects the remembered model; an
     // open that throws or shows no machine is passed over. A document named on the command
     // line that is missing or cannot be read is reported first, with "SCannotOpenDocument",
-    // the file and the reason, through the message sink. For the catalogue it calls
-    // AskCatalogue, which selects a model or none; with none the first model of the
-    // catalogue is selected, unless the program is Ending.
+    // the file and the reason, through the message sink. A command line's file that is no
+    // state stream (a program: HMK, TXT, listing) goes into the remembered model, else the
+    // MK-61. For the catalogue it calls AskCatalogue, which selects a model or none; with
+    // none the first model of the catalogue is selected, unless the program is Ending.
+    // The damaged files of the data folders (languages, configurations) and an automatic
+    // state that cannot be read are shown once, in one message ("SDataFilesUnusable" and a
+    // line per file), before the catalogue is asked or once the first machine shows.
     void Start(const std::filesystem::path& CommandLine, const std::function<void()>& AskCatalogue);
 
     // IDocumentHost
@@ -236,6 +240,8 @@ private:
     std::string AutoStateFingerprint() const;
     // Tells the user that the command line's document was not opened, and why.
     void ReportUnopenedDocument(const std::filesystem::path& FileName, std::string_view Reason) const;
+    // Shows the problems in one message; nothing when there are none.
+    void ReportDataProblems(const std::vector<std::string>& Problems) const;
 
     TMachineContext FMachineContext;
     bool FMakeBackupCopy = true;

@@ -16,6 +16,10 @@ template <class... TVisitors>
 struct TOverloaded : TVisitors... {
     using TVisitors::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates (clang before 17, which
+// builds the fuzz harnesses).
+template <class... TVisitors>
+TOverloaded(TVisitors...) -> TOverloaded<TVisitors...>;
 
 // The kind a setting of this C++ type is stored as.
 template <class T>

@@ -2,9 +2,10 @@
 
 #include "files/StateFilers.h"
 #include "platform/FileScanner.h"
+#include "platform/InputFile.h"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 
 namespace qv {
 
@@ -93,12 +94,8 @@ void ReadFileInfo(TFileInfo& Info, IDocumentHost& Host)
     Info.Read = true;
     TSimulatorDocument document(Host);
     try {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(Info.FullPath, error)) {
-            std::ifstream stream(Info.FullPath, std::ios::binary);
-            if (stream)
-                ReadPropertiesInto(stream, document);
-        }
+        std::istringstream stream(ReadInputFile(Info.FullPath, TInputKind::Document));
+        ReadPropertiesInto(stream, document);
     } catch (...) {
         // A damaged file keeps what was read before the damage; the other rows go on.
     }

@@ -1,6 +1,7 @@
 #include "windows/TipsAndTricks.h"
 
 #include "platform/FileContents.h"
+#include "platform/InputFile.h"
 #include "platform/ZipFile.h"
 #include "shell/Language.h"
 #include "shell/Languages.h"
@@ -36,7 +37,8 @@ const TLanguage* TextsLanguage()
 std::vector<std::string> ReadTips(const std::filesystem::path& FileName)
 {
     std::string bytes;
-    if (!ReadFileContents(FileName, bytes))
+    std::string error;
+    if (!TryReadInputFile(FileName, TInputKind::Text, bytes, error))
         return {};
     return SplitLines(bytes);
 }

@@ -132,6 +132,54 @@ TEST_F(ListingFilersTest, DetectedByItsFirstWords)
     EXPECT_EQ(Machine().ProgramMemory.GetByte(4), 0x50);
 }
 
+// Detection reads the whole file: the first command may follow any number of comment
+// lines, and a short listing is a listing, not a memory dump; a short TXT listing stays
+// the HMK dump it has always been read as.
+TEST_F(ListingFilersTest, DetectionReadsWhatItNeeds)
+{
+    SelectModel("MK-61.cfg");
+    std::string commented;
+    for (int i = 0; i < 10000; ++i)
+        commented += "; a line of the program's description\n";
+    const struct {
+        const char* Why;
+        std::string Text;
+        std::uint8_t Step3;
+    } cases[] = {
+        {"after 10,000 comment lines", commented + "2 В↑ 3 + С/П\n", 0x10},
+        {"in 13 bytes", "2 В↑ 3 + С/П", 0x10},
+        {"a TXT listing of at most 105 bytes", "0  02\n1  0E\n2  03\n3  10\n4  50\n", '0'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        const fs::path file = Files.Path() / "detected.lst";
+        test::WriteFile(file, c.Text);
+        Simulator->Open(file, -1);
+        EXPECT_EQ(Machine().ProgramMemory.GetByte(3), c.Step3);
+    }
+}
+
+// A program file named on the desktop program's command line opens as in File > Open and
+// qv run: into the MK-61 when no model is remembered.
+TEST_F(ListingFilersTest, TheCommandLineOpensProgramsAsFileOpenDoes)
+{
+    const fs::path listing = Files.Path() / "sum.lst";
+    test::WriteFile(listing, "00. 2\n01. В↑\n02. 3\n03. +\n04. С/П\n");
+    const fs::path hmk = Files.Path() / "sum.hmk";
+    test::WriteFile(hmk, std::string("\x02\x0E\x03\x10\x50", 5));
+    for (const fs::path& file : {listing, hmk}) {
+        SCOPED_TRACE(file.filename().string());
+        Simulator = std::make_unique<TSimulator>(Dist, TMachineContext{.Clock = &Clock});
+        bool asked = false;
+        Simulator->Start(file, [&] { asked = true; });
+        ASSERT_NE(Simulator->Machine(), nullptr);
+        EXPECT_FALSE(asked);
+        EXPECT_EQ(Simulator->Document().MachineFile, "MK-61.cfg");
+        EXPECT_EQ(Machine().ProgramMemory.GetByte(3), 0x10);
+        EXPECT_EQ(Simulator->Document().FileName, file);
+    }
+}
+
 TEST_F(ListingFilersTest, OfferedForTheModelsWithAnAssembler)
 {
     for (const char* model : {"B3-34.cfg", "MK-61.cfg", "MK-52.cfg", "MK-54.cfg", "MK-56.cfg", "B3-21.cfg"}) {

@@ -1,5 +1,6 @@
 #include "platform/FileContents.h"
 
+#include "support/FileReading.h"
 #include "support/FileWriting.h"
 #include "support/TempFolder.h"
 
@@ -50,9 +51,6 @@ TEST(FileContents, ReplacingLeavesOnlyTheWholeNewFile)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
 
     EXPECT_FALSE(ReplaceFileContents(folder.Path() / "Missing" / "x.cfg", "x", error));
-    EXPECT_FALSE(ReadFileContents(folder.Path() / "Missing" / "x.cfg", bytes));
-    EXPECT_FALSE(ReadFileContents(blocked, bytes));
-    EXPECT_TRUE(bytes.empty());
 }
 
 } // namespace

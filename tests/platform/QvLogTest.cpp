@@ -1,6 +1,7 @@
 #include "platform/QvLog.h"
 
 #include "platform/FileContents.h"
+#include "support/FileReading.h"
 #include "support/ManualClock.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TempFolder.h"

@@ -41,3 +41,41 @@ TEST(TextTest, HexDigitsBothWays)
 
 } // namespace
 } // namespace qv
+
+namespace qv {
+namespace {
+
+// A quote in a message: short, on one line, valid UTF-8 whatever the text was.
+TEST(TextTest, ExcerptsAreShortPrintableUtf8)
+{
+    const std::string replacement = "\xEF\xBF\xBD";
+    const struct {
+        std::string Text;
+        std::size_t Max;
+        std::string Excerpt;
+    } cases[] = {
+        {"БП 03", 10, "БП 03"},
+        {"↑↑↑↑↑", 3, "↑↑↑…"},
+        {"abc", 3, "abc"},
+        {std::string("a\0b\nc", 5), 10, "a" + replacement + "b" + replacement + "c"},
+        {"\x80П", 10, replacement + "П"},             // a stray continuation byte
+        {"\xD0", 10, replacement},                      // a sequence cut short
+        {"x\xE2\x86", 10, "x" + replacement + replacement},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Excerpt(c.Text, c.Max), c.Excerpt) << c.Text;
+}
+
+TEST(TextTest, CharacterLengthsOfUtf8)
+{
+    EXPECT_EQ(Utf8CharacterLength(""), 0u);
+    EXPECT_EQ(Utf8CharacterLength("a"), 1u);
+    EXPECT_EQ(Utf8CharacterLength("П2"), 2u);
+    EXPECT_EQ(Utf8CharacterLength("↑"), 3u);
+    EXPECT_EQ(Utf8CharacterLength("\xF0\x9F\x98\x80"), 4u);
+    EXPECT_EQ(Utf8CharacterLength("\x80\x80"), 1u);
+    EXPECT_EQ(Utf8CharacterLength("\xE2\x86"), 1u);
+}
+
+} // namespace
+} // namespace qv

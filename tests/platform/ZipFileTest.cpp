@@ -1,6 +1,6 @@
 #include "platform/ZipFile.h"
 
-#include "platform/FileContents.h"
+#include "support/FileReading.h"
 #include "support/FileWriting.h"
 #include "support/TempFolder.h"
 #include "support/ZipWriting.h"
@@ -86,13 +86,13 @@ TEST_F(ZipFileTest, NamesComeInArchiveOrderAndEntriesWhole)
 TEST_F(ZipFileTest, AnArchiveThatCannotBeOpenedIsNotFound)
 {
     const auto missing = File("missing.zip");
-    EXPECT_EQ(ErrorOf([&] { TZipFile zip(missing); }), "Zip-file " + missing.string() + " not found");
+    EXPECT_EQ(ErrorOf([&] { TZipFile zip(missing); }), missing.string() + ": No such file or directory");
 
     const auto text = File("text.zip");
     test::WriteFile(text, "This is a text, not an archive.");
     EXPECT_EQ(ErrorOf([&] { TZipFile zip(text); }), "Zip-file " + text.string() + " not found");
 
-    EXPECT_EQ(ErrorOf([&] { TZipFile zip(Folder.Path()); }), "Zip-file " + Folder.Path().string() + " not found");
+    EXPECT_EQ(ErrorOf([&] { TZipFile zip(Folder.Path()); }), Folder.Path().string() + ": is a folder, not a regular file");
 }
 
 TEST_F(ZipFileTest, AMissingEntryIsAnError)

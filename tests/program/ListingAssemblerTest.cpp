@@ -118,6 +118,38 @@ INSTANTIATE_TEST_SUITE_P(
         TErrorCase{TModel::B321, "00 БП 29", 1, 7, "29"},                     // no column 9
         TErrorCase{TModel::B321, "05 С/П\n", 1, 1, "05"}));                   // the first step is 00
 
+// However long or strange the word, the message quotes at most 40 characters of it, on
+// one line, and counts columns in characters from 1.
+TEST(ListingAssembler, ErrorsQuoteAShortPrintableExcerpt)
+{
+    std::string longWord;
+    for (int i = 0; i < 100000; ++i)
+        longWord += "↑×";
+    const std::string replacement = "\xEF\xBF\xBD";
+    const struct {
+        std::string Listing;
+        int Column;
+        std::string Text;
+    } cases[] = {
+        {"00 " + longWord, 4, "↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×…"},
+        {std::string("00 Ж\0Ж 1", 10), 4, "Ж" + replacement + "Ж"},
+        {"00 \x80Ж", 4, replacement + "Ж"},
+        {"\x80\x80\x80 Ж", 1, replacement + replacement + replacement},
+    };
+    TAssemblerB334 assembler;
+    for (const auto& c : cases) {
+        try {
+            AssembleListing(assembler, c.Listing, 0, 98);
+            FAIL() << c.Text;
+        } catch (const EListingError& error) {
+            EXPECT_EQ(error.Column, c.Column) << c.Text;
+            EXPECT_EQ(error.Text, c.Text);
+            EXPECT_EQ(std::string(error.what()),
+                      "line 1, column " + std::to_string(c.Column) + ", \"" + c.Text + "\": no command");
+        }
+    }
+}
+
 TEST(ListingAssembler, ATooLongListingNamesTheFirstStepThatDoesNotFit)
 {
     TAssemblerB334 b334;

@@ -6,6 +6,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -403,7 +404,7 @@ TEST_F(QvRunnerTest, ErrorsExitWithTheirCodeAndNothingOnStandardOutput)
         {{"convert", Sample(GcdSample), "x.qv", "--to", "pdf"}, 2, "unknown form \"pdf\""},
         {{"bench", "--seconds", "soon"}, 2, "--seconds must be a number"},
         {{"bench", "mk61-nothing"}, 2, "unknown bench program \"mk61-nothing\""},
-        {{"run", "/no/such/file.qv"}, 1, "/no/such/file.qv: Cannot open file"},
+        {{"run", "/no/such/file.qv"}, 1, "/no/such/file.qv: No such file or directory"},
         {{"list", garbage}, 1, "garbage.qv: "},
         {{"convert", Sample(GcdSample), "/no/such/folder/x.qv", "--to", "text"}, 1, "/no/such/folder/x.qv: "},
         // A program that never stops: БП 00.
@@ -421,6 +422,55 @@ TEST_F(QvRunnerTest, ErrorsExitWithTheirCodeAndNothingOnStandardOutput)
         EXPECT_NE(result.Err.find(c.Message), std::string::npos) << what << "\n" << result.Err;
     }
     EXPECT_FALSE(fs::exists(App->Path() / "x.qv"));
+}
+
+// Hostile files: whatever is named, the runner ends at once (a hang would meet the
+// timeout's exit code 124) with exit code 1 and one line naming the file and the reason;
+// long and strange listings are read, or refused with a short quote.
+TEST_F(QvRunnerTest, HostileFilesAreRefusedAtOnceInOneLine)
+{
+    const std::string fifo = Scratch("fifo.qv");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = Scratch("large.qv");
+    test::WriteFile(large, "group Document\r\n");
+    fs::resize_file(large, 17 * 1024 * 1024);
+    std::string word = "00 ";
+    while (word.size() < 1024 * 1024)
+        word += "↑×";
+    const std::string longWord = Scratch("word.lst");
+    test::WriteFile(longWord, word);
+    const std::string withNul = Scratch("nul.lst");
+    test::WriteFile(withNul, std::string("00 Ж\0Ж\n", 10));
+    const std::string stray = Scratch("stray.lst");
+    test::WriteFile(stray, "00 2\n01 \x80Ж\n");
+    const struct {
+        std::vector<std::string> Arguments;
+        std::string Message;
+    } cases[] = {
+        {{"asm", fifo}, fifo + ": is a FIFO, not a regular file"},
+        {{"run", fifo}, fifo + ": is a FIFO, not a regular file"},
+        {{"keys", "--doc", fifo, "21"}, fifo + ": is a FIFO, not a regular file"},
+        {{"asm", "/dev/urandom"}, "/dev/urandom: is a device, not a regular file"},
+        {{"asm", "/dev/zero"}, "/dev/zero: is a device, not a regular file"},
+        {{"run", "/dev/zero"}, "/dev/zero: is a device, not a regular file"},
+        {{"keys", "--doc", "/dev/urandom", "21"}, "/dev/urandom: is a device, not a regular file"},
+        {{"run", Files.Path().string()}, Files.Path().string() + ": is a folder, not a regular file"},
+        {{"run", large}, large + ": is 17 MiB, more than the 16 MiB a document may have"},
+        {{"asm", longWord},
+         longWord + ": line 1, column 4, \"↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×…\": no command"},
+        {{"run", longWord},
+         longWord + ": line 1, column 4, \"↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×↑×…\": no command"},
+        {{"asm", withNul}, withNul + ": line 1, column 4, \"Ж\xEF\xBF\xBDЖ\": no command"},
+        {{"asm", stray}, stray + ": line 2, column 4, \"\xEF\xBF\xBDЖ\": no command"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments{"60", Runner.string(), "--folder", App->Path().string()};
+        arguments.insert(arguments.end(), c.Arguments.begin(), c.Arguments.end());
+        const TChildResult result = test::RunChild("/usr/bin/timeout", arguments);
+        EXPECT_EQ(result.ExitCode, 1) << c.Message << "\n" << result.Err;
+        EXPECT_EQ(result.Out, "");
+        EXPECT_EQ(result.Err, "qv: " + c.Message + "\n");
+    }
 }
 
 // A refused file is one "qv:" line that names the file and the reason, not also the

@@ -1,6 +1,6 @@
 #include "shell/ConfigFile.h"
 
-#include "platform/FileContents.h"
+#include "support/FileReading.h"
 #include "support/FileWriting.h"
 #include "support/RecordingLog.h"
 #include "support/RecordingMessageSink.h"

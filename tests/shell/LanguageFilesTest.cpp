@@ -2,6 +2,7 @@
 // the tricks archives, the history, thanks and flag pictures.
 
 #include "platform/FileContents.h"
+#include "support/FileReading.h"
 #include "shell/LanguageManager.h"
 #include "platform/ZipFile.h"
 #include "support/RecordingLog.h"

@@ -66,6 +66,25 @@ TEST_F(LanguageManagerTest, LoadsSortsByIndexAndFindsEnglish)
     EXPECT_EQ(manager.IndexOfFile("French.txt"), -1);
 }
 
+
+// A damaged English file gives way to the other languages, and is named; with no usable
+// file at all the keys show as their texts.
+TEST_F(LanguageManagerTest, ADamagedFileGivesWayToTheOtherLanguages)
+{
+    Add("English.txt", std::string("\0\xFF\x01 a cut file", 14));
+    TLanguageManager& manager = Loaded();
+    EXPECT_EQ(FileNames(), (Strings{"Russian.txt", "German.txt"}));
+    EXPECT_EQ(manager.Problems(),
+              (Strings{(Folder.Path() / "English.txt").string() + ": holds no texts (no [STRINGS] line)"}));
+    manager.SetCurrent(manager.IndexOfFile("English.txt"));
+    EXPECT_EQ(manager.GetText("SRun"), "Пуск");
+
+    std::filesystem::remove(Folder.Path() / "Russian.txt");
+    std::filesystem::remove(Folder.Path() / "German.txt");
+    Loaded().SetCurrent(-1);
+    EXPECT_EQ(FileNames(), (Strings{"English.txt"}));
+    EXPECT_EQ(Manager->GetText("SRun"), "SRun");
+}
 TEST_F(LanguageManagerTest, WithoutEnglishTheFirstLanguageIsDefaultWithoutTexts)
 {
     std::filesystem::remove(Folder.Path() / "English.txt");

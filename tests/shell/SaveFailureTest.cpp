@@ -3,6 +3,7 @@
 
 #include "models/ModelClasses.h"
 #include "platform/FileContents.h"
+#include "support/FileReading.h"
 #include "shell/ConfigFile.h"
 #include "shell/Simulator.h"
 #include "support/DistAppFolder.h"

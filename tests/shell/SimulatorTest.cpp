@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <map>
 
 namespace qv {
@@ -230,17 +231,21 @@ TEST_F(SimulatorTest, StartShowsTheFirstChoiceThatShowsAMachine)
         const char* Expected;  // the model shown
         bool Asked;            // the catalogue window was shown
         bool Told;             // the user was told that the document did not open
+        bool StateTold;        // ... and that the automatic state could not be read
     };
     const TCase cases[] = {
-        {"the document", document, TState::Kept, "C.cfg", "MK61.cfg", false, false},
-        {"an unreadable document gives way to the state", garbage, TState::Kept, "C.cfg", "B.cfg", false, true},
+        {"the document", document, TState::Kept, "C.cfg", "MK61.cfg", false, false, false},
+        {"an unreadable document gives way to the state", garbage, TState::Kept, "C.cfg", "B.cfg", false, true,
+         false},
         {"a missing document gives way to the state", App.Path() / "none.qv", TState::Kept, "C.cfg", "B.cfg", false,
-         true},
-        {"an unreadable document gives way to the model", garbage, TState::None, "C.cfg", "C.cfg", false, true},
-        {"the remembered model", "", TState::None, "C.cfg", "C.cfg", false, false},
-        {"a state that shows no machine gives way to the model", "", TState::Garbage, "C.cfg", "C.cfg", false, false},
-        {"a state that fails asks the user", "", TState::CutShort, "C.cfg", "A.cfg", true, false},
-        {"an unknown model asks the user", "", TState::None, "Z.cfg", "A.cfg", true, false},
+         true, false},
+        {"an unreadable document gives way to the model", garbage, TState::None, "C.cfg", "C.cfg", false, true,
+         false},
+        {"the remembered model", "", TState::None, "C.cfg", "C.cfg", false, false, false},
+        {"a state that shows no machine gives way to the model", "", TState::Garbage, "C.cfg", "C.cfg", false, false,
+         false},
+        {"a state that fails asks the user, saying why", "", TState::CutShort, "C.cfg", "A.cfg", true, false, true},
+        {"an unknown model asks the user", "", TState::None, "Z.cfg", "A.cfg", true, false, false},
     };
     const fs::path autoSave = App.Path() / "Base" / "Quorvantinumerix.autosave";
     const fs::path keptState = App.Path() / "kept.autosave";
@@ -263,10 +268,81 @@ TEST_F(SimulatorTest, StartShowsTheFirstChoiceThatShowsAMachine)
         EXPECT_EQ(simulator.Document().MachineFile, c.Expected);
         EXPECT_EQ(simulator.Machines().Items(simulator.MachineIndex).MachineFile, c.Expected);
         EXPECT_EQ(asked, c.Asked);
-        ASSERT_EQ(Messages.Messages.size(), c.Told ? 1u : 0u);
+        ASSERT_EQ(Messages.Messages.size(), (c.Told ? 1u : 0u) + (c.StateTold ? 1u : 0u));
         if (c.Told) {
             EXPECT_NE(Messages.Messages[0].Text.find(c.CommandLine.string()), std::string::npos);
         }
+        if (c.StateTold) {
+            EXPECT_NE(Messages.Messages.back().Text.find(autoSave.string() + ": "), std::string::npos);
+        }
+    }
+}
+
+// Damaged files of the data folders are left out and shown once, in one message naming
+// each, whatever the start shows; the log has them too.
+TEST_F(SimulatorTest, DamagedDataFilesAreShownOnceTogether)
+{
+    namespace fs = std::filesystem;
+    test::WriteFile(App.Path() / "Calculators" / "Damaged.cfg", "not a configuration");
+    const fs::path fifo = App.Path() / "Languages" / "Russian.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path hmk = App.Path() / "Programs" / "sum.hmk";
+    test::WriteFile(hmk, std::string("\x02\x0E\x03\x10\x50", 5));
+    for (const fs::path& commandLine : {fs::path(), hmk}) {
+        SCOPED_TRACE(commandLine.string());
+        Messages.Messages.clear();
+        TSimulator simulator(App.Path(), {.Clock = &Clock});
+        EXPECT_EQ(simulator.Machines().Count(), 4);
+        simulator.Start(commandLine, [&] { simulator.SetMachineIndex(0); });
+        ASSERT_EQ(Messages.Messages.size(), 1u);
+        const std::string& text = Messages.Messages[0].Text;
+        EXPECT_TRUE(text.starts_with("SDataFilesUnusable\n")) << text;
+        EXPECT_NE(text.find("\n" + fifo.string() + ": is a FIFO, not a regular file"), std::string::npos) << text;
+        EXPECT_NE(text.find("\n" + (App.Path() / "Calculators" / "Damaged.cfg").string() + ": "), std::string::npos)
+            << text;
+    }
+    const auto logged = [this](const std::string& Part) {
+        return std::any_of(Log.Lines.begin(), Log.Lines.end(),
+                           [&](const std::string& Line) { return Line.find(Part) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("Russian.txt: is a FIFO"));
+    EXPECT_TRUE(logged("Damaged.cfg: "));
+}
+
+// File > Open and the command line refuse what is no regular file at once, naming the
+// file and the reason; the start goes on without it.
+TEST_F(SimulatorTest, HostileFilesAreRefusedByFileOpenAndTheCommandLine)
+{
+    namespace fs = std::filesystem;
+    const fs::path fifo = App.Path() / "Programs" / "fifo.qv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        fs::path File;
+        std::string Reason;
+    } cases[] = {
+        {fifo, "is a FIFO, not a regular file"},
+        {"/dev/zero", "is a device, not a regular file"},
+        {App.Path() / "Programs", "is a folder, not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File.string());
+        const std::string message = c.File.string() + ": " + c.Reason;
+        TSimulator simulator(App.Path(), {.Clock = &Clock});
+        simulator.SetMachineIndex(simulator.Machines().IndexOf("MK61.cfg", ""));
+        try {
+            simulator.Open(c.File, -1);
+            ADD_FAILURE() << "opened";
+        } catch (const std::exception& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+
+        TSimulator started(App.Path(), {.Clock = &Clock});
+        started.RememberedMachine = "MK61.cfg";
+        Messages.Messages.clear();
+        started.Start(c.File, [] {});
+        EXPECT_EQ(started.Document().MachineFile, "MK61.cfg");
+        ASSERT_EQ(Messages.Messages.size(), 1u);
+        EXPECT_NE(Messages.Messages[0].Text.find(message), std::string::npos) << Messages.Messages[0].Text;
     }
 }
 
@@ -337,52 +413,92 @@ TEST_F(SimulatorTest, DialogFiltersListTheAvailableFormats)
     EXPECT_EQ(ImporterIndexOfFilter(indexes, 9), -1);
 }
 
-TEST(ApplicationCore, StartsAndEndsInOrder)
+// An application folder with one language and one model, and the clock of its core.
+class ApplicationCoreTest : public testing::Test {
+protected:
+    ApplicationCoreTest()
+    {
+        App.AddLanguage("English", "");
+        App.AddMachine("MK61.cfg", "TMK61Machine");
+    }
+
+    test::TManualClock Clock;
+    test::TAppFolder App;
+};
+
+TEST_F(ApplicationCoreTest, StartsAndEndsInOrder)
 {
-    test::TManualClock clock;
-    test::TAppFolder app;
-    app.AddLanguage("English", "");
-    app.AddMachine("MK61.cfg", "TMK61Machine");
     test::TRecordingMessageSink messages;
     {
-        TApplicationCore core(app.Path(), messages, [](int) {}, {.Clock = &clock});
+        TApplicationCore core(App.Path(), messages, [](int) {}, {.Clock = &Clock});
         EXPECT_EQ(Settings(), &core.Settings());
         EXPECT_EQ(&Log(), &core.Log());
         EXPECT_EQ(core.Run([] { return 7; }), 7);
         core.App().SetFontSize(12);
     }
     EXPECT_EQ(Settings(), nullptr);
-    EXPECT_TRUE(std::filesystem::exists(app.Path() / "Base" / "Quorvantinumerix.cfg"));
-    EXPECT_TRUE(std::filesystem::exists(app.Path() / "Base" / "Debug.log"));
+    EXPECT_TRUE(std::filesystem::exists(App.Path() / "Base" / "Quorvantinumerix.cfg"));
+    EXPECT_TRUE(std::filesystem::exists(App.Path() / "Base" / "Debug.log"));
 
-    TApplicationCore again(app.Path(), messages, [](int) {}, {.Clock = &clock});
+    TApplicationCore again(App.Path(), messages, [](int) {}, {.Clock = &Clock});
     EXPECT_EQ(again.App().Font.Size, 12);
+}
+
+// Appearance settings outside their ranges, written by hand or damaged, are clamped
+// when read, and so saved back.
+TEST_F(ApplicationCoreTest, ClampsTheAppearanceSettings)
+{
+    test::TRecordingLog log;
+    test::TRecordingMessageSink messages;
+    const struct {
+        std::int32_t FontSize, ScaleM, ScaleD;
+        int ExpectedFontSize, ExpectedScaleM, ExpectedScaleD;
+    } cases[] = {
+        {100000, 100000, 100, 36, 200, 100},
+        {-3, 0, 0, 6, 1, 1},
+        {12, 12, 10, 12, 12, 10},
+        {14, 1, 100000, 14, 500, 1000},
+    };
+    const auto settingsFile = App.Path() / "Base" / "Quorvantinumerix.cfg";
+    for (const auto& c : cases) {
+        {
+            TConfigFile settings(settingsFile, log, messages);
+            settings.WriteInteger("FontSize", c.FontSize);
+            settings.WriteInteger("ScaleM", c.ScaleM);
+            settings.WriteInteger("ScaleD", c.ScaleD);
+        }
+        {
+            TApplicationCore core(App.Path(), messages, [](int) {}, {.Clock = &Clock});
+            EXPECT_EQ(core.App().Font.Size, c.ExpectedFontSize) << c.FontSize;
+            EXPECT_EQ(core.App().ScaleM, c.ExpectedScaleM) << c.ScaleM;
+            EXPECT_EQ(core.App().ScaleD, c.ExpectedScaleD) << c.ScaleD;
+        }
+        TConfigFile saved(settingsFile, log, messages);
+        EXPECT_EQ(saved.ReadInteger("FontSize", 0), c.ExpectedFontSize);
+        EXPECT_EQ(saved.ReadInteger("ScaleM", 0), c.ExpectedScaleM);
+    }
 }
 
 // An installed program reads its data from one folder and writes into others, which it
 // makes when they are missing.
-TEST(ApplicationCore, KeepsItsWritableFilesWhereTheFoldersSay)
+TEST_F(ApplicationCoreTest, KeepsItsWritableFilesWhereTheFoldersSay)
 {
-    test::TManualClock clock;
-    test::TAppFolder app;
-    app.AddLanguage("English", "");
-    app.AddMachine("MK61.cfg", "TMK61Machine");
     test::TTempFolder home;
-    const TApplicationFolders folders{app.Path(), home.Path() / "config" / "qv" / "settings.cfg",
+    const TApplicationFolders folders{App.Path(), home.Path() / "config" / "qv" / "settings.cfg",
                                       home.Path() / "state" / "qv" / "Debug.log",
                                       home.Path() / "state" / "qv" / "state.autosave"};
     test::TRecordingMessageSink messages;
     {
-        TApplicationCore core(folders, messages, [](int) {}, {.Clock = &clock});
-        EXPECT_EQ(core.Simulator().ApplicationFolder(), app.Path());
+        TApplicationCore core(folders, messages, [](int) {}, {.Clock = &Clock});
+        EXPECT_EQ(core.Simulator().ApplicationFolder(), App.Path());
         EXPECT_EQ(core.Simulator().AutoSaveFile(), folders.AutoSaveFile);
         core.Simulator().SetMachineIndex(0);
         core.Simulator().SaveAutoState();
     }
     for (const auto& file : {folders.SettingsFile, folders.LogFile, folders.AutoSaveFile})
         EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
-    EXPECT_FALSE(std::filesystem::exists(app.Path() / "Base" / "Debug.log"));
-    EXPECT_FALSE(std::filesystem::exists(app.Path() / "Base" / "Quorvantinumerix.cfg"));
+    EXPECT_FALSE(std::filesystem::exists(App.Path() / "Base" / "Debug.log"));
+    EXPECT_FALSE(std::filesystem::exists(App.Path() / "Base" / "Quorvantinumerix.cfg"));
 }
 
 } // namespace

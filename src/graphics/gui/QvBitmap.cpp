@@ -1,5 +1,7 @@
 #include "graphics/gui/QvBitmap.h"
 
+#include "graphics/gui/PictureInput.h"
+
 #include <stdexcept>
 
 namespace qv {
@@ -64,8 +66,8 @@ void TQvBitmap::MapBilinear(TQvBitmap& Dest, double A, double B, double C, doubl
 
 void TQvBitmap::LoadFromFile(const std::string& FileName)
 {
-    QImage image;
-    if (!image.load(QString::fromStdString(FileName), "BMP"))
+    const QImage image = ReadPictureFile(FileName, "BMP");
+    if (image.isNull())
         throw std::runtime_error("Cannot read the bitmap file \"" + FileName + "\"");
     FImage = image.convertToFormat(QImage::Format_RGB32);
 }

@@ -1,11 +1,11 @@
 #include "graphics/gui/QvContainer.h"
 
 #include "graphics/ComponentText.h"
+#include "platform/InputFile.h"
 #include "platform/Text.h"
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace qv {
@@ -13,14 +13,6 @@ namespace qv {
 namespace {
 
 const std::string_view GraphicSignature = "QVGR";
-
-std::string ReadWholeFile(const std::string& FileName)
-{
-    std::ifstream file(FileName, std::ios::binary);
-    if (!file)
-        throw std::runtime_error("Cannot open file \"" + FileName + "\"");
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
 
 } // namespace
 
@@ -173,7 +165,7 @@ void TQvContainer::LoadFromFile(const std::string& FileName)
     if (FileName.empty())
         return;
     const TContainerForm form = ContainerFormOf(FileName);
-    const std::string contents = ReadWholeFile(FileName);
+    const std::string contents = ReadInputFile(FileName, TInputKind::Picture);
     if (form == TContainerForm::Text)
         ReadContainerComponent(TextToBinary(contents), *this);
     else if (form == TContainerForm::Binary)

@@ -2,6 +2,7 @@
 
 #include "graphics/gui/ColorLayer.h"
 #include "graphics/gui/EffectsLayer.h"
+#include "graphics/gui/PictureInput.h"
 
 #include <QDialog>
 #include <QMouseEvent>
@@ -61,9 +62,7 @@ void TQvSkinButton::SetPushed(bool Value)
 
 void TQvSkinButton::SetStateDownBitmapName(const std::string& FileName)
 {
-    FStateDown = QImage();
-    if (!FileName.empty())
-        FStateDown.load(QString::fromStdString(FileName));
+    FStateDown = FileName.empty() ? QImage() : ReadPictureFile(FileName);
 }
 
 void TQvSkinButton::PressKey()
@@ -464,9 +463,7 @@ void TQvSkinBulb::SetLit(bool Value)
 
 void TQvSkinBulb::SetPictureFile(const std::string& FileName)
 {
-    FPicture = QImage();
-    if (!FileName.empty())
-        FPicture.load(QString::fromStdString(FileName));
+    FPicture = FileName.empty() ? QImage() : ReadPictureFile(FileName);
 }
 
 void TQvSkinBulb::paintEvent(QPaintEvent*)

@@ -1,7 +1,7 @@
 #include "graphics/FaceLayout.h"
 #include "graphics/gui/QvSkin.h"
 #include "graphics/gui/SimulatorIndicator.h"
-#include "platform/FileContents.h"
+#include "graphics/gui/PictureInput.h"
 #include "platform/Text.h"
 #include "shell/Languages.h"
 
@@ -33,9 +33,7 @@ QRect RoundRect(const TSkinRect& Rect)
 
 QImage LoadPhotograph(const std::string& Path)
 {
-    QImage picture;
-    if (IsRegularFile(Path))
-        picture.load(QString::fromStdString(Path));
+    const QImage picture = ReadPictureFile(Path);
     return picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
 }
 

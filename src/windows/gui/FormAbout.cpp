@@ -3,6 +3,7 @@
 
 #include "BuildInfo.h"
 #include "platform/FileContents.h"
+#include "platform/InputFile.h"
 #include "platform/QvMemIniFile.h"
 #include "shell/Language.h"
 #include "shell/Languages.h"
@@ -31,7 +32,8 @@ QString Q(const std::string& Text)
 std::vector<std::string> FileLines(const std::filesystem::path& Folder, const std::string& Name)
 {
     std::string bytes;
-    if (Name.empty() || !IsNameInsideFolder(Name) || !ReadFileContents(Folder / Name, bytes))
+    std::string error;
+    if (Name.empty() || !IsNameInsideFolder(Name) || !TryReadInputFile(Folder / Name, TInputKind::Text, bytes, error))
         return {};
     return SplitLines(bytes);
 }

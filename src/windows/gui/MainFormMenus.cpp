@@ -1,4 +1,5 @@
 #include "files/Filers.h"
+#include "graphics/gui/PictureInput.h"
 #include "platform/FileContents.h"
 #include "platform/gui/QtFileFilter.h"
 #include "shell/ConfigFile.h"
@@ -262,7 +263,7 @@ void TMainForm::MenuLanguagePopup()
     for (const TLanguageMenuItem& entry : languages->MenuItems(FSimulator.ApplicationFolder() / "Languages")) {
         QAction* action = menu.addAction(Q(entry.Caption));
         if (!entry.FlagFile.empty())
-            action->setIcon(QIcon(Q(entry.FlagFile.string())));
+            action->setIcon(QIcon(QPixmap::fromImage(ReadPictureFile(entry.FlagFile.string()))));
         if (languages->IsCurrentItem(entry.Tag)) {
             QFont bold = action->font();
             bold.setBold(true);

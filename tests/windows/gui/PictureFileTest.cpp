@@ -1,6 +1,7 @@
 #include "windows/gui/PictureFile.h"
 
 #include "platform/FileContents.h"
+#include "support/FileReading.h"
 #include "support/TempFolder.h"
 
 #include <QImage>
