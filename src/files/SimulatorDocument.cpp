@@ -67,12 +67,11 @@ TMachineConfig ReadConfigurationFile(const std::filesystem::path& Path)
 // written (a full disk) leaves the previous backup as it was.
 void WriteBackupCopy(const std::filesystem::path& FileName)
 {
-    std::string old;
-    if (!ReadFileContents(FileName, old))
+    std::string old, error;
+    if (!TryReadInputFile(FileName, TInputKind::Document, old, error))
         return;
     std::filesystem::path backup = FileName;
     backup.replace_extension(".bak");
-    std::string error;
     if (!ReplaceFileContents(backup, old, error))
         Log().Write("No backup copy: " + error);
 }
