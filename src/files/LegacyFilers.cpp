@@ -61,7 +61,8 @@ bool CanReadHMK(std::istream& Stream, const TSimulatorDocument& Document)
 {
     Stream.seekg(0, std::ios::end);
     const std::streamoff size = Stream.tellg();
-    return size >= 0 && size <= MaxHMKSize && HasElektronikaMachine(Document) && !IsTextListing(Stream, Document);
+    // An empty file holds no program: read as a dump it would only clear the machine.
+    return size > 0 && size <= MaxHMKSize && HasElektronikaMachine(Document) && !IsTextListing(Stream, Document);
 }
 
 class TSimulatorOldHMKImporter final : public TSimulatorImporter {

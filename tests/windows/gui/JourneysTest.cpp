@@ -191,13 +191,14 @@ TEST(Journeys, AFailedOpenBetweenTwoGoodOnesChangesNothing)
     test::TDistAppFolder folder(Dist);
     const fs::path bad = folder.Path() / "bad";
     fs::create_directory(bad);
-    std::string b334;
-    {
-        std::ifstream in(FirstSampleOf("B3-34"), std::ios::binary);
-        b334.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    std::ofstream(bad / "cut B3-34 document.qv", std::ios::binary) << b334.substr(0, b334.size() / 2);
-    std::ofstream(bad / "noise.qv", std::ios::binary) << "QVS\x01 this is no document at all";
+    // State streams that break off inside a text, and whose first record is of no known
+    // kind.
+    const std::string header(BinaryStreamHeader);
+    std::ofstream(bad / "cut document.qv", std::ios::binary)
+        << header + std::string("\x09\x05Title\xFF\xFF\x00\x00abc", 12);
+    std::ofstream(bad / "damaged document.qv", std::ios::binary) << header + "\x63\x01X";
+    // Longer than a memory dump, no text, no state stream.
+    std::ofstream(bad / "noise.qv", std::ios::binary) << std::string(400, '\xFE');
     std::ofstream(bad / "empty.qv", std::ios::binary);
     ASSERT_EQ(::mkfifo((bad / "pipe.qv").c_str(), 0600), 0);
     fs::create_directory(bad / "folder.qv");
