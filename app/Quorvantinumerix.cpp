@@ -152,7 +152,7 @@ int main(int argc, char** argv)
     // The work is kept from the start: a signal that arrives while the first machine is
     // readied ends the program as soon as its event loop runs.
     qv::TMainForm* mainForm = nullptr;
-    const qv::TSessionGuard guard(core.Simulator(), [&core, &mainForm] {
+    const qv::TSessionGuard guard(core.Simulator(), messages, [&core, &mainForm] {
         core.Simulator().SaveAutoState();
         if (mainForm)
             mainForm->SaveSettings();

@@ -347,31 +347,44 @@ TEST(DesktopSessionTest, ManyInstancesStartedAtOnceGiveOneWindowAndLoseNoDocumen
             }
 }
 
-// A message box waits for a click; a termination signal does not wait for it.
-TEST(DesktopSessionTest, ATerminationEndsTheProgramUnderAMessageBox)
+// A damaged document on the command line leaves a message box up, which waits for a click;
+// a pipe there is refused rather than read; settings that cannot be written fail again
+// while the program saves on its way out. Whatever message is up, a termination signal
+// ends the program at once.
+TEST(DesktopSessionTest, ATerminationEndsTheProgramWhateverMessageIsUp)
 {
-    TDesktopTree tree;
-    const fs::path damaged = tree.Folder.Path() / "damaged.qv";
-    std::ofstream(damaged, std::ios::binary) << "QVS no document";
-    const pid_t pid = tree.Start({"--model=MK-61.cfg", damaged.string()});
-    std::this_thread::sleep_for(4s);
-    const std::optional<int> status = Terminate(pid);
-    ASSERT_TRUE(status) << tree.Output();
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << tree.Output();
-}
-
-// A pipe named on the command line is refused, not read: the program stays responsive and
-// ends on a signal.
-TEST(DesktopSessionTest, APipeOnTheCommandLineIsRefusedWithoutWaiting)
-{
-    TDesktopTree tree;
-    const fs::path pipe = tree.Folder.Path() / "pipe.qv";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const pid_t pid = tree.Start({"--model=MK-61.cfg", pipe.string()});
-    std::this_thread::sleep_for(4s);
-    const std::optional<int> status = Terminate(pid);
-    ASSERT_TRUE(status) << tree.Output();
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << tree.Output();
+    struct TCase {
+        const char* Name;
+        void (*Prepare)(const fs::path& Document);
+        // Whether the settings file becomes a folder once the program runs.
+        bool BreakSettings = false;
+    };
+    const TCase cases[] = {
+        {"a damaged document",
+         [](const fs::path& Document) {
+             // A state stream whose first record is of no known kind.
+             std::ofstream(Document, std::ios::binary) << "Quorvantinumerix\r\n\x63\x01X";
+         }},
+        {"a pipe", [](const fs::path& Document) { ASSERT_EQ(::mkfifo(Document.c_str(), 0600), 0); }},
+        {"settings that cannot be written",
+         [](const fs::path& Document) { fs::copy_file(Dist / "Programs" / "MK-61 Greatest common divisor.qv", Document); },
+         true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDesktopTree tree;
+        const fs::path document = tree.Folder.Path() / "document.qv";
+        c.Prepare(document);
+        const pid_t pid = tree.Start({"--model=MK-61.cfg", document.string()});
+        std::this_thread::sleep_for(4s);
+        if (c.BreakSettings) {
+            fs::remove(tree.Settings());
+            fs::create_directory(tree.Settings());
+        }
+        const std::optional<int> status = Terminate(pid);
+        ASSERT_TRUE(status) << tree.Output();
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << tree.Output();
+    }
 }
 
 // Tool windows open when the program ends are open again at the next start.

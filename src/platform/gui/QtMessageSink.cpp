@@ -16,11 +16,15 @@ QString ToQString(std::string_view Text)
 
 void TQtMessageSink::ShowError(std::string_view Caption, std::string_view Text)
 {
+    if (FQuiet)
+        return FStandardError.ShowError(Caption, Text);
     QMessageBox::critical(nullptr, ToQString(Caption), ToQString(Text));
 }
 
 bool TQtMessageSink::AskRetryCancel(std::string_view Caption, std::string_view Text)
 {
+    if (FQuiet)
+        return FStandardError.AskRetryCancel(Caption, Text);
     return QMessageBox::critical(nullptr, ToQString(Caption), ToQString(Text),
                                  QMessageBox::Retry | QMessageBox::Cancel) == QMessageBox::Retry;
 }

@@ -1,6 +1,6 @@
 #include "windows/gui/SessionGuard.h"
 
-#include "platform/MessageSink.h"
+#include "platform/gui/QtMessageSink.h"
 #include "shell/Simulator.h"
 
 #include <QApplication>
@@ -42,8 +42,9 @@ void Handle(int Signal, void (*Handler)(int))
 
 } // namespace
 
-TSessionGuard::TSessionGuard(TSimulator& Simulator, std::function<void()> SaveWork, QObject* Parent)
-    : QObject(Parent), FSimulator(Simulator), FSaveWork(std::move(SaveWork))
+TSessionGuard::TSessionGuard(TSimulator& Simulator, TQtMessageSink& Messages, std::function<void()> SaveWork,
+                             QObject* Parent)
+    : QObject(Parent), FSimulator(Simulator), FMessages(Messages), FSaveWork(std::move(SaveWork))
 {
     Simulator.KeepAutoState();
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -76,8 +77,7 @@ void TSessionGuard::SignalArrived()
         ;
     // Nobody is there to read a message now: whatever the saving meets goes to standard
     // error, not into a box that would wait for a click.
-    static TStandardErrorSink quiet;
-    SetMessageSink(&quiet);
+    FMessages.SetQuiet();
     FQuitRequested = true;
     FSimulator.SetEnding();
     FSaveWork();

@@ -16,12 +16,15 @@ class QSocketNotifier;
 namespace qv {
 
 class TSimulator;
+class TQtMessageSink;
 
 class TSessionGuard final : public QObject {
     Q_OBJECT
 public:
-    // SaveWork saves the automatic state file and the settings. One guard at a time.
-    TSessionGuard(TSimulator& Simulator, std::function<void()> SaveWork, QObject* Parent = nullptr);
+    // SaveWork saves the automatic state file and the settings; Messages is the program's
+    // message sink, silenced once a signal ends the program. One guard at a time.
+    TSessionGuard(TSimulator& Simulator, TQtMessageSink& Messages, std::function<void()> SaveWork,
+                  QObject* Parent = nullptr);
     // Gives SIGTERM and SIGHUP their default handling back.
     ~TSessionGuard() override;
     TSessionGuard(const TSessionGuard&) = delete;
@@ -36,6 +39,7 @@ private:
     void SignalArrived();
 
     TSimulator& FSimulator;
+    TQtMessageSink& FMessages;
     std::function<void()> FSaveWork;
     QSocketNotifier* FNotifier = nullptr;
     bool FQuitRequested = false;
