@@ -1,5 +1,4 @@
 #include "windows/gui/FormAbout.h"
-#include "windows/gui/SingleInstance.h"
 
 #include "BuildInfo.h"
 #include "platform/FileContents.h"
@@ -10,6 +9,7 @@
 #include "shell/QvApp.h"
 #include "windows/TipsAndTricks.h"
 #include "windows/gui/DialogPlacement.h"
+#include "windows/gui/SingleInstance.h"
 
 #include <QDesktopServices>
 #include <QEvent>

@@ -1,11 +1,11 @@
 #include "windows/gui/FormTips.h"
-#include "windows/gui/SingleInstance.h"
 
 #include "shell/ConfigFile.h"
 #include "shell/Language.h"
 #include "shell/Languages.h"
 #include "windows/TipsAndTricks.h"
 #include "windows/gui/DialogPlacement.h"
+#include "windows/gui/SingleInstance.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,5 +1,4 @@
 #include "windows/gui/TricksForm.h"
-#include "windows/gui/SingleInstance.h"
 
 #include "platform/FileContents.h"
 #include "platform/Log.h"
@@ -12,6 +11,7 @@
 #include "windows/TipsAndTricks.h"
 #include "windows/gui/DialogPlacement.h"
 #include "windows/gui/FormBase.h"
+#include "windows/gui/SingleInstance.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
