@@ -195,7 +195,7 @@ TEST(Journeys, AFailedOpenBetweenTwoGoodOnesChangesNothing)
     // kind.
     const std::string header(BinaryStreamHeader);
     std::ofstream(bad / "cut document.qv", std::ios::binary)
-        << header + std::string("\x09\x05Title\xFF\xFF\x00\x00abc", 12);
+        << header + std::string("\x09\x05" "Title" "\xFF\xFF\x00\x00" "abc", 12);
     std::ofstream(bad / "damaged document.qv", std::ios::binary) << header + "\x63\x01X";
     // Longer than a memory dump, no text, no state stream.
     std::ofstream(bad / "noise.qv", std::ios::binary) << std::string(400, '\xFE');
@@ -218,13 +218,13 @@ TEST(Journeys, AFailedOpenBetweenTwoGoodOnesChangesNothing)
         for (const bool handedOver : {false, true}) {
             SCOPED_TRACE(entry.path().filename().string() + (handedOver ? " handed over" : " opened"));
             app.Messages.Messages.clear();
-            if (handedOver)
+            if (handedOver) {
                 app.Form->OpenDocument(entry.path());
-            else
-                EXPECT_ANY_THROW(app.Simulator().Open(entry.path(), -1));
-            TJourneyApp::Settle();
-            if (handedOver)
                 EXPECT_EQ(app.Messages.Messages.size(), 1U);
+            } else {
+                EXPECT_ANY_THROW(app.Simulator().Open(entry.path(), -1));
+            }
+            TJourneyApp::Settle();
             EXPECT_EQ(app.MachineState(), state);
             EXPECT_EQ(app.Title(), title);
             EXPECT_EQ(TJourneyApp::VisibleWindows(), windows);
@@ -304,8 +304,10 @@ TEST(Journeys, ExitWithEveryToolWindowOpenAndRestartTwice)
         TJourneyApp app(folder.Path());
         app.ShowEveryToolWindow();
         int shift = 0;
-        for (TSimulatorForm* form : app.ToolWindows())
-            form->move(40 + 30 * shift, 60 + 20 * shift++);
+        for (TSimulatorForm* form : app.ToolWindows()) {
+            form->move(40 + 30 * shift, 60 + 20 * shift);
+            ++shift;
+        }
         TJourneyApp::Settle();
         windows = TJourneyApp::VisibleWindows();
         app.Form->close();
