@@ -12,8 +12,8 @@
 #include "shell/ApplicationCore.h"
 #include "shell/Simulator.h"
 #include "stream/BinaryStateStream.h"
-#include "windows/gui/ProgramBrowserForm.h"
-#include "windows/gui/VirtualStringList.h"
+#include "dialogs/gui/ProgramBrowserForm.h"
+#include "platform/gui/VirtualStringList.h"
 
 #include <QCoreApplication>
 #include <QTimer>

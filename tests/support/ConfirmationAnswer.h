@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/gui/FormBase.h"
+#include "forms/gui/FormBase.h"
 
 #include <QApplication>
 #include <QPushButton>

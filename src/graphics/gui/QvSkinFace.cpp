@@ -3,7 +3,7 @@
 #include "graphics/gui/SimulatorIndicator.h"
 #include "graphics/gui/PictureInput.h"
 #include "platform/Text.h"
-#include "shell/Languages.h"
+#include "platform/TextLookup.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include "shell/ConfigFile.h"
 #include "shell/Simulator.h"
 #include "windows/CommandTable.h"
-#include "windows/gui/MenuPictures.h"
+#include "platform/gui/MenuPictures.h"
 
 #include <QAbstractTableModel>
 #include <QFontInfo>

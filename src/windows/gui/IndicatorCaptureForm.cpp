@@ -6,8 +6,8 @@
 #include "platform/TextLookup.h"
 #include "shell/Simulator.h"
 #include "windows/IndicatorCapture.h"
-#include "windows/gui/MenuPictures.h"
-#include "windows/gui/PictureFile.h"
+#include "platform/gui/MenuPictures.h"
+#include "platform/gui/PictureFile.h"
 
 #include <QApplication>
 #include <QGridLayout>

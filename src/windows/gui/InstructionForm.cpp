@@ -3,7 +3,7 @@
 #include "machine/ElektronikaMachine.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
-#include "windows/gui/MenuPictures.h"
+#include "platform/gui/MenuPictures.h"
 
 #include <QGridLayout>
 #include <QSignalBlocker>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/gui/SimulatorForm.h"
+#include "forms/gui/SimulatorForm.h"
 
 #include <QLabel>
 #include <QLineEdit>

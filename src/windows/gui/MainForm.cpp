@@ -7,8 +7,8 @@
 #include "shell/ConfigFile.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
-#include "windows/gui/FormBase.h"
-#include "windows/gui/MachinesForm.h"
+#include "forms/gui/FormBase.h"
+#include "dialogs/gui/MachinesForm.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>

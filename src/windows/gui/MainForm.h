@@ -3,7 +3,7 @@
 #include "graphics/gui/QvContainer.h"
 #include "graphics/gui/QvSkin.h"
 #include "machine/NotifyEvents.h"
-#include "windows/gui/QvForm.h"
+#include "forms/gui/QvForm.h"
 
 #include <QAction>
 #include <QImage>

@@ -7,9 +7,9 @@
 #include "program/gui/MarkupPainter.h"
 #include "program/gui/QtColor.h"
 #include "shell/Simulator.h"
-#include "windows/gui/MenuPictures.h"
-#include "windows/gui/PictureFile.h"
-#include "windows/gui/QvSpinEdit.h"
+#include "platform/gui/MenuPictures.h"
+#include "platform/gui/PictureFile.h"
+#include "platform/gui/QvSpinEdit.h"
 
 #include <QFontDialog>
 #include <QFontMetrics>

@@ -2,7 +2,7 @@
 
 #include "graphics/gui/QvGraphic.h"
 #include "windows/ProgramCapture.h"
-#include "windows/gui/SimulatorForm.h"
+#include "forms/gui/SimulatorForm.h"
 
 #include <QCheckBox>
 #include <QFont>

@@ -7,7 +7,7 @@
 #include "shell/Simulator.h"
 #include "windows/ProgramEditing.h"
 #include "windows/ProgramEditorRows.h"
-#include "windows/gui/MenuPictures.h"
+#include "platform/gui/MenuPictures.h"
 #include "windows/gui/ProgramListModel.h"
 
 #include <QClipboard>

@@ -2,7 +2,7 @@
 
 #include "machine/NotifyEvents.h"
 #include "windows/ProgramDebugger.h"
-#include "windows/gui/SimulatorForm.h"
+#include "forms/gui/SimulatorForm.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "machine/ElektronikaMachine.h"
 #include "shell/Simulator.h"
-#include "windows/gui/MenuPictures.h"
+#include "platform/gui/MenuPictures.h"
 
 namespace qv {
 

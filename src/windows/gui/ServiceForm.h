@@ -1,7 +1,7 @@
 #pragma once
 
 #include "windows/ServiceRows.h"
-#include "windows/gui/MachineRowsForm.h"
+#include "forms/gui/MachineRowsForm.h"
 
 // The service window: the machine settings that are not registers (ServiceRows). It is
 // the one place where the run speed is chosen.

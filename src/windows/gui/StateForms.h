@@ -1,7 +1,7 @@
 #pragma once
 
 #include "windows/StateRows.h"
-#include "windows/gui/MachineRowsForm.h"
+#include "forms/gui/MachineRowsForm.h"
 
 // The register and stack windows: the operand stack, the registers, the return stack and
 // the B3-21's cyclic stack of the current machine, one edit box per row (StateRows), each

@@ -6,7 +6,7 @@
 #include "windows/gui/InstructionForm.h"
 #include "windows/gui/ProgramCaptureForm.h"
 #include "windows/gui/ProgramEditorForm.h"
-#include "windows/gui/SimulatorForm.h"
+#include "forms/gui/SimulatorForm.h"
 #include "windows/gui/ServiceForm.h"
 #include "windows/gui/StateForms.h"
 

@@ -6,7 +6,7 @@
 #include "shell/QvApp.h"
 #include "shell/Simulator.h"
 #include "windows/CommandTable.h"
-#include "windows/gui/MenuPictures.h"
+#include "platform/gui/MenuPictures.h"
 #include "support/DistAppFolder.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ScopedFormClass.h"

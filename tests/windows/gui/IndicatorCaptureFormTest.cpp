@@ -6,7 +6,7 @@
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
 #include "windows/gui/MainForm.h"
-#include "windows/gui/MenuPictures.h"
+#include "platform/gui/MenuPictures.h"
 #include "support/DistAppFolder.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ScopedFormClass.h"

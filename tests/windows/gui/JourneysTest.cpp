@@ -13,7 +13,7 @@
 #include "stream/BinaryStateStream.h"
 #include "support/DistAppFolder.h"
 #include "support/RecordingMessageSink.h"
-#include "windows/gui/SimulatorForm.h"
+#include "forms/gui/SimulatorForm.h"
 #include "windows/gui/ToolWindows.h"
 
 #include <QApplication>

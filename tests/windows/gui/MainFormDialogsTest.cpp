@@ -5,10 +5,10 @@
 #include "shell/Simulator.h"
 #include "support/DistAppFolder.h"
 #include "support/RecordingMessageSink.h"
-#include "windows/gui/FormAbout.h"
-#include "windows/gui/FormTips.h"
-#include "windows/gui/SettingsForm.h"
-#include "windows/gui/TricksForm.h"
+#include "dialogs/gui/FormAbout.h"
+#include "dialogs/gui/FormTips.h"
+#include "dialogs/gui/SettingsForm.h"
+#include "dialogs/gui/TricksForm.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "shell/ApplicationCore.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
-#include "windows/gui/ChildForm.h"
+#include "forms/gui/ChildForm.h"
 #include "support/ConfirmationAnswer.h"
 #include "support/DistAppFolder.h"
 #include "support/RecordingMessageSink.h"

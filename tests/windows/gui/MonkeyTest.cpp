@@ -15,7 +15,7 @@
 #include "shell/Simulator.h"
 #include "support/DistAppFolder.h"
 #include "support/RecordingMessageSink.h"
-#include "windows/gui/SimulatorForm.h"
+#include "forms/gui/SimulatorForm.h"
 #include "windows/gui/ToolWindows.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "shell/ApplicationCore.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
-#include "windows/gui/MenuPictures.h"
+#include "platform/gui/MenuPictures.h"
 #include "windows/gui/ProgramListModel.h"
 #include "support/DistAppFolder.h"
 #include "support/RecordingMessageSink.h"

@@ -6,7 +6,7 @@
 #include "shell/ApplicationCore.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
-#include "windows/gui/FilePropertiesForm.h"
+#include "dialogs/gui/FilePropertiesForm.h"
 #include "windows/gui/InstructionForm.h"
 #include "windows/gui/MainForm.h"
 #include "windows/gui/ServiceForm.h"

@@ -1,0 +1,245 @@
+#include "forms/gui/QvForm.h"
+
+#include "shell/Languages.h"
+#include "shell/QvApp.h"
+
+#include <QEventLoop>
+#include <QHideEvent>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QShowEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+namespace qv {
+
+namespace {
+
+TWindowRect ToWindowRect(const QRect& Rect)
+{
+    return {Rect.left(), Rect.top(), Rect.left() + Rect.width(), Rect.top() + Rect.height()};
+}
+
+} // namespace
+
+TQvForm::TQvForm(QWidget* Parent) : QMainWindow(Parent), FSizeConstraints(*this)
+{
+    FSizeConstraints.OnChange = [this] { ConstraintsChanged(); };
+    SubscribeLanguage(TLanguageHandler::Of<&TQvForm::LanguageChanged>(*this));
+}
+
+TQvForm::~TQvForm()
+{
+    UnsubscribeLanguage(TLanguageHandler::Of<&TQvForm::LanguageChanged>(*this));
+}
+
+void TQvForm::DoCreate()
+{
+    if (App().ScaleM != App().ScaleD)
+        ScaleForm(*this, App().ScaleM, App().ScaleD);
+    UpdateTexts();
+    RefreshConstraints();
+}
+
+void TQvForm::UpdateTexts()
+{
+    QFont font(QString::fromStdString(App().Font.Name));
+    font.setPointSize(App().Font.Size);
+    setFont(font);
+}
+
+void TQvForm::RefreshConstraints()
+{
+    FSizeConstraints.BeginUpdate();
+    try {
+        UpdateConstraints();
+    } catch (...) {
+        FSizeConstraints.EndUpdate();
+        throw;
+    }
+    FSizeConstraints.EndUpdate();
+}
+
+TWindowRect TQvForm::WindowRect() const
+{
+    return {x(), y(), x() + width() + NonClientWidthOuter(), y() + height() + NonClientHeightOuter()};
+}
+
+void TQvForm::SetWindowRect(const TWindowRect& Rect)
+{
+    move(Rect.Left, Rect.Top);
+    resize(std::max(Rect.Width() - NonClientWidthOuter(), 1), std::max(Rect.Height() - NonClientHeightOuter(), 1));
+}
+
+int TQvForm::NonClientWidthOuter() const
+{
+    return frameGeometry().width() - width();
+}
+
+int TQvForm::NonClientHeightOuter() const
+{
+    return frameGeometry().height() - height();
+}
+
+const QWidget* TQvForm::LaidOutClient() const
+{
+    // A hidden window does not lay out its children when it is resized: its client area
+    // keeps the size of the last layout (or its size at creation) until the window shows.
+    QLayout* frame = layout();
+    if (frame && !isVisible()) {
+        frame->invalidate();
+        frame->activate();
+    }
+    return centralWidget();
+}
+
+int TQvForm::NonClientWidth() const
+{
+    const QWidget* client = LaidOutClient();
+    return NonClientWidthOuter() + (client ? width() - client->width() : 0);
+}
+
+int TQvForm::NonClientHeight() const
+{
+    const QWidget* client = LaidOutClient();
+    return NonClientHeightOuter() + (client ? height() - client->height() : 0);
+}
+
+int TQvForm::MaximizedWidth() const
+{
+    const QScreen* s = screen();
+    return s ? s->availableGeometry().width() : 1024;
+}
+
+int TQvForm::MaximizedHeight() const
+{
+    const QScreen* s = screen();
+    return s ? s->availableGeometry().height() : 768;
+}
+
+TWindowRect TQvForm::ParentClientRect() const
+{
+    return parentWidget() ? ToWindowRect(parentWidget()->rect()) : TWindowRect{};
+}
+
+bool TQvForm::StayOnTop() const
+{
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+TWindowRect TQvForm::ScreenRect() const
+{
+    const QScreen* s = screen();
+    return s ? ToWindowRect(s->geometry()) : TWindowRect{};
+}
+
+TWindowRect TQvForm::WorkArea() const
+{
+    const QScreen* s = screen();
+    return s ? ToWindowRect(s->availableGeometry()) : TWindowRect{};
+}
+
+void TQvForm::ConstraintsChanged()
+{
+    if (FFitting)
+        return;
+    const int minW = FSizeConstraints.ActualMinWidth() - NonClientWidthOuter();
+    const int minH = FSizeConstraints.ActualMinHeight() - NonClientHeightOuter();
+    setMinimumSize(std::max(minW, 0), std::max(minH, 0));
+    if (isMaximized() || isMinimized())
+        return;
+    TWindowRect r = WindowRect();
+    FSizeConstraints.ConstrainRect(r, false, false, false, false);
+    FFitting = true;
+    const bool enabled = ConstraintsEnabled;
+    ConstraintsEnabled = false;
+    SetWindowRect(r);
+    ConstraintsEnabled = enabled;
+    FFitting = false;
+}
+
+void TQvForm::showEvent(QShowEvent* Event)
+{
+    QMainWindow::showEvent(Event);
+    if (!Event->spontaneous())
+        ConstraintsChanged();
+}
+
+void TQvForm::ExecModal()
+{
+    // Modality takes effect when a window is shown.
+    hide();
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    QEventLoop loop;
+    FModalLoop = &loop;
+    loop.exec();
+    FModalLoop = nullptr;
+}
+
+void TQvForm::hideEvent(QHideEvent* Event)
+{
+    QMainWindow::hideEvent(Event);
+    // A minimised window stays visible and keeps its loop.
+    if (FModalLoop && !isVisible())
+        FModalLoop->quit();
+}
+
+void TQvForm::resizeEvent(QResizeEvent* Event)
+{
+    QMainWindow::resizeEvent(Event);
+    if (!Active() || FFitting || !Event->spontaneous() || isMaximized() || isMinimized())
+        return;
+    // The user drags an edge: a change of width is taken as the right edge, a change of
+    // height alone as the bottom edge; the top-left corner stays.
+    const bool right = Event->size().width() != Event->oldSize().width();
+    const bool bottom = !right && Event->size().height() != Event->oldSize().height();
+    TWindowRect r = WindowRect();
+    FSizeConstraints.ConstrainRect(r, false, false, right, bottom);
+    if (r == WindowRect())
+        return;
+    // The window system is still busy with the size it gave; the fitted size follows.
+    QTimer::singleShot(0, this, [this, r] {
+        FFitting = true;
+        SetWindowRect(r);
+        FFitting = false;
+    });
+}
+
+void TQvForm::moveEvent(QMoveEvent* Event)
+{
+    QMainWindow::moveEvent(Event);
+    if (!Active() || FFitting || !Event->spontaneous() || isMaximized() || isMinimized())
+        return;
+    TWindowRect r = WindowRect();
+    FSizeConstraints.ConstrainRect(r, false, false, false, false);
+    if (r.Left == x() && r.Top == y())
+        return;
+    FFitting = true;
+    move(r.Left, r.Top);
+    FFitting = false;
+}
+
+void TQvForm::mousePressEvent(QMouseEvent* Event)
+{
+    if (FormDragging && Event->button() == Qt::LeftButton)
+        if (QWindow* handle = windowHandle())
+            handle->startSystemMove();
+    QMainWindow::mousePressEvent(Event);
+}
+
+void ScaleForm(QWidget& Form, int M, int D)
+{
+    if (D == 0 || M == D)
+        return;
+    QFont font = Form.font();
+    if (font.pointSize() > 0)
+        font.setPointSize(std::max(1, font.pointSize() * M / D));
+    Form.setFont(font);
+    Form.resize(Form.width() * M / D, Form.height() * M / D);
+}
+
+} // namespace qv

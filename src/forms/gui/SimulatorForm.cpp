@@ -1,0 +1,93 @@
+#include "forms/gui/SimulatorForm.h"
+
+#include "shell/ConfigFile.h"
+#include "forms/gui/FormBase.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace qv {
+
+std::string_view FormClassName(const QMetaObject& Class)
+{
+    std::string_view name = Class.className();
+    if (const std::size_t colons = name.rfind("::"); colons != std::string_view::npos)
+        name.remove_prefix(colons + 2);
+    return name;
+}
+
+TSimulatorForm::TSimulatorForm(TSimulator& Simulator) : FSimulator(Simulator) {}
+
+void TSimulatorForm::ReadFromConfig()
+{
+    TConfigFile* settings = Settings();
+    if (!settings)
+        return;
+    SizeConstraints().BeginUpdate();
+    try {
+        LoadPlacement(*this, *settings, true);
+    } catch (...) {
+        SizeConstraints().EndUpdate();
+        throw;
+    }
+    SizeConstraints().EndUpdate();
+}
+
+void TSimulatorForm::WriteToConfig()
+{
+    if (TConfigFile* settings = Settings())
+        SavePlacement(*this, *settings, true);
+}
+
+void TSimulatorForm::GetDefaultSize(int& Width, int& Height) const
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    Width = (s ? s->geometry().width() : 1024) * 75 / 100;
+    Height = Width * 75 / 100;
+}
+
+void TSimulatorForm::ToggleVisible()
+{
+    if (!isVisible()) {
+        show();
+    } else if (isActiveWindow()) {
+        hide();
+    } else {
+        raise();
+        activateWindow();
+    }
+}
+
+bool TSimulatorForm::PostponedWhileHidden(TContent What)
+{
+    if (isVisible())
+        return false;
+    (What == TContent::Texts ? FStaleTexts : FStaleView) = true;
+    return true;
+}
+
+bool TSimulatorForm::event(QEvent* Event)
+{
+    // The window is visible by the time its show event comes.
+    if (Event->type() == QEvent::Show) {
+        if (FStaleTexts) {
+            FStaleTexts = false;
+            UpdateTexts();
+        }
+        if (FStaleView) {
+            FStaleView = false;
+            UpdateView();
+        }
+    }
+    return TQvForm::event(Event);
+}
+
+QAction* TSimulatorForm::CreateMenuItem()
+{
+    auto* item = new QAction(objectName(), this);
+    connect(item, &QAction::triggered, this, [this] { ToggleVisible(); });
+    return item;
+}
+
+} // namespace qv

@@ -1,0 +1,172 @@
+#include "platform/gui/QvSpinEdit.h"
+
+#include "platform/NumberText.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <climits>
+
+namespace qv {
+
+namespace {
+
+// The characters a spin edit takes: digits, signs, the decimal separator, and control
+// characters other than carriage return.
+bool Acceptable(QChar Character)
+{
+    const char16_t c = Character.unicode();
+    if (c < 32)
+        return c != '\r';
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+}
+
+} // namespace
+
+TQvUpDown::TQvUpDown(QWidget* Parent) : QWidget(Parent)
+{
+    setObjectName("UpDown");
+    FUp = new QToolButton(this);
+    FUp->setArrowType(Qt::UpArrow);
+    FDown = new QToolButton(this);
+    FDown->setArrowType(Qt::DownArrow);
+    for (QToolButton* button : {FUp, FDown}) {
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(FUp, &QToolButton::clicked, this, &TQvUpDown::Up);
+    connect(FDown, &QToolButton::clicked, this, &TQvUpDown::Down);
+    setCursor(Qt::ArrowCursor);
+}
+
+QSize TQvUpDown::sizeHint() const
+{
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return {extent, extent * 3 / 2};
+}
+
+void TQvUpDown::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    const int half = height() / 2;
+    FUp->setGeometry(0, 0, width(), half);
+    FDown->setGeometry(0, half, width(), height() - half);
+}
+
+TQvSpinEdit::TQvSpinEdit(QWidget* Parent) : QLineEdit(Parent)
+{
+    FButton = new TQvUpDown(this);
+    connect(FButton, &TQvUpDown::Up, this, &TQvSpinEdit::StepUp);
+    connect(FButton, &TQvUpDown::Down, this, &TQvSpinEdit::StepDown);
+    setText("0");
+    setMinimumHeight(MinimumHeight());
+}
+
+int TQvSpinEdit::Value() const
+{
+    std::int32_t value = 0;
+    return TryTextToInt32(text().toStdString(), value) ? value : MinValue;
+}
+
+int TQvSpinEdit::CheckValue(int Value) const
+{
+    if (MinValue == MaxValue)
+        return Value;
+    return std::clamp(Value, std::min(MinValue, MaxValue), std::max(MinValue, MaxValue));
+}
+
+void TQvSpinEdit::SetValue(int Value)
+{
+    setText(QString::number(CheckValue(Value)));
+}
+
+void TQvSpinEdit::Step(int Delta)
+{
+    if (isReadOnly()) {
+        QApplication::beep();
+        return;
+    }
+    const long long next = static_cast<long long>(Value()) + Delta;
+    SetValue(static_cast<int>(std::clamp<long long>(next, INT_MIN, INT_MAX)));
+}
+
+void TQvSpinEdit::StepUp()
+{
+    Step(Increment);
+}
+
+void TQvSpinEdit::StepDown()
+{
+    Step(-Increment);
+}
+
+void TQvSpinEdit::keyPressEvent(QKeyEvent* Event)
+{
+    if (Event->key() == Qt::Key_Up) {
+        StepUp();
+        return;
+    }
+    if (Event->key() == Qt::Key_Down) {
+        StepDown();
+        return;
+    }
+    const QString typed = Event->text();
+    if (!typed.isEmpty() && !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const bool refused = !EditorEnabled || !std::all_of(typed.begin(), typed.end(), Acceptable);
+        if (refused) {
+            QApplication::beep();
+            // Return still reaches the dialog's default button.
+            if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)
+                Event->ignore();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(Event);
+}
+
+void TQvSpinEdit::wheelEvent(QWheelEvent* Event)
+{
+    const int delta = Event->angleDelta().y();
+    if (delta > 0)
+        StepUp();
+    else if (delta < 0)
+        StepDown();
+    Event->accept();
+}
+
+void TQvSpinEdit::focusOutEvent(QFocusEvent* Event)
+{
+    const int value = Value();
+    if (CheckValue(value) != value)
+        SetValue(value);
+    QLineEdit::focusOutEvent(Event);
+}
+
+int TQvSpinEdit::MinimumHeight() const
+{
+    const int text = fontMetrics().height();
+    const int system = QFontMetrics(QApplication::font()).height();
+    return 4 + text + std::min(text, system) / 4 + 2;
+}
+
+void TQvSpinEdit::changeEvent(QEvent* Event)
+{
+    QLineEdit::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange)
+        setMinimumHeight(MinimumHeight());
+}
+
+void TQvSpinEdit::resizeEvent(QResizeEvent* Event)
+{
+    QLineEdit::resizeEvent(Event);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int width = FButton->sizeHint().width();
+    FButton->setGeometry(this->width() - width - frame, frame, width, std::max(height() - 2 * frame, 1));
+    setTextMargins(0, 0, width, 0);
+}
+
+} // namespace qv

@@ -1,0 +1,123 @@
+#include "platform/gui/QvSpinEdit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+// Leaves the edit as a click elsewhere would.
+void Leave(TQvSpinEdit& Edit)
+{
+    QFocusEvent leave(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(&Edit, &leave);
+}
+
+void Wheel(TQvSpinEdit& Edit, int Delta)
+{
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, Delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&Edit, &wheel);
+}
+
+TEST(QvSpinEdit, TypedTextIsFilteredAndClampedOnLeaving)
+{
+    struct TTypingCase {
+        int Min, Max;
+        const char* Typed;
+        const char* WhileTyping; // what the edit shows before it is left
+        const char* AfterLeaving;
+    };
+    const TTypingCase cases[] = {
+        {0, 0, "123456789", "123456789", "123456789"}, // equal limits: no limit
+        {0, 0, "-42", "-42", "-42"},
+        {1, 10, "25", "25", "10"},
+        {1, 10, "-3", "-3", "1"},
+        {1, 10, "7", "7", "7"},
+        {1, 10, "4x y5", "45", "10"},  // letters and blanks are refused
+        {1, 10, "+2.", "+2.", "+2."},  // not a number: Value is the minimum, left alone
+    };
+    for (const TTypingCase& row : cases) {
+        SCOPED_TRACE(row.Typed);
+        TQvSpinEdit edit;
+        edit.MinValue = row.Min;
+        edit.MaxValue = row.Max;
+        edit.clear();
+        QTest::keyClicks(&edit, row.Typed);
+        EXPECT_EQ(edit.text(), row.WhileTyping);
+        Leave(edit);
+        EXPECT_EQ(edit.text(), row.AfterLeaving);
+    }
+}
+
+TEST(QvSpinEdit, ValueSetValueAndNoEditor)
+{
+    TQvSpinEdit edit;
+    edit.MinValue = 5;
+    edit.MaxValue = 8;
+    edit.setText("not a number");
+    EXPECT_EQ(edit.Value(), 5);
+    edit.SetValue(100);
+    EXPECT_EQ(edit.text(), "8");
+    edit.SetValue(-100);
+    EXPECT_EQ(edit.text(), "5");
+
+    edit.EditorEnabled = false;
+    QTest::keyClicks(&edit, "7");
+    EXPECT_EQ(edit.text(), "5") << "nothing can be typed";
+    QTest::keyClick(&edit, Qt::Key_Up);
+    EXPECT_EQ(edit.text(), "6") << "the arrows still work";
+}
+
+TEST(QvSpinEdit, KeysWheelAndArrowsStepWithinTheLimits)
+{
+    TQvSpinEdit edit;
+    edit.MinValue = 0;
+    edit.MaxValue = 10;
+    edit.Increment = 3;
+    edit.SetValue(4);
+    QTest::keyClick(&edit, Qt::Key_Up);
+    EXPECT_EQ(edit.Value(), 7);
+    QTest::keyClick(&edit, Qt::Key_Down);
+    EXPECT_EQ(edit.Value(), 4);
+    Wheel(edit, 120);
+    EXPECT_EQ(edit.Value(), 7) << "forward is up";
+    Wheel(edit, 120);
+    EXPECT_EQ(edit.Value(), 10) << "held at the maximum";
+    Wheel(edit, -120);
+    EXPECT_EQ(edit.Value(), 7);
+    edit.Button().DownButton().click();
+    EXPECT_EQ(edit.Value(), 4);
+    edit.Button().UpButton().click();
+    EXPECT_EQ(edit.Value(), 7);
+
+    edit.setReadOnly(true);
+    QTest::keyClick(&edit, Qt::Key_Up);
+    Wheel(edit, 120);
+    edit.Button().UpButton().click();
+    EXPECT_EQ(edit.Value(), 7) << "a read-only edit only beeps";
+}
+
+TEST(QvSpinEdit, TallEnoughForItsFontWithTheArrowsAtTheRight)
+{
+    TQvSpinEdit edit;
+    QFont large = edit.font();
+    large.setPointSize(30);
+    edit.setFont(large);
+    edit.resize(120, 5);
+    EXPECT_GE(edit.height(), edit.MinimumHeight());
+    EXPECT_GT(edit.MinimumHeight(), QFontMetrics(large).height());
+    edit.resize(120, 60);
+    edit.show();
+    const QRect arrows = edit.Button().geometry();
+    EXPECT_LE(arrows.right(), edit.width() - 1);
+    EXPECT_GE(arrows.right(), edit.width() - 4);
+    EXPECT_EQ(arrows.width(), edit.Button().sizeHint().width());
+}
+
+} // namespace
+} // namespace qv
