@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -246,6 +247,14 @@ void TSettingsForm::OkButtonClick()
 void TSettingsForm::CancelButtonClick()
 {
     close();
+}
+
+void TSettingsForm::keyPressEvent(QKeyEvent* Event)
+{
+    if (Event->key() == Qt::Key_Escape)
+        CancelButtonClick();
+    else
+        TQvForm::keyPressEvent(Event);
 }
 
 void TSettingsForm::ProgDirButtonClick()

@@ -18,7 +18,7 @@ class TSimulator;
 
 // The settings that have an editor (SettingsEditors), each on the page of its category.
 // Each editor shows the setting's current value when the dialog is made; OK applies them
-// all in the table's order, Cancel applies nothing.
+// all in the table's order, Cancel, Escape and closing the window apply nothing.
 class TSettingsForm : public TQvForm {
     Q_OBJECT
 public:
@@ -45,6 +45,10 @@ public:
     QPushButton& CancelButton() const { return *FCancelButton; }
     // The editor of the table row with this object name (a check box, spin edit or edit).
     QWidget& Editor(const char* Name) const;
+
+protected:
+    // Escape is Cancel.
+    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     void CategoryChanged();

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -182,6 +183,32 @@ TEST_F(SettingsFormTest, ShowsEveryEditorOfTheTableAndWritesBackWhatItShows)
     const auto rows = SettingsEditors();
     for (std::size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(CurrentSetting(*rows[i], S(), App.Store.get()), shown[i]) << rows[i]->Editor.Name;
+}
+
+// Escape, wherever the focus is in the dialog, is Cancel.
+TEST_F(SettingsFormTest, EscapeClosesWithoutApplying)
+{
+    const TSnapshot before = Snapshot();
+    for (const char* focus : {"DefAuthorEdit", "MaxRecentEdit", "TipsCheck", "OptionsTree"}) {
+        SCOPED_TRACE(focus);
+        TSettingsForm form(S());
+        EditAll(form);
+        QTimer::singleShot(0, &form, [&] {
+            QWidget* target = form.findChild<QWidget*>(focus);
+            ASSERT_NE(target, nullptr);
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Escape);
+        });
+        bool leftOpen = false;
+        QTimer::singleShot(5000, &form, [&] {
+            leftOpen = form.isVisible();
+            form.close();
+        });
+        EXPECT_FALSE(form.ShowModal());
+        EXPECT_FALSE(leftOpen);
+        EXPECT_TRUE(Snapshot() == before);
+        EXPECT_TRUE(Calls.empty());
+    }
 }
 
 TEST_F(SettingsFormTest, CancelAppliesNothing)
