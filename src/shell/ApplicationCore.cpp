@@ -3,6 +3,7 @@
 #include "machine/MachineRegistry.h"
 #include "models/ModelClasses.h"
 #include "program/AssemblerClasses.h"
+#include "shell/SimulatorSettings.h"
 
 #include <algorithm>
 #include <exception>
@@ -12,18 +13,14 @@ namespace qv {
 
 namespace {
 
-// The ranges the appearance settings are clamped into when read: the menus offer fonts of
-// 10 to 14 points and zooms of 1 to 1.4, so a stored value outside these wide ranges
-// was written by hand or damaged, and would make the windows unreadable.
-constexpr int MinFontSize = 6;
-constexpr int MaxFontSize = 36;
-constexpr int MaxScale = 1000;
-
+// The appearance settings, each clamped into its range; the zoom ScaleM / ScaleD is
+// further kept between one half and two.
 void ReadAppearance(TConfigFile& Settings, TQvApp& App)
 {
-    App.ScaleD = std::clamp(Settings.ReadInteger("ScaleD", 100), 1, MaxScale);
-    App.ScaleM = std::clamp(Settings.ReadInteger("ScaleM", 100), std::max(App.ScaleD / 2, 1), 2 * App.ScaleD);
-    App.SetFontSize(std::clamp(Settings.ReadInteger("FontSize", 10), MinFontSize, MaxFontSize));
+    App.ScaleD = ReadStoredInteger(Settings, SettingKeys::ScaleD);
+    App.ScaleM =
+        std::clamp(ReadStoredInteger(Settings, SettingKeys::ScaleM), std::max(App.ScaleD / 2, 1), 2 * App.ScaleD);
+    App.SetFontSize(ReadStoredInteger(Settings, SettingKeys::FontSize));
 }
 
 // The machine and assembler classes are registered once for the life of the process.
@@ -62,6 +59,7 @@ TApplicationCore::TApplicationCore(const TApplicationFolders& Folders, IMessageS
     RegisterClassesOnce();
     FSettings = std::make_unique<TConfigFile>(Folders.SettingsFile, *FLog, Messages);
     SetSettings(FSettings.get());
+    ClampStoredSettings(*FSettings);
     ReadAppearance(*FSettings, *FApp);
     FSimulator = std::make_unique<TSimulator>(Folders.Data, FContext);
     FSimulator->SetAutoSaveFile(Folders.AutoSaveFile);
@@ -70,9 +68,9 @@ TApplicationCore::TApplicationCore(const TApplicationFolders& Folders, IMessageS
 TApplicationCore::~TApplicationCore()
 {
     FSimulator.reset();
-    FSettings->WriteInteger("ScaleM", FApp->ScaleM);
-    FSettings->WriteInteger("ScaleD", FApp->ScaleD);
-    FSettings->WriteInteger("FontSize", FApp->Font.Size);
+    WriteStoredInteger(*FSettings, SettingKeys::ScaleM, FApp->ScaleM);
+    WriteStoredInteger(*FSettings, SettingKeys::ScaleD, FApp->ScaleD);
+    WriteStoredInteger(*FSettings, SettingKeys::FontSize, FApp->Font.Size);
     SetSettings(nullptr);
     FSettings.reset();
     SetApp(nullptr);

@@ -17,10 +17,10 @@ namespace qv {
 
 // The start and end of the application that the desktop program and the command-line
 // runner share. Construction, in this order: the log, the application base object, the
-// machine and assembler classes, the settings store with
-// "ScaleM", "ScaleD" and "FontSize" applied to the application base (clamped: ScaleD into
-// 1..1000, ScaleM into ScaleD / 2 .. 2 ScaleD, FontSize into 6..36 points), then the
-// application object (languages and catalogue). Destruction undoes it in reverse order,
+// machine and assembler classes, the settings store with the settings it alone keeps
+// brought into their ranges (ClampStoredSettings) and "ScaleM", "ScaleD" and "FontSize"
+// applied to the application base (ScaleM further kept within ScaleD / 2 .. 2 ScaleD),
+// then the application object (languages and catalogue). Destruction undoes it in reverse order,
 // writing "ScaleM", "ScaleD" and "FontSize" back before the settings store is saved, and
 // the log writes its closing line last. While it exists its log, application base and
 // settings store are the process-wide ones. The log and the machines use the clock of

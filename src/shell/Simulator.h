@@ -96,14 +96,14 @@ public:
     // Takes the path only when it names an existing folder.
     void SetProgramsDirectory(const std::filesystem::path& Path);
 
-    // Reads every application setting (SimulatorSettings) from Store, a missing key giving
-    // the setting's default: the fields below, the recent files, RememberedMachine, and the
-    // current language, which the language of "Language" becomes (the system's language
-    // when that names none). Only reads: Store gains no entry.
+    // Reads every setting the application object keeps (SimulatorSettings) from Store, a
+    // missing key giving its default, an integer clamped into its range: the fields below,
+    // the recent files, RememberedMachine, and the current language, which the language of
+    // "Language" becomes (the system's language when that names none). Store gains no entry.
     void ReadSettings(TConfigFile& Store);
-    // Writes every application setting to Store in the table's order; "Language" only
-    // once a language is current, "Machine" (the current model) only once a model is
-    // selected.
+    // Writes every setting the application object keeps to Store in the table's order;
+    // "Language" only once a language is current, "Machine" (the current model) only once
+    // a model is selected.
     void WriteSettings(TConfigFile& Store) const;
 
     // The automatic state file: "Base/Quorvantinumerix.autosave" until SetAutoSaveFile

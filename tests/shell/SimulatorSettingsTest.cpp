@@ -1,5 +1,6 @@
 #include "shell/SimulatorSettings.h"
 
+#include "platform/Text.h"
 #include "shell/ConfigFile.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
@@ -10,7 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <variant>
 #include <optional>
 #include <vector>
 
@@ -55,11 +62,21 @@ protected:
         Simulator.RecentFiles.Add("/plain.qv");
     }
 
+    // The settings the application object keeps and writes to the store.
+    static std::vector<const TSimulatorSetting*> ApplicationSettings()
+    {
+        std::vector<const TSimulatorSetting*> rows;
+        for (const TSimulatorSetting& setting : SimulatorSettings())
+            if (!setting.Key.empty() && setting.Take)
+                rows.push_back(&setting);
+        return rows;
+    }
+
     static std::vector<std::optional<TSettingValue>> Values(const TSimulator& Simulator)
     {
         std::vector<std::optional<TSettingValue>> values;
-        for (const TSimulatorSetting& setting : SimulatorSettings())
-            values.push_back(setting.Take(Simulator));
+        for (const TSimulatorSetting* setting : ApplicationSettings())
+            values.push_back(setting->Take(Simulator));
         return values;
     }
 
@@ -126,7 +143,7 @@ TEST_F(SimulatorSettingsTest, NoLanguageAndNoModelYetLeaveTheirKeysOut)
     TSimulator simulator(App.Path(), {.Clock = &Clock});
     auto store = Store();
     simulator.WriteSettings(*store);
-    ASSERT_EQ(store->Entries().size(), SimulatorSettings().size() - 2);
+    ASSERT_EQ(store->Entries().size(), ApplicationSettings().size() - 2);
     EXPECT_EQ(store->Entries().front().Name, "BILINEARFILTERING");
 }
 
@@ -163,6 +180,132 @@ TEST_F(SimulatorSettingsTest, MissingKeysLeaveAFreshApplicationAsItIs)
     after[0] = before[0];
     EXPECT_EQ(after, before);
     EXPECT_EQ(simulator.RememberedMachine, "");
+}
+
+// Every row is one setting: a key the store finds once, a default its range holds, and an
+// editor whose kind fits the value it edits.
+TEST_F(SimulatorSettingsTest, EveryRowIsConsistent)
+{
+    std::vector<std::string> keys;
+    for (const TSimulatorSetting& setting : SimulatorSettings()) {
+        SCOPED_TRACE(setting.Key.empty() ? setting.Editor.Name : std::string(setting.Key));
+        EXPECT_LE(setting.Range.Min, setting.Range.Max);
+        if (const auto* number = std::get_if<std::int32_t>(&setting.Default)) {
+            EXPECT_EQ(setting.Range.Clamp(*number), *number) << "the default lies outside its range";
+        }
+        EXPECT_EQ(setting.Fill == nullptr, setting.Take == nullptr);
+        if (setting.Key.empty()) {
+            EXPECT_TRUE(setting.Fill) << "a setting the system keeps is reached through the application";
+            EXPECT_TRUE(setting.Editor.Name) << "a setting without a key is there for its editor";
+        } else {
+            const std::string key = UpperAscii(setting.Key);
+            EXPECT_EQ(std::ranges::count(keys, key), 0) << "a key of two rows";
+            keys.push_back(key);
+            EXPECT_EQ(&FindSetting(key), &setting);
+        }
+        if (!setting.Editor.Name)
+            continue;
+        EXPECT_NE(setting.Editor.TextKey, nullptr);
+        const std::size_t kind = [&] {
+            switch (setting.Editor.Kind) {
+            case TEditorKind::Check: return TSettingValue(false).index();
+            case TEditorKind::Number: return TSettingValue(std::int32_t{0}).index();
+            case TEditorKind::Text:
+            case TEditorKind::Folder: break;
+            }
+            return TSettingValue(std::string()).index();
+        }();
+        EXPECT_EQ(setting.Default.index(), kind) << "the editor does not fit the value";
+    }
+    EXPECT_THROW(FindSetting("NoSuchSetting"), std::out_of_range);
+    EXPECT_THROW(ReadStoredBool(*Store(), "FontSize"), std::bad_variant_access);
+}
+
+// A value outside its range, or stored with another kind, is brought into the range when
+// read, whoever keeps the setting, and the application writes back what it uses.
+TEST_F(SimulatorSettingsTest, ClampsWhatItReads)
+{
+    const struct {
+        const char* Key;
+        TSettingValue Stored;
+        TSettingValue Read;
+    } cases[] = {
+        // key                   as stored                 as read
+        {"FontSize", 100000, 36},
+        {"FontSize", -4, 6},
+        {"FontSize", std::string("big"), 6},  // another kind reads as that kind's zero
+        {"FontSize", 14, 14},
+        {"ScaleD", 0, 1},
+        {"ScaleD", 100000, 1000},
+        {"ScaleM", -1, 1},
+        {"LastFont", 7, 2},
+        {"LastFont", -1, 0},
+        {"LastFont", 1, 1},
+        {"LastTip", -5, 0},
+        {"MRUMaxCount", 1000, 20},
+        {"MRUMaxCount", -3, 0},
+        {"MRUMaxCount", true, 0},
+        {"LastTrick", std::numeric_limits<std::int32_t>::min(), 0},
+        {"ExitConfirmation", 5, false},
+        {"ResetConfirmation", false, false},
+        {"DefaultDocumentAuthor", 12, std::string()},
+    };
+    const auto write = [](TConfigFile& Store, std::string_view Key, const TSettingValue& Value) {
+        std::visit(
+            [&](const auto& V) {
+                using T = std::decay_t<decltype(V)>;
+                if constexpr (std::is_same_v<T, bool>)
+                    Store.WriteBool(Key, V);
+                else if constexpr (std::is_same_v<T, std::int32_t>)
+                    Store.WriteInteger(Key, V);
+                else
+                    Store.WriteString(Key, V);
+            },
+            Value);
+    };
+    int file = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Key);
+        const TSimulatorSetting& setting = FindSetting(c.Key);
+        auto store = Store("case" + std::to_string(++file) + ".cfg");
+        write(*store, c.Key, c.Stored);
+        EXPECT_EQ(ReadSetting(*store, setting), c.Read);
+
+        // Loading brings it into range in the store, or in the application, which writes
+        // back what it uses.
+        auto loaded = Store("loaded" + std::to_string(file) + ".cfg");
+        write(*loaded, c.Key, c.Stored);
+        ClampStoredSettings(*loaded);
+        TSimulator simulator(App.Path(), {.Clock = &Clock});
+        simulator.ReadSettings(*loaded);
+        simulator.WriteSettings(*loaded);
+        const auto entry = std::ranges::find(loaded->Entries(), UpperAscii(c.Key), &TConfigParam::Name);
+        ASSERT_NE(entry, loaded->Entries().end());
+        const TConfigKind kinds[] = {TConfigKind::Bool, TConfigKind::Integer, TConfigKind::String};
+        EXPECT_EQ(entry->Kind, kinds[c.Read.index()]);
+        if (const auto* number = std::get_if<std::int32_t>(&c.Read)) {
+            EXPECT_EQ(entry->IntValue, *number);
+        }
+    }
+}
+
+// Settings the store alone keeps: read with their one default, written into their range;
+// clamping a store adds nothing to it.
+TEST_F(SimulatorSettingsTest, StoredSettingsHaveOneDefault)
+{
+    auto store = Store();
+    ClampStoredSettings(*store);
+    EXPECT_TRUE(store->Entries().empty());
+    EXPECT_TRUE(ReadStoredBool(*store, SettingKeys::ExitConfirmation));
+    EXPECT_TRUE(ReadStoredBool(*store, SettingKeys::ResetConfirmation));
+    EXPECT_TRUE(ReadStoredBool(*store, SettingKeys::ShowTipsAtStartup));
+    EXPECT_EQ(ReadStoredInteger(*store, SettingKeys::LastFont), 0);
+    EXPECT_EQ(ReadStoredInteger(*store, SettingKeys::FontSize), 10);
+    EXPECT_TRUE(store->Entries().empty()) << "reading adds no entry";
+    WriteStoredInteger(*store, "lastfont", 9);
+    WriteStoredBool(*store, SettingKeys::ExitConfirmation, false);
+    EXPECT_EQ(store->ReadInteger("LASTFONT", 0), 2);
+    EXPECT_FALSE(ReadStoredBool(*store, "EXITCONFIRMATION"));
 }
 
 } // namespace

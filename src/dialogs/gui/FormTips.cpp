@@ -3,6 +3,7 @@
 #include "shell/ConfigFile.h"
 #include "shell/Language.h"
 #include "shell/Languages.h"
+#include "shell/SimulatorSettings.h"
 #include "windows/TipsAndTricks.h"
 #include "platform/gui/DialogPlacement.h"
 #include "platform/gui/HandOvers.h"
@@ -37,8 +38,8 @@ TTipsKeys ApplicationTipsKeys(const std::filesystem::path& ApplicationFolder)
             "SShowTipsAtStartup",
             "SButtonOkay",
             ApplicationFolder / "Languages" / "Tips",
-            "LastTip",
-            "ShowTipsAtStartup"};
+            std::string(SettingKeys::LastTip),
+            std::string(SettingKeys::ShowTipsAtStartup)};
 }
 
 void SetTipsKeys(TTipsKeys NewKeys)
@@ -108,9 +109,8 @@ TFormTips::TFormTips(QWidget* Parent) : TFormBase(Parent)
 
     const TTipsKeys& keys = TipsKeys();
     TConfigFile* settings = Settings();
-    FCheckShowTips->setChecked(settings && !keys.ShowSetting.empty() ? settings->ReadBool(keys.ShowSetting, true)
-                                                                     : true);
-    FIndex = settings && !keys.IndexSetting.empty() ? settings->ReadInteger(keys.IndexSetting, 0) : 0;
+    FCheckShowTips->setChecked(!settings || keys.ShowSetting.empty() || ReadStoredBool(*settings, keys.ShowSetting));
+    FIndex = settings && !keys.IndexSetting.empty() ? ReadStoredInteger(*settings, keys.IndexSetting) : 0;
     if (const TLanguage* language = TextsLanguage(); language && !language->Tips.empty() && !keys.Folder.empty())
         FTips = ReadTips(keys.Folder / language->Tips);
     // Centred over its owner until the user moves it; then where it was put.
@@ -126,9 +126,9 @@ TFormTips::~TFormTips()
     if (!settings)
         return;
     if (!keys.ShowSetting.empty())
-        settings->WriteBool(keys.ShowSetting, FCheckShowTips->isChecked());
+        WriteStoredBool(*settings, keys.ShowSetting, FCheckShowTips->isChecked());
     if (!keys.IndexSetting.empty())
-        settings->WriteInteger(keys.IndexSetting, NextStartIndex(FIndex, static_cast<int>(FTips.size())));
+        WriteStoredInteger(*settings, keys.IndexSetting, NextStartIndex(FIndex, static_cast<int>(FTips.size())));
 }
 
 void TFormTips::UpdateTexts()

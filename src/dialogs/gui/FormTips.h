@@ -17,7 +17,8 @@ namespace qv {
 
 // The language keys and names of the tips dialog, set once at start: the caption, the
 // title (shown with "..."), the check box and the button; the folder of the tips files;
-// the settings of the last tip and of the showing at start.
+// the settings of the last tip and of the showing at start, which name rows of the
+// settings table (SimulatorSettings).
 struct TTipsKeys {
     std::string Caption;
     std::string Title;
@@ -41,9 +42,9 @@ const TTipsKeys& TipsKeys();
 class TFormTips : public TFormBase {
     Q_OBJECT
 public:
-    // Reads the check box from the show setting (true when missing) and the index from the
-    // index setting (0), loads the tips file that the language of the texts names in the
-    // keys' folder, and shows the tip.
+    // Reads the check box from the show setting and the index from the index setting
+    // (their rows' defaults when missing), loads the tips file that the language of the
+    // texts names in the keys' folder, and shows the tip.
     explicit TFormTips(QWidget* Parent = nullptr);
     // Stores the check box in the show setting and the tip after the shown one in the
     // index setting (the first after the last).

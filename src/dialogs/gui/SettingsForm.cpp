@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -81,13 +82,14 @@ TSettingsForm::TSettingsForm(TSimulator& Simulator, QWidget* Parent) : TQvForm(P
         pages.push_back(grid);
     }
 
-    for (const TSettingsEditor& row : SettingsEditors()) {
+    for (const TSimulatorSetting* setting : SettingsEditors()) {
+        const TSettingEditor& row = setting->Editor;
         QGridLayout& grid = *pages[static_cast<std::size_t>(row.Page)];
         QWidget* page = grid.parentWidget();
         const int line = grid.rowCount();
         QWidget* editor = nullptr;
         QLabel* label = nullptr;
-        const TEditorValue value = row.Initial(FSimulator, Settings());
+        const TSettingValue value = CurrentSetting(*setting, FSimulator, Settings());
         if (row.Kind == TEditorKind::Check) {
             auto* check = new QCheckBox(page);
             check->setChecked(std::get<bool>(value));
@@ -99,8 +101,8 @@ TSettingsForm::TSettingsForm(TSimulator& Simulator, QWidget* Parent) : TQvForm(P
             grid.addWidget(label, line, 0);
             if (row.Kind == TEditorKind::Number) {
                 auto* spin = new TQvSpinEdit(page);
-                spin->MinValue = 0;
-                spin->MaxValue = 20;
+                spin->MinValue = setting->Range.Min;
+                spin->MaxValue = setting->Range.Max;
                 spin->SetValue(std::get<std::int32_t>(value));
                 spin->setMaximumWidth(80);
                 grid.addWidget(spin, line, 1, Qt::AlignLeft);
@@ -165,7 +167,7 @@ QWidget& TSettingsForm::Editor(const char* Name) const
 {
     const auto rows = SettingsEditors();
     for (std::size_t i = 0; i < rows.size(); ++i)
-        if (std::string_view(rows[i].Name) == Name)
+        if (std::string_view(rows[i]->Editor.Name) == Name)
             return *FEditors[i];
     throw std::out_of_range(std::string("No settings editor ") + Name);
 }
@@ -181,7 +183,7 @@ void TSettingsForm::UpdateTexts()
         FOptionsTree->topLevelItem(i)->setText(0, Q(GetText(CategoryKeys[i])));
     const auto rows = SettingsEditors();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const QString text = Q(GetText(rows[i].Key));
+        const QString text = Q(GetText(rows[i]->Editor.TextKey));
         if (auto* check = qobject_cast<QCheckBox*>(FEditors[i]))
             check->setText(text);
         else if (FLabels[i])
@@ -211,9 +213,9 @@ void TSettingsForm::UpdateProgramsFolder()
             companion->setEnabled(custom);
 }
 
-TEditorValue TSettingsForm::EditorValue(const TSettingsEditor& Row, QWidget& Editor) const
+TSettingValue TSettingsForm::EditorValue(const TSimulatorSetting& Row, QWidget& Editor) const
 {
-    switch (Row.Kind) {
+    switch (Row.Editor.Kind) {
     case TEditorKind::Check: return dynamic_cast<QCheckBox&>(Editor).isChecked();
     case TEditorKind::Number: {
         auto& spin = dynamic_cast<TQvSpinEdit&>(Editor);
@@ -228,9 +230,9 @@ TEditorValue TSettingsForm::EditorValue(const TSettingsEditor& Row, QWidget& Edi
 void TSettingsForm::OkButtonClick()
 {
     const auto rows = SettingsEditors();
-    std::vector<TEditorValue> values;
+    std::vector<TSettingValue> values;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        values.push_back(EditorValue(rows[i], *FEditors[i]));
+        values.push_back(EditorValue(*rows[i], *FEditors[i]));
     const std::vector<std::string> failures = ApplySettingsEditors(FSimulator, Settings(), values);
     FAccepted = true;
     close();
@@ -245,6 +247,14 @@ void TSettingsForm::OkButtonClick()
 void TSettingsForm::CancelButtonClick()
 {
     close();
+}
+
+void TSettingsForm::keyPressEvent(QKeyEvent* Event)
+{
+    if (Event->key() == Qt::Key_Escape)
+        CancelButtonClick();
+    else
+        TQvForm::keyPressEvent(Event);
 }
 
 void TSettingsForm::ProgDirButtonClick()

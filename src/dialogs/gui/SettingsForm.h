@@ -16,9 +16,9 @@ namespace qv {
 
 class TSimulator;
 
-// The editors of SettingsEditors on the pages of their categories. Each editor shows its
-// initial value when the dialog is made; OK applies them all in the table's order, Cancel
-// applies nothing.
+// The settings that have an editor (SettingsEditors), each on the page of its category.
+// Each editor shows the setting's current value when the dialog is made; OK applies them
+// all in the table's order, Cancel, Escape and closing the window apply nothing.
 class TSettingsForm : public TQvForm {
     Q_OBJECT
 public:
@@ -46,11 +46,15 @@ public:
     // The editor of the table row with this object name (a check box, spin edit or edit).
     QWidget& Editor(const char* Name) const;
 
+protected:
+    // Escape is Cancel.
+    void keyPressEvent(QKeyEvent* Event) override;
+
 private:
     void CategoryChanged();
     // The programs folder's label, edit and button follow DefProgDirCheck.
     void UpdateProgramsFolder();
-    TEditorValue EditorValue(const TSettingsEditor& Row, QWidget& Editor) const;
+    TSettingValue EditorValue(const TSimulatorSetting& Row, QWidget& Editor) const;
 
     TSimulator& FSimulator;
     QTreeWidget* FOptionsTree = nullptr;

@@ -7,8 +7,9 @@
 #include "shell/ConfigFile.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
-#include "forms/gui/FormBase.h"
 #include "dialogs/gui/MachinesForm.h"
+#include "forms/gui/FormBase.h"
+#include "shell/SimulatorSettings.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -232,10 +233,10 @@ void TMainForm::RefreshTick(TSimulatorNotifyEvents&)
 
 bool TMainForm::CloseQuery()
 {
-    if (!FSettings.ReadBool("ExitConfirmation", true))
+    if (!ReadStoredBool(FSettings, SettingKeys::ExitConfirmation))
         return true;
     try {
-        return Confirm(GetText("SApplicationTitle"), "SQuitConfirmation", "ExitConfirmation");
+        return Confirm(GetText("SApplicationTitle"), "SQuitConfirmation", std::string(SettingKeys::ExitConfirmation));
     } catch (const EAbort&) {
         return false;
     }

@@ -9,9 +9,10 @@
 #include "shell/Simulator.h"
 #include "dialogs/gui/FilePropertiesForm.h"
 #include "dialogs/gui/FormAbout.h"
-#include "forms/gui/FormBase.h"
 #include "dialogs/gui/FormTips.h"
 #include "dialogs/gui/MachinesForm.h"
+#include "forms/gui/FormBase.h"
+#include "shell/SimulatorSettings.h"
 #include "windows/gui/MainForm.h"
 #include "platform/gui/MenuPictures.h"
 #include "dialogs/gui/ProgramBrowserForm.h"
@@ -279,7 +280,7 @@ void TMainForm::MenuLanguagePopup()
 
 void TMainForm::MenuFontSizePopup()
 {
-    const int last = FSettings.ReadInteger("LastFont", 0);
+    const int last = ReadStoredInteger(FSettings, SettingKeys::LastFont);
     const std::vector<TMenuRow>& rows = MenuRows();
     int size = 0;
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -292,7 +293,7 @@ void TMainForm::SetFontSize(int Size)
     const int points = 10 + 2 * Size;
     App().SetFontSize(points);
     RescaleAllForms(points, 10);
-    FSettings.WriteInteger("LastFont", Size);
+    WriteStoredInteger(FSettings, SettingKeys::LastFont, Size);
 }
 
 void TMainForm::NewItemClick()
@@ -362,8 +363,8 @@ void TMainForm::FreezeUnfreezeItemClick()
 
 void TMainForm::RestartItemClick()
 {
-    if (FSettings.ReadBool("ResetConfirmation", true) &&
-        !Confirm(GetText("SApplicationTitle"), "SAskResetConfirmation", "ResetConfirmation"))
+    if (ReadStoredBool(FSettings, SettingKeys::ResetConfirmation) &&
+        !Confirm(GetText("SApplicationTitle"), "SAskResetConfirmation", std::string(SettingKeys::ResetConfirmation)))
         return;
     if (TMachine* machine = FSimulator.Machine()) {
         machine->Reset();
@@ -433,7 +434,7 @@ void TMainForm::ShowStartupDialogs()
     if (!isVisible())
         return;
     const TTipsKeys& keys = TipsKeys();
-    if (!keys.ShowSetting.empty() && FSettings.ReadBool(keys.ShowSetting, true))
+    if (!keys.ShowSetting.empty() && ReadStoredBool(FSettings, keys.ShowSetting))
         Guarded([this] { TipsItemClick(); });
     if (FSimulator.ShowTricksAtStartup)
         Guarded([this] { TricksItemClick(); });

@@ -7,8 +7,10 @@
 #include "platform/gui/QvSpinEdit.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -99,8 +101,8 @@ protected:
     // Changes every editor of the dialog.
     void EditAll(TSettingsForm& Form)
     {
-        for (const TSettingsEditor& row : SettingsEditors()) {
-            QWidget& editor = Form.Editor(row.Name);
+        for (const TSimulatorSetting* row : SettingsEditors()) {
+            QWidget& editor = Form.Editor(row->Editor.Name);
             if (auto* check = qobject_cast<QCheckBox*>(&editor))
                 check->setChecked(!check->isChecked());
         }
@@ -121,9 +123,10 @@ TEST_F(SettingsFormTest, EditorsShowTheSettingsWhenTheDialogOpens)
     const TSnapshot initial = Snapshot();
     EXPECT_EQ(initial.ExitQuestion, false);
     EXPECT_EQ(initial.Shortcut, true);
-    for (const TSettingsEditor& row : SettingsEditors()) {
-        if (auto* check = qobject_cast<QCheckBox*>(&form.Editor(row.Name))) {
-            EXPECT_EQ(check->isChecked(), std::get<bool>(row.Initial(S(), App.Store.get()))) << row.Name;
+    for (const TSimulatorSetting* row : SettingsEditors()) {
+        if (auto* check = qobject_cast<QCheckBox*>(&form.Editor(row->Editor.Name))) {
+            EXPECT_EQ(check->isChecked(), std::get<bool>(CurrentSetting(*row, S(), App.Store.get())))
+                << row->Editor.Name;
         }
     }
     EXPECT_EQ(dynamic_cast<TQvSpinEdit&>(form.Editor("MaxRecentEdit")).Value(), 4);
@@ -135,6 +138,77 @@ TEST_F(SettingsFormTest, EditorsShowTheSettingsWhenTheDialogOpens)
     dynamic_cast<QCheckBox&>(form.Editor("DefProgDirCheck")).setChecked(false);
     EXPECT_TRUE(form.Editor("ProgDirEdit").isEnabled());
     EXPECT_TRUE(form.findChild<QWidget*>("ProgDirButton")->isEnabled());
+}
+
+// Every setting with an editor stands in the dialog with its text, its value and, for a
+// number, its range; OK on an untouched dialog writes back what it shows.
+TEST_F(SettingsFormTest, ShowsEveryEditorOfTheTableAndWritesBackWhatItShows)
+{
+    TSettingsForm form(S());
+    std::vector<TSettingValue> shown;
+    for (const TSimulatorSetting* row : SettingsEditors()) {
+        const TSettingEditor& editor = row->Editor;
+        SCOPED_TRACE(editor.Name);
+        const QString text = QString::fromStdString(GetText(editor.TextKey));
+        QWidget& widget = form.Editor(editor.Name);
+        if (auto* check = qobject_cast<QCheckBox*>(&widget)) {
+            ASSERT_EQ(editor.Kind, TEditorKind::Check);
+            EXPECT_EQ(check->text(), text);
+            shown.emplace_back(check->isChecked());
+            continue;
+        }
+        auto* label = form.findChild<QLabel*>(QString(editor.Name).chopped(4) + "Label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), text);
+        if (auto* spin = dynamic_cast<TQvSpinEdit*>(&widget)) {
+            ASSERT_EQ(editor.Kind, TEditorKind::Number);
+            EXPECT_EQ(spin->MinValue, row->Range.Min);
+            EXPECT_EQ(spin->MaxValue, row->Range.Max);
+            shown.emplace_back(std::int32_t{spin->Value()});
+        } else {
+            ASSERT_TRUE(editor.Kind == TEditorKind::Text || editor.Kind == TEditorKind::Folder);
+            shown.emplace_back(dynamic_cast<QLineEdit&>(widget).text().toStdString());
+        }
+        const QString button = QString(editor.Name).chopped(4) + "Button";
+        EXPECT_EQ(editor.Kind == TEditorKind::Folder, form.findChild<QWidget*>(button) != nullptr);
+    }
+    std::vector<TSettingValue> current;
+    for (const TSimulatorSetting* row : SettingsEditors())
+        current.push_back(CurrentSetting(*row, S(), App.Store.get()));
+    EXPECT_EQ(shown, current);
+
+    const TSnapshot before = Snapshot();
+    form.OkButtonClick();
+    EXPECT_TRUE(Snapshot() == before);
+    const auto rows = SettingsEditors();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(CurrentSetting(*rows[i], S(), App.Store.get()), shown[i]) << rows[i]->Editor.Name;
+}
+
+// Escape, wherever the focus is in the dialog, is Cancel.
+TEST_F(SettingsFormTest, EscapeClosesWithoutApplying)
+{
+    const TSnapshot before = Snapshot();
+    for (const char* focus : {"DefAuthorEdit", "MaxRecentEdit", "TipsCheck", "OptionsTree"}) {
+        SCOPED_TRACE(focus);
+        TSettingsForm form(S());
+        EditAll(form);
+        QTimer::singleShot(0, &form, [&] {
+            QWidget* target = form.findChild<QWidget*>(focus);
+            ASSERT_NE(target, nullptr);
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Escape);
+        });
+        bool leftOpen = false;
+        QTimer::singleShot(5000, &form, [&] {
+            leftOpen = form.isVisible();
+            form.close();
+        });
+        EXPECT_FALSE(form.ShowModal());
+        EXPECT_FALSE(leftOpen);
+        EXPECT_TRUE(Snapshot() == before);
+        EXPECT_TRUE(Calls.empty());
+    }
 }
 
 TEST_F(SettingsFormTest, CancelAppliesNothing)
@@ -224,9 +298,11 @@ TEST_F(SettingsFormTest, CategoriesShowTheirPagesUnderTheirTitle)
     EXPECT_EQ(form.Notebook().currentIndex(), 0);
     EXPECT_TRUE(form.PanelBackground().text().isEmpty());
     // Each editor stands on the page of its category.
-    for (const TSettingsEditor& row : SettingsEditors())
-        EXPECT_TRUE(form.Notebook().widget(static_cast<int>(row.Page))->isAncestorOf(&form.Editor(row.Name)))
-            << row.Name;
+    for (const TSimulatorSetting* row : SettingsEditors()) {
+        const TSettingEditor& editor = row->Editor;
+        EXPECT_TRUE(form.Notebook().widget(static_cast<int>(editor.Page))->isAncestorOf(&form.Editor(editor.Name)))
+            << editor.Name;
+    }
 }
 
 } // namespace
