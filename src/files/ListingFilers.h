@@ -1,7 +1,6 @@
 #pragma once
 
 #include "files/Filers.h"
-#include "program/Disassembler.h"
 
 #include <string>
 #include <string_view>
