@@ -59,7 +59,7 @@ int RunAsm(TArguments& Args, TSession& Session, std::ostream& Out)
         Out << Session.DisplayText() << '\n';
         WriteSections(sections, Session, Out);
     } else if (!outFile) {
-        Out << DocumentListing(document, 0, UsedSteps(machine.ProgramMemory.Data));
+        Out << ListingText(document, 0, UsedSteps(machine.ProgramMemory.Data));
     }
     return 0;
 }
@@ -83,10 +83,12 @@ std::string AsmHelp()
                "             to each ten)\n"
                "  command  = mnemonic [target] | code (a step with no name: its code, then\n"
                "             the same code as its code column, \"1F 1F\")\n"
-               "  mnemonic = a command name: Cyrillic or Latin letters in any case, the B3-34's\n"
-               "             names or the MK-61's (\"П→x 5\", \"Fx=0\", \"Fsin\"), the register\n"
-               "             joined (\"ИП0\", \"КИПА\") or apart (\"П 2\"), the keys' symbols\n"
-               "             (↑, ×, ÷, √, π, x², ↔)\n"
+               "  mnemonic = a command as the program editor, the command table or a key\n"
+               "             writes it: Cyrillic or Latin letters in any case, the B3-34's\n"
+               "             names or the MK-61's (\"П→x 5\", \"Fx=0\", \"Fsin\"), the key\n"
+               "             legends with or without F or K (\"F sin\", \"К max\", \"В/О\"),\n"
+               "             the register joined (\"ИП0\", \"КИПА\") or apart (\"П 2\"), the\n"
+               "             keys' symbols (↑, ×, ÷, √, π, x², ↔)\n"
                "  target   = the address of a jump, call, condition or loop, two digits, apart\n"
                "             or joined (\"БП 03\", \"БП03\"); when the line ends after such a\n"
                "             command, the first word of the next line is its target, and so\n"

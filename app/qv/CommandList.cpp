@@ -32,10 +32,10 @@ int RunList(TArguments& Args, TSession& Session, std::ostream& Out)
     if (listing) {
         if (!ListingExporterClass.IsAvailable(simulator.Document()))
             UsageError("the model " + simulator.Document().MachineFile + " has no assembler");
-        Out << DocumentListing(simulator.Document(), 0, UsedSteps(program));
+        Out << ListingText(simulator.Document(), 0, UsedSteps(program));
         return 0;
     }
-    const std::vector<TListingRow> rows = ListingRows(simulator.UniDisassembler, program);
+    const std::vector<TListingRow> rows = ListingRows(simulator.Document().Disassembler, program);
     const bool b321Addresses = ShowsB321Addresses(simulator);
     const int size = static_cast<int>(program.size());
     for (int i = 0; i < size; ++i)

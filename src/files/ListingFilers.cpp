@@ -21,23 +21,14 @@ TElektronikaProgrammableMachine* ProgrammableMachine(const TSimulatorDocument& D
 
 bool HasAssembler(const TSimulatorDocument& Document)
 {
-    return ProgrammableMachine(Document) && !Document.Config.Assembler.empty();
+    return ProgrammableMachine(Document) && Document.Assembler.Assembler();
 }
 
-// A definition file of the current model, beside its configuration.
-std::filesystem::path DefinitionFile(const TSimulatorDocument& Document, const std::string& Name)
+TAssembler& ModelAssembler(const TSimulatorDocument& Document)
 {
-    return (Document.Host().ApplicationFolder() / "Calculators" / Document.MachineFile).parent_path() / Name;
-}
-
-TUniAssembler ModelAssembler(const TSimulatorDocument& Document)
-{
-    TUniAssembler assembler;
-    if (!Document.Config.Assembler.empty())
-        assembler.LoadDefinition(DefinitionFile(Document, Document.Config.Assembler));
-    if (!assembler.Assembler())
+    if (!Document.Assembler.Assembler())
         throw ESimulatorException("The model has no assembler");
-    return assembler;
+    return *Document.Assembler.Assembler();
 }
 
 bool IsListing(std::istream& Stream, const TSimulatorDocument& Document)
@@ -47,11 +38,7 @@ bool IsListing(std::istream& Stream, const TSimulatorDocument& Document)
     // The whole text, as the importer reads it: the first command may follow any number
     // of comment lines.
     const std::string text{std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>()};
-    if (text.find('\0') != std::string::npos)
-        return false;
-    TUniAssembler assembler;
-    assembler.LoadDefinition(DefinitionFile(Document, Document.Config.Assembler));
-    return assembler.Assembler() && LooksLikeListing(*assembler.Assembler(), text);
+    return text.find('\0') == std::string::npos && LooksLikeListing(*Document.Assembler.Assembler(), text);
 }
 
 class TSimulatorListingImporter final : public TSimulatorImporter {
@@ -63,15 +50,14 @@ public:
         if (!machine)
             return;
         const std::string text{std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>()};
-        TProgramBytes steps;
+        int end = 0;
         try {
-            steps = DocumentListingSteps(Document, text, 0);
+            end = PasteListing(Document, text, 0);
         } catch (const EListingError& error) {
             throw ESimulatorException(error.what());
         }
-        steps.resize(static_cast<std::size_t>(machine->ProgramMemory.Size()), 0);
-        for (int i = 0; i < machine->ProgramMemory.Size(); ++i)
-            machine->ProgramMemory.SetByte(i, steps[static_cast<std::size_t>(i)]);
+        for (int i = end; i < machine->ProgramMemory.Size(); ++i)
+            machine->ProgramMemory.SetByte(i, 0);
     }
 };
 
@@ -81,30 +67,29 @@ public:
     void Execute() override
     {
         if (const TElektronikaProgrammableMachine* machine = ProgrammableMachine(Document))
-            Stream << DocumentListing(Document, 0, UsedSteps(machine->ProgramMemory.Data));
+            Stream << ListingText(Document, 0, UsedSteps(machine->ProgramMemory.Data));
     }
 };
 
 } // namespace
 
-TProgramBytes DocumentListingSteps(const TSimulatorDocument& Document, std::string_view Listing, int First)
+int PasteListing(TSimulatorDocument& Document, std::string_view Listing, int First)
 {
     TElektronikaProgrammableMachine* machine = ProgrammableMachine(Document);
     if (!machine)
-        return {};
-    TUniAssembler assembler = ModelAssembler(Document);
-    return AssembleListing(*assembler.Assembler(), Listing, First, machine->ProgramMemory.Size());
+        return First;
+    const TProgramBytes steps = AssembleListing(ModelAssembler(Document), Listing, First, machine->ProgramMemory.Size());
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        machine->ProgramMemory.SetByte(First + static_cast<int>(i), steps[i]);
+    return First + static_cast<int>(steps.size());
 }
 
-std::string DocumentListing(const TSimulatorDocument& Document, int First, int Count)
+std::string ListingText(const TSimulatorDocument& Document, int First, int Count)
 {
     const TElektronikaProgrammableMachine* machine = ProgrammableMachine(Document);
     if (!machine)
         return {};
-    TUniAssembler assembler = ModelAssembler(Document);
-    TUniDisassembler disassembler;
-    disassembler.LoadDefinition(DefinitionFile(Document, Document.Config.Disassembler));
-    return WriteListing(*assembler.Assembler(), disassembler, machine->ProgramMemory.Data, First, Count,
+    return WriteListing(ModelAssembler(Document), Document.Disassembler, machine->ProgramMemory.Data, First, Count,
                         GetText("SListingLetters") == "Latin");
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "files/Filers.h"
-#include "program/Disassembler.h"
 
 #include <string>
 #include <string_view>
 
-// The program listing format ("*.lst"): a program as books print it, read with the
-// assembler and written with the disassembler of the current programmable model (the
-// grammar is the one AssembleListing reads, ListingAssembler.h).
+// The program listing format ("*.lst") and the one path every listing of the current
+// program takes: a program as books print it, read with the assembler and written with
+// the disassembler the document loaded for its model (the grammar is the one
+// AssembleListing reads, ListingAssembler.h). The importer, the exporter, qv and the
+// program editor's paste and copy all go through PasteListing and ListingText.
 
 namespace qv {
 
@@ -23,11 +24,17 @@ extern const TImporterClass ListingImporterClass;
 // letters of the current language (the text of "SListingLetters": "Latin" or Cyrillic).
 extern const TExporterClass ListingExporterClass;
 
-// The steps of Listing from step First on in the current machine, checked as the
-// importer checks them (EListingError).
-TProgramBytes DocumentListingSteps(const TSimulatorDocument& Document, std::string_view Listing, int First);
+// Stores the steps of Listing into the program memory of the document's machine from
+// step First on; the other steps keep their values. Returns the step after the last one
+// stored (First for a listing without commands). A listing that does not assemble, or
+// does not fit into the memory from First on, throws EListingError (line, column, text)
+// and stores nothing; a model without an assembler throws ESimulatorException. A machine
+// without a program stores nothing and returns First.
+int PasteListing(TSimulatorDocument& Document, std::string_view Listing, int First);
 
-// Steps First..First+Count-1 of the current program as the exporter writes them.
-std::string DocumentListing(const TSimulatorDocument& Document, int First, int Count);
+// Steps First..First+Count-1 of the current program as a listing (WriteListing, widened
+// to whole commands), in the letters of the current language; empty for a machine
+// without a program. A model without an assembler throws ESimulatorException.
+std::string ListingText(const TSimulatorDocument& Document, int First, int Count);
 
 } // namespace qv

@@ -131,6 +131,7 @@ void TSimulatorDocument::RecreateMachine(int Index)
     MachineFile = info.MachineFile;
     FHost.MachineSelected(Index, config.KeyMap);
     Config = std::move(config);
+    LoadProgramTools();
     Machine = machineClass->Create(FHost.MachineContext());
     if (auto* indicator = Machine->FindDevice<TIndicator>()) {
         indicator->SetOnColor(Config.Display.OnColor);
@@ -168,7 +169,18 @@ void TSimulatorDocument::ReplaceMachine(std::unique_ptr<TMachine> NewMachine, st
     }
     MachineFile = std::move(NewMachineFile);
     Config = std::move(NewConfig);
+    LoadProgramTools();
     Machine = std::move(NewMachine);
+}
+
+void TSimulatorDocument::LoadProgramTools()
+{
+    const std::filesystem::path folder = (FHost.ApplicationFolder() / "Calculators" / MachineFile).parent_path();
+    const auto definition = [&folder](const std::string& Name) {
+        return Name.empty() ? std::filesystem::path() : folder / Name;
+    };
+    Disassembler.LoadDefinition(definition(Config.Disassembler));
+    Assembler.LoadDefinition(definition(Config.Assembler));
 }
 
 void TSimulatorDocument::WriteState(TSimulatorWriter& Writer)

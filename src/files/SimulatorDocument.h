@@ -5,6 +5,8 @@
 #include "files/Filers.h"
 #include "stream/StateStream.h"
 #include "machine/DeviceModel.h"
+#include "program/Assembler.h"
+#include "program/UniDisassembler.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -136,8 +138,16 @@ public:
     bool KeepMachine = false;
     // The face description and definition file names of the current model.
     TMachineConfig Config;
+    // The program tools of the current model, loaded from its definition files (beside
+    // its configuration file) whenever the document takes a machine: every part that reads
+    // or writes the model's programs as text uses these. No assembler and an empty
+    // disassembler when the model names no definition files or they cannot be read.
+    TUniAssembler Assembler;
+    TUniDisassembler Disassembler;
 
 private:
+    // Loads Assembler and Disassembler from the definition files Config names.
+    void LoadProgramTools();
     // The local date and time from the host's clock.
     double Now() const { return FHost.MachineContext().Clock->DateTimeNow(); }
 

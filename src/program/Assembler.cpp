@@ -26,6 +26,11 @@ int TAssembler::StepAddress(int Step) const
     return Step;
 }
 
+std::string TAssembler::Describe(std::span<const std::uint8_t>) const
+{
+    return {};
+}
+
 TUniAssembler::TUniAssembler(const TAssemblerRegistry& Registry) : FRegistry(Registry) {}
 
 void TUniAssembler::LoadDefinition(const std::filesystem::path& FileName)

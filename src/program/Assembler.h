@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,11 @@ public:
 
     // The number a listing prints as the address of step Step: Step itself by default.
     virtual int StepAddress(int Step) const;
+
+    // The hint of the command at the front of Code in the words of the current language,
+    // with the address of a two-step command when Code holds it. Empty by default and for
+    // a code the instruction set does not name.
+    virtual std::string Describe(std::span<const std::uint8_t> Code) const;
 };
 
 // A registered assembler class: its name and its factory.

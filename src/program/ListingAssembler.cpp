@@ -68,48 +68,16 @@ bool IsCodeWord(std::string_view Word)
     return ListingCodeValue(Word, value);
 }
 
-// Text with every From, left to right, replaced by To; one pass, so linear in the text.
-std::string Replaced(const std::string& Text, std::string_view From, std::string_view To)
-{
-    std::string replaced;
-    std::size_t start = 0;
-    for (std::size_t at = Text.find(From); at != std::string::npos; at = Text.find(From, start)) {
-        replaced.append(Text, start, at - start).append(To);
-        start = at + From.size();
-    }
-    return replaced.append(Text, start);
-}
-
-// The names books write for the keys' symbols and functions, in the assembler's names.
-std::string NamedSymbols(std::string_view Text)
-{
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 17> Symbols{{
-        {"X↔Y", "XY"}, {"↔", "XY"}, {"В↑", "^"}, {"B↑", "^"}, {"↑", "^"}, {"×", "*"}, {"÷", "/"},
-        {"−", "-"}, {"≠", "<>"}, {"≥", ">="}, {"X²", "SQR"}, {"X^2", "SQR"}, {"√", "SQRT"}, {"π", "PI"},
-        {"E^X", "EXP"}, {"10^X", "X**10"}, {"X^Y", "X**Y"},
-    }};
-    std::string text = UpperAscii(Text);
-    for (const auto& [symbol, name] : Symbols)
-        text = Replaced(text, symbol, name);
-    return text;
-}
-
-// The step of a mnemonic: the text as written, with the symbols named, and without a
-// leading "F" of the MK-61's names ("Fsin"); none for two digits of a code ("F0").
+// The step of a mnemonic in the assembler's vocabulary; none for two digits of a code
+// ("F0").
 std::optional<std::uint8_t> AssembleMnemonic(TAssembler& Assembler, const std::string& Text)
 {
     if (IsCodeWord(Text))
         return std::nullopt;
-    const std::string named = NamedSymbols(Text);
-    const std::array<std::string, 3> forms{Text, named, named.starts_with('F') ? named.substr(1) : std::string()};
     TProgramBytes code;
-    for (const std::string& form : forms) {
-        if (form.empty() || IsCodeWord(form))
-            continue;
-        Assembler.Assemble(form, code);
-        if (code.size() == 1)
-            return code.front();
-    }
+    Assembler.Assemble(Text, code);
+    if (code.size() == 1)
+        return code.front();
     return std::nullopt;
 }
 
@@ -335,7 +303,11 @@ std::string WriteListing(TAssembler& Assembler, const TUniDisassembler& Disassem
     const int size = static_cast<int>(Program.size());
     const std::vector<TListingRow> rows = ListingRows(Disassembler, Program);
     const std::size_t width = std::to_string(Assembler.StepAddress(std::max(size - 1, 0))).size();
-    const int last = std::min(size, First + Count);
+    int last = std::min(size, First + Count);
+    if (last > 0 && last < size && First < last && Assembler.TakesAddress(Program[static_cast<std::size_t>(last - 1)]) &&
+        CommandStart(Assembler, Program, last - 1) == last - 1)
+        ++last;
+    First = CommandStart(Assembler, Program, First);
     std::string listing;
     const auto line = [&](int Step, const std::string& Text) {
         const std::uint8_t code = Program[static_cast<std::size_t>(Step)];
@@ -382,6 +354,39 @@ bool LooksLikeListing(TAssembler& Assembler, std::string_view Text)
         start = end + 1;
     }
     return false;
+}
+
+int CommandStart(const TAssembler& Assembler, std::span<const std::uint8_t> Program, int Step)
+{
+    const int size = static_cast<int>(Program.size());
+    if (Step <= 0 || Step >= size)
+        return Step;
+    int start = 0;
+    for (int next = 0; next <= Step;) {
+        start = next;
+        next += Assembler.TakesAddress(Program[static_cast<std::size_t>(next)]) ? 2 : 1;
+    }
+    return start;
+}
+
+TProgramBytes AssembleCommand(TAssembler& Assembler, std::string_view Text)
+{
+    TProgramBytes code;
+    Assembler.Assemble(Text, code);
+    if (!code.empty())
+        return code;
+    // A command with its target, apart or joined ("БП 05", "FL0 02", "БП05").
+    const std::string_view text = TrimBlanks(Text);
+    const std::size_t blank = text.find_last_of(" \t");
+    const std::size_t split = blank != std::string_view::npos ? blank : text.size() >= 3 ? text.size() - 2 : 0;
+    if (split == 0)
+        return code;
+    const std::string_view target = TrimBlanks(text.substr(split));
+    std::uint8_t step = 0;
+    const std::optional<std::uint8_t> command = AssembleMnemonic(Assembler, std::string(text.substr(0, split)));
+    if (command && Assembler.TakesAddress(*command) && Assembler.AssembleAddress(target, step))
+        code = {*command, step};
+    return code;
 }
 
 int UsedSteps(std::span<const std::uint8_t> Program)

@@ -21,10 +21,11 @@
 //   command  = mnemonic [target] | code
 //              (a step with no name: its code, then the same code as its code column,
 //              as the writer gives the codes the disassembler does not know: "1F 1F")
-//   mnemonic = a command name of the model: Cyrillic or Latin letters in any case, the
-//              B3-34's names or the MK-61's ("П→x 5", "Fx=0", "Fsin"), the register
-//              joined ("ИП0", "КИПА") or apart ("П 2"), the keys' symbols (↑, ×, ÷, √,
-//              π, x², ↔) for the names
+//   mnemonic = a spelling of a command in the model's vocabulary (InstructionVocabularies.h):
+//              Cyrillic or Latin letters in any case, the listing names, the command
+//              table's legends, the key legends with or without F or K ("П→x 5", "Fx=0",
+//              "F sin", "sin⁻¹", "К max", "В/О"), the register joined ("ИП0", "КИПА") or
+//              apart ("П 2"), the keys' symbols (↑, ×, ÷, √, π, x², ↔)
 //   target   = the address of a jump, call, condition or loop: two digits, apart or
 //              joined ("БП 03", "БП03"); when a line ends after such a command, the first
 //              word of the next line (after its address) is the target, and so it is
@@ -58,7 +59,10 @@ public:
 // address).
 TProgramBytes AssembleListing(TAssembler& Assembler, std::string_view Listing, int First, int Capacity);
 
-// Steps First..First+Count-1 of Program as a listing: one command per line, its address
+// Steps First..First+Count-1 of Program as a listing, widened to whole commands: a range
+// that begins on the address step of a jump begins with the jump, one that ends on a jump
+// ends with its address step (the commands counted from step 0, CommandStart). One
+// command per line, its address
 // (as wide as the address of the last step of Program), its mnemonic with its target,
 // and its code; Latin letters in place of Cyrillic ones when Latin (where the assembler
 // reads them back as the same steps). A step the disassembler names by its code, and a
@@ -70,6 +74,17 @@ std::string WriteListing(TAssembler& Assembler, const TUniDisassembler& Disassem
 // Whether Text looks like a listing: its first line with words starts with an address or
 // a command of the assembler.
 bool LooksLikeListing(TAssembler& Assembler, std::string_view Text);
+
+// The step the command that step Step belongs to starts at, counting commands from step 0
+// (a command the assembler says takes an address spans two steps). Step itself outside
+// 1..size-1.
+int CommandStart(const TAssembler& Assembler, std::span<const std::uint8_t> Program, int Step);
+
+// The steps of one command typed as text, as the program editor's command box takes it:
+// the assembler's translation of the whole text, else a command that takes an address
+// followed by its target, apart or joined ("БП 05", "FL0 02", "Кx≠0 0" is a register
+// command). Empty when the text is no command.
+TProgramBytes AssembleCommand(TAssembler& Assembler, std::string_view Text);
 
 // The length of Program without its trailing zero steps.
 int UsedSteps(std::span<const std::uint8_t> Program);

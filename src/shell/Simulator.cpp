@@ -520,13 +520,6 @@ void TSimulator::PrepareMachine(TSimulatorDocument& Document) const
 
 void TSimulator::PresentMachine(int Index)
 {
-    const TMachineConfig& config = FDocument->Config;
-    const std::filesystem::path folder = (FApplicationFolder / "Calculators" / FDocument->MachineFile).parent_path();
-    const auto definition = [&folder](const std::string& Name) {
-        return Name.empty() ? std::filesystem::path() : folder / Name;
-    };
-    UniDisassembler.LoadDefinition(definition(config.Disassembler));
-    UniAssembler.LoadDefinition(definition(config.Assembler));
     DoCreateMachine(Index);
     UpdateAll();
     FDocument->Machine->SetActive(true);

@@ -4,8 +4,6 @@
 #include "files/SimulatorDocument.h"
 #include "machine/MachineHost.h"
 #include "machine/NotifyEvents.h"
-#include "program/Assembler.h"
-#include "program/UniDisassembler.h"
 #include "shell/MRUManager.h"
 #include "shell/ShellIntegration.h"
 #include "shell/SimulatorForms.h"
@@ -216,18 +214,14 @@ public:
     TSimulatorNotifyEvents NotifyEvents;
     // The current model's PC-key map: lines of key code, "=", typed text.
     std::vector<std::string> KeyMap;
-    // The program tools of the current model; MachineCreated loads their definition
-    // files.
-    TUniDisassembler UniDisassembler;
-    TUniAssembler UniAssembler;
 
 private:
     friend class TStagingHost;
 
     // Gives a machine the machine settings of the application.
     void ApplyMachineSettings(TMachine& Machine) const;
-    // The window's part of MachineCreated: the definitions of the program tools, the face,
-    // a refresh, the machine made active and the tool windows connected.
+    // The window's part of MachineCreated: the face, a refresh, the machine made active and
+    // the tool windows connected.
     void PresentMachine(int Index);
     // Makes the staged document the document (ReplaceDocument).
     void Commit(TSimulatorDocument& Staged, int Index);

@@ -19,6 +19,10 @@ inline constexpr int CommandTableMaxFontSize = 14;
 // command and for a cell outside the grid.
 std::string CommandTableText(int Row, int Column);
 
+// The hint of the cell at Row, Column: the description of its command in the words of the
+// current language (DescribeB334Command); empty for a cell without a legend.
+std::string CommandTableHint(int Row, int Column);
+
 // Whether the cell at Row, Column is shaded light grey: only with Striped on, and then the
 // cells whose row and column differ in parity (a checkerboard with white at the top left).
 bool CommandCellShaded(int Row, int Column, bool Striped);

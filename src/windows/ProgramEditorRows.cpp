@@ -2,6 +2,7 @@
 
 #include "machine/DisplayText.h"
 #include "models/B321Machine.h"
+#include "program/ListingAssembler.h"
 #include "shell/Simulator.h"
 
 #include <algorithm>
@@ -29,6 +30,14 @@ std::vector<int> TProgramEditorRows::Refresh(const TUniDisassembler& Disassemble
         changed.push_back(static_cast<int>(i));
     }
     return changed;
+}
+
+std::string EditorHint(const TUniAssembler& Assembler, std::span<const std::uint8_t> Program, int Row)
+{
+    const TAssembler* assembler = Assembler.Assembler();
+    if (!assembler || Row < 0 || Row >= static_cast<int>(Program.size()))
+        return {};
+    return assembler->Describe(Program.subspan(static_cast<std::size_t>(CommandStart(*assembler, Program, Row))));
 }
 
 std::string EditorAddressText(int Step, int Size, bool B321Addresses)

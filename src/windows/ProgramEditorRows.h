@@ -1,5 +1,6 @@
 #pragma once
 
+#include "program/Assembler.h"
 #include "program/ProgramListing.h"
 #include "program/UniDisassembler.h"
 
@@ -35,6 +36,12 @@ private:
     std::vector<std::uint8_t> FProgram;
     bool FRefreshed = false;
 };
+
+// The hint of row Row: the description of the command the step belongs to (the jump of an
+// address step; CommandStart) with its address, in the words of the current language
+// (TAssembler::Describe); empty without an assembler or for a code the instruction set
+// does not name.
+std::string EditorHint(const TUniAssembler& Assembler, std::span<const std::uint8_t> Program, int Row);
 
 // The address column: StepAddressText followed by ". " ("000. ", B3-21 step 13 "21. ").
 std::string EditorAddressText(int Step, int Size, bool B321Addresses);

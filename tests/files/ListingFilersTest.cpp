@@ -7,6 +7,7 @@
 #include "files/SimulatorDocument.h"
 #include "models/ModelClasses.h"
 #include "program/AssemblerClasses.h"
+#include "program/ListingAssembler.h"
 #include "shell/Simulator.h"
 #include "support/FileWriting.h"
 #include "support/KeySequence.h"
@@ -14,10 +15,12 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -101,6 +104,72 @@ TEST_F(ListingFilersTest, EverySampleReadsBackToTheSameProgram)
         ++samples;
     }
     EXPECT_GE(samples, 8);
+}
+
+// What the editor's copy puts on the clipboard and its paste reads back: every selection
+// of every sample, pasted where it was copied from, gives the same memory. A selection
+// that begins or ends inside a two-step command is copied as the whole command.
+TEST_F(ListingFilersTest, CopyThenPasteOfEverySelectionGivesTheSameMemory)
+{
+    int selections = 0;
+    for (const auto& entry : fs::directory_iterator(Dist / "Programs")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        Simulator->Open(entry.path(), -1);
+        TSimulatorDocument& document = Simulator->Document();
+        TAssembler& assembler = *document.Assembler.Assembler();
+        const std::vector<std::uint8_t> program = Machine().ProgramMemory.Data;
+        const int used = UsedSteps(program);
+        for (int first = 0; first < used; ++first) {
+            for (int last = first; last < used; ++last) {
+                Machine().ProgramMemory.Data = program;
+                const std::string text = ListingText(document, first, last - first + 1);
+                std::fill(Machine().ProgramMemory.Data.begin(), Machine().ProgramMemory.Data.end(), 0x50);
+                const int start = CommandStart(assembler, program, first);
+                int end = 0;
+                ASSERT_NO_THROW(end = PasteListing(document, text, start)) << first << ".." << last << "\n" << text;
+                ASSERT_LE(start, first);
+                ASSERT_GT(end, last) << text;
+                ASSERT_LE(end - last, 2) << "at most the address step of a jump more";
+                for (int i = 0; i < Machine().ProgramMemory.Size(); ++i) {
+                    const std::uint8_t expected = i >= start && i < end ? program[static_cast<std::size_t>(i)] : 0x50;
+                    ASSERT_EQ(Machine().ProgramMemory.GetByte(i), expected) << first << ".." << last << ", step " << i;
+                }
+                ++selections;
+            }
+        }
+    }
+    EXPECT_GT(selections, 1000);
+}
+
+TEST_F(ListingFilersTest, ACopyWidensToTheWholeJump)
+{
+    SelectModel("MK-61.cfg");
+    const std::vector<std::uint8_t> program{0x01, 0x51, 0x23, 0x50};
+    for (std::size_t i = 0; i < program.size(); ++i)
+        Machine().ProgramMemory.SetByte(static_cast<int>(i), program[i]);
+    const std::string jump = ListingText(Simulator->Document(), 1, 2);
+    EXPECT_EQ(ListingText(Simulator->Document(), 2, 1), jump) << "from the address step";
+    EXPECT_EQ(ListingText(Simulator->Document(), 1, 1), jump) << "up to the jump";
+    EXPECT_NE(jump.find("23"), std::string::npos) << jump;
+    // The B3-21's address steps are no commands of their own either.
+    SelectModel("B3-21.cfg");
+    for (const auto& [step, code] : {std::pair{0, 0x14}, {1, 0x58}, {2, 0x22}})
+        Machine().ProgramMemory.SetByte(step, static_cast<std::uint8_t>(code));
+    const std::string b321 = ListingText(Simulator->Document(), 2, 1);
+    EXPECT_EQ(b321, ListingText(Simulator->Document(), 1, 2));
+    EXPECT_EQ(b321.find('?'), std::string::npos) << b321;
+}
+
+// A listing may spell the commands as the command table and the keys show them.
+TEST_F(ListingFilersTest, APasteTakesTheSpellingsOfTheWindows)
+{
+    SelectModel("MK-61.cfg");
+    const int end = PasteListing(Simulator->Document(), "F sin  Кх≠0 0\nК max В/О\nFL0 02\nБП 05\nF x2", 3);
+    EXPECT_EQ(end, 12);
+    const std::vector<std::uint8_t> pasted(Machine().ProgramMemory.Data.begin() + 3,
+                                           Machine().ProgramMemory.Data.begin() + end);
+    EXPECT_EQ(pasted, (std::vector<std::uint8_t>{0x1C, 0x70, 0x36, 0x52, 0x5D, 0x02, 0x51, 0x05, 0x22}));
+    EXPECT_THROW(PasteListing(Simulator->Document(), "БП", 0), EListingError);
 }
 
 TEST_F(ListingFilersTest, AListingThatDoesNotAssembleLoadsNothing)

@@ -38,7 +38,7 @@ TEST(AssemblerB334Test, MnemonicsBecomeProgramSteps)
         {"SSTORE5", {0x45}},        // the language key is a written form too
         {"ПБ", {0x4B}},             // Cyrillic Б and Д as registers B and D
         {"ИПД", {0x6D}},
-        {"ip e", {}},               // no blank before the register
+        {"ip e", {0x6E}},           // blanks do not count
         {"КИПД", {0xDD}},
         {"KIPD", {0xDD}},
         {"кх<>03", {0x73}},
@@ -60,7 +60,8 @@ TEST(AssemblerB334Test, MnemonicsBecomeProgramSteps)
         {"23", {0x23}},
         {"A5", {0xA5}},
         {"7", {0x07}},              // a digit is a mnemonic
-        {"ЗН", {}},                 // not in the table, not hexadecimal
+        {"ЗН", {0x32}},             // the MK-61's legend of К 5
+        {"ЖЖ", {}},                 // not in the table, not hexadecimal
         {" 12", {}},                // three characters as given
         {"G1", {}},
         {"", {}},
@@ -79,10 +80,10 @@ TEST(AssemblerB334Test, MnemonicsBecomeProgramSteps)
         {"k п→x a", {0xDA}},        // Latin k
         {"К x→П 7", {0xB7}},
         {"К Х→П Д", {0xBD}},
-        {"П→x  5", {}},             // one blank at most
+        {"П→x  5", {0x65}},
         {"П→x 5 ", {0x65}},         // blanks around the text do not count
         {"x→П G", {}},
-        {"ИП 5", {}},               // the blank belongs to the MK-61's names only
+        {"ИП 5", {0x65}},
     };
     TAssemblerB334 assembler;
     for (const AssembleCase& row : cases) {

@@ -159,13 +159,13 @@ TEST(SimulatorMachine, ANewMachineIsReadiedAsItsFaceWouldReadyIt)
     EXPECT_TRUE(simulator.Machine()->FindDevice<TIndicator>()->On()) << "the power switch starts on";
     EXPECT_FALSE(activeAtFace) << "the face is built before the machine runs";
     EXPECT_TRUE(simulator.Machine()->Active());
-    EXPECT_GT(simulator.UniDisassembler.SectionCount(), 0);
-    EXPECT_NE(simulator.UniAssembler.Assembler(), nullptr);
+    EXPECT_GT(simulator.Document().Disassembler.SectionCount(), 0);
+    EXPECT_NE(simulator.Document().Assembler.Assembler(), nullptr);
 
     // A model that names no definition files leaves the program tools without any.
     simulator.SetMachineIndex(simulator.Machines().IndexOf("B3-18A.cfg", ""));
-    EXPECT_EQ(simulator.UniDisassembler.SectionCount(), 0);
-    EXPECT_EQ(simulator.UniAssembler.Assembler(), nullptr);
+    EXPECT_EQ(simulator.Document().Disassembler.SectionCount(), 0);
+    EXPECT_EQ(simulator.Document().Assembler.Assembler(), nullptr);
     simulator.OnCreateMachine = nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "windows/ProgramEditorRows.h"
 
+#include "program/AssemblerClasses.h"
 #include "shell/Simulator.h"
 #include "support/AppFolder.h"
 #include "support/FileWriting.h"
@@ -123,6 +124,29 @@ TEST(ProgramEditorText, B321AddressesFollowTheSetting)
             addresses.push_back(EditorAddressText(step, 60, ShowsB321Addresses(simulator)));
         EXPECT_EQ(addresses, c.Addresses);
     }
+}
+
+// A row's hint describes the command its step belongs to: an address step the jump
+// before it. Without a language the texts are the describer's keys.
+TEST(ProgramEditorText, HintsDescribeTheCommandOfTheirRow)
+{
+    TAssemblerRegistry registry;
+    RegisterAssemblerClasses(registry);
+    test::TTempFolder folder;
+    test::WriteFile(folder.Path() / "B3-34.asm", "[COMMON]\nCLASS=TAssemblerB334\n");
+    test::WriteFile(folder.Path() / "B3-21.asm", "[COMMON]\nCLASS=TAssemblerB321\n");
+    TUniAssembler b334(registry);
+    b334.LoadDefinition(folder.Path() / "B3-34.asm");
+    const std::vector<std::uint8_t> program = {0x1C, 0x51, 0x23, 0x45, 0x51, 0x1F};
+    const std::vector<std::string> hints = {"SSin", "SGoto SA2SA3", "SGoto SA2SA3", "SStoreSR5", "SGoto SA1SAF", "SGoto SA1SAF"};
+    for (int row = 0; row < static_cast<int>(program.size()); ++row)
+        EXPECT_EQ(EditorHint(b334, program, row), hints[static_cast<std::size_t>(row)]) << row;
+    EXPECT_EQ(EditorHint(b334, std::vector<std::uint8_t>{0x1F}, 0), "") << "a code with no command";
+    EXPECT_EQ(EditorHint(b334, program, 6), "");
+    TUniAssembler b321(registry);
+    b321.LoadDefinition(folder.Path() / "B3-21.asm");
+    EXPECT_EQ(EditorHint(b321, program, 0), "") << "no describer for the B3-21";
+    EXPECT_EQ(EditorHint(TUniAssembler(registry), program, 0), "");
 }
 
 } // namespace

@@ -1,8 +1,9 @@
-// qv_definition_writer LISTING FILE: writes the disassembler definition file of the B3-34
-// family for LISTING ("B3-34" for the B3-34, MK-54 and MK-56, "MK-61" for the MK-61 and
-// MK-52) from the family's command set.
+// qv_definition_writer LISTING FILE: writes a disassembler definition file from the code's
+// own command set: LISTING "B3-34" for the B3-34, MK-54 and MK-56, "MK-61" for the MK-61
+// and MK-52, "B3-21" for the B3-21.
 
 #include "platform/FileContents.h"
+#include "program/B321Definition.h"
 #include "program/B334Definition.h"
 
 #include <cstdio>
@@ -12,11 +13,17 @@
 int main(int argc, char** argv)
 {
     const std::string_view listing = argc == 3 ? argv[1] : "";
-    if (listing != "B3-34" && listing != "MK-61") {
-        std::fprintf(stderr, "usage: qv_definition_writer B3-34|MK-61 FILE\n");
+    std::string text;
+    if (listing == "B3-34")
+        text = qv::B334DefinitionText(qv::TB334Listing::B334);
+    else if (listing == "MK-61")
+        text = qv::B334DefinitionText(qv::TB334Listing::MK61);
+    else if (listing == "B3-21")
+        text = qv::B321DefinitionText();
+    else {
+        std::fprintf(stderr, "usage: qv_definition_writer B3-34|MK-61|B3-21 FILE\n");
         return 2;
     }
-    const std::string text = qv::B334DefinitionText(listing == "MK-61" ? qv::TB334Listing::MK61 : qv::TB334Listing::B334);
     std::string error;
     if (!qv::ReplaceFileContents(argv[2], text, error)) {
         std::fprintf(stderr, "qv_definition_writer: %s\n", error.c_str());

@@ -40,6 +40,8 @@ public:
     {
         if (Role == Qt::DisplayRole)
             return Q(CommandTableText(Index.row(), Index.column()));
+        if (Role == Qt::ToolTipRole)
+            return Q(CommandTableHint(Index.row(), Index.column()));
         return {};
     }
 };

@@ -229,7 +229,7 @@ void TProgramCaptureForm::Render()
     FBackground.Draw(bitmap, {0, 0, FSettings.Width, FSettings.Height});
     if (!cells->empty()) {
         const int first = cells->front().Step;
-        const std::vector<TListingRow> rows = ListingRowsFrom(FSimulator.UniDisassembler, memory->Data, first);
+        const std::vector<TListingRow> rows = ListingRowsFrom(FSimulator.Document().Disassembler, memory->Data, first);
         QPainter painter(&bitmap.Image());
         painter.setFont(FListingFont);
         const int textHeight = QFontMetrics(FListingFont, &bitmap.Image()).height();

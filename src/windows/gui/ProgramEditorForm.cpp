@@ -1,5 +1,6 @@
 #include "windows/gui/ProgramEditorForm.h"
 
+#include "files/ListingFilers.h"
 #include "platform/MessageSink.h"
 #include "platform/TextLookup.h"
 #include "program/Assembler.h"
@@ -102,7 +103,7 @@ bool IsListKey(const QKeyEvent& Event)
 } // namespace
 
 TProgramEditorForm::TProgramEditorForm(TSimulator& Simulator)
-    : TSimulatorForm(Simulator), FMachine(BoundMachine(Simulator)), FDebugger(FMachine, Simulator.UniDisassembler)
+    : TSimulatorForm(Simulator), FMachine(BoundMachine(Simulator)), FDebugger(FMachine, Simulator.Document().Disassembler)
 {
     for (std::size_t i = 0; i < std::size(MenuKeys); ++i)
         FMenus.push_back(menuBar()->addMenu(QString()));
@@ -136,7 +137,8 @@ TProgramEditorForm::TProgramEditorForm(TSimulator& Simulator)
     FToolBar->insertSeparator(autoScroll);
 
     FDebugger.OnStepModeChanged = [this](bool StepMode) { ShowStepMode(StepMode); };
-    FModel = new TProgramListModel(FMachine, FDebugger, Simulator.UniDisassembler, this);
+    FModel = new TProgramListModel(FMachine, FDebugger, Simulator.Document().Disassembler,
+                                   Simulator.Document().Assembler, this);
     FDebugger.OnRowChanged = [this](int Row) { FModel->RowChanged(Row); };
     FDebugger.OnAllChanged = [this] { FModel->AllChanged(); };
 
@@ -358,8 +360,9 @@ void TProgramEditorForm::MoveStepDown()
 
 void TProgramEditorForm::EnterCommand()
 {
-    TProgramBytes code;
-    FSimulator.UniAssembler.Assemble(FEditCommand->text().toStdString(), code);
+    TAssembler* assembler = FSimulator.Document().Assembler.Assembler();
+    const TProgramBytes code =
+        assembler ? AssembleCommand(*assembler, FEditCommand->text().toStdString()) : TProgramBytes();
     if (!code.empty())
         FocusRow(StoreSteps(FMachine.ProgramMemory, CursorRow(), code));
     UpdateView();
@@ -369,28 +372,22 @@ void TProgramEditorForm::EnterCommand()
 
 void TProgramEditorForm::PasteListing()
 {
-    TAssembler* assembler = FSimulator.UniAssembler.Assembler();
-    if (!assembler)
+    if (!FSimulator.Document().Assembler.Assembler())
         return;
-    const int first = CursorRow();
-    TProgramBytes steps;
+    int next = 0;
     try {
-        steps = AssembleListing(*assembler, QGuiApplication::clipboard()->text().toStdString(), first,
-                                FMachine.ProgramMemory.Size());
+        next = qv::PasteListing(FSimulator.Document(), QGuiApplication::clipboard()->text().toStdString(), CursorRow());
     } catch (const EListingError& error) {
         MessageSink().ShowError(GetText("SError"), error.what());
         return;
     }
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        FMachine.ProgramMemory.SetByte(first + static_cast<int>(i), steps[i]);
     ProgramChanged();
-    FocusRow(first + static_cast<int>(steps.size()));
+    FocusRow(next);
 }
 
 void TProgramEditorForm::CopyListing()
 {
-    TAssembler* assembler = FSimulator.UniAssembler.Assembler();
-    if (!assembler)
+    if (!FSimulator.Document().Assembler.Assembler())
         return;
     int first = 0;
     int count = UsedSteps(FMachine.ProgramMemory.Data);
@@ -402,9 +399,7 @@ void TProgramEditorForm::CopyListing()
         first = low->row();
         count = high->row() - first + 1;
     }
-    QGuiApplication::clipboard()->setText(Q(WriteListing(*assembler, FSimulator.UniDisassembler,
-                                                        FMachine.ProgramMemory.Data, first, count,
-                                                        GetText("SListingLetters") == "Latin")));
+    QGuiApplication::clipboard()->setText(Q(ListingText(FSimulator.Document(), first, count)));
 }
 
 void TProgramEditorForm::ToggleStepMode()

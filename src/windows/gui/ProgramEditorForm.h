@@ -73,15 +73,16 @@ public:
     void DeleteStep();
     void MoveStepUp();
     void MoveStepDown();
-    // Assembles the command box's text, stores its bytes from the cursor row on (the
+    // Assembles the command box's text (AssembleCommand: any spelling of a command, a
+    // command with its target), stores its bytes from the cursor row on (the
     // cursor going down after each), refreshes, empties the box and refreshes the
     // application. A text that is no command stores nothing and leaves the cursor.
     void EnterCommand();
-    // Assembles the clipboard's text as a program listing (AssembleListing) from the
+    // Stores the clipboard's text as a program listing (PasteListing) from the
     // cursor row on and puts the cursor after it; a listing that does not assemble
     // changes nothing and is shown in an error message naming its line and column.
     void PasteListing();
-    // Puts the listing (WriteListing, in the letters of the language) of the selected
+    // Puts the listing (ListingText: whole commands, in the letters of the language) of the selected
     // rows when more than one is selected (Shift or Ctrl with the mouse or the arrows),
     // else of the program up to its last step that is not zero, on the clipboard.
     void CopyListing();

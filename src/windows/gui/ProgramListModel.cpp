@@ -24,8 +24,10 @@ const QColor InstructionColor(128, 128, 128);
 } // namespace
 
 TProgramListModel::TProgramListModel(TElektronikaProgrammableMachine& Machine, const TProgramDebugger& Debugger,
-                                     const TUniDisassembler& Disassembler, QObject* Parent)
-    : QAbstractTableModel(Parent), FMachine(Machine), FDebugger(Debugger), FDisassembler(Disassembler)
+                                     const TUniDisassembler& Disassembler, const TUniAssembler& Assembler,
+                                     QObject* Parent)
+    : QAbstractTableModel(Parent), FMachine(Machine), FDebugger(Debugger), FDisassembler(Disassembler),
+      FAssembler(Assembler)
 {
     FRows.Refresh(FDisassembler, FMachine.ProgramMemory.Data);
 }
@@ -52,6 +54,7 @@ QVariant TProgramListModel::data(const QModelIndex& Index, int Role) const
         case CodeColumn: return Q(EditorCodeText(FMachine.ProgramMemory.GetByte(row)));
         default: return Q(StripMarkup(FRows.Line(row).Text));
         }
+    case Qt::ToolTipRole: return Q(EditorHint(FAssembler, FMachine.ProgramMemory.Data, row));
     case MarkupRole: return Q(FRows.Line(row).Text);
     case RowColorRole: return QVariant::fromValue(FRows.Line(row).Color);
     case InstructionRole: return row == FShownIP;

@@ -30,10 +30,12 @@ public:
     };
     enum TColumn { AddressColumn, CodeColumn, MnemonicColumn, ColumnCount };
 
-    // One row per step of the machine's program memory, read at once. The machine, the
-    // debugger and the disassembler must outlive the model.
+    // One row per step of the machine's program memory, read at once; a row's hint
+    // (Qt::ToolTipRole) describes its command (EditorHint). The machine, the debugger,
+    // the disassembler and the assembler must outlive the model.
     TProgramListModel(TElektronikaProgrammableMachine& Machine, const TProgramDebugger& Debugger,
-                      const TUniDisassembler& Disassembler, QObject* Parent = nullptr);
+                      const TUniDisassembler& Disassembler, const TUniAssembler& Assembler,
+                      QObject* Parent = nullptr);
 
     int rowCount(const QModelIndex& Parent = {}) const override;
     int columnCount(const QModelIndex& Parent = {}) const override;
@@ -61,6 +63,7 @@ private:
     TElektronikaProgrammableMachine& FMachine;
     const TProgramDebugger& FDebugger;
     const TUniDisassembler& FDisassembler;
+    const TUniAssembler& FAssembler;
     TProgramEditorRows FRows;
     QStringList FHeaders;
     int FShownIP = -1;

@@ -99,6 +99,10 @@ TEST_F(CommandsForm, CreatedHiddenAsAGridOfTheCommandCodes)
     EXPECT_TRUE(form->List().verticalHeader()->isHidden());
     EXPECT_EQ(model.index(2, 0).data().toString(), "F π");
     EXPECT_EQ(model.index(14, 15).data().toString(), "");
+    // Each command's hint is the describer's text in the interface's language.
+    EXPECT_EQ(model.index(5, 1).data(Qt::ToolTipRole).toString(), "GTO");
+    EXPECT_EQ(model.index(4, 5).data(Qt::ToolTipRole).toString(), "STO 5");
+    EXPECT_EQ(model.index(14, 15).data(Qt::ToolTipRole).toString(), "");
 
     QAction* item = form->CreateMenuItem();
     EXPECT_EQ(item->text(), "Command table");

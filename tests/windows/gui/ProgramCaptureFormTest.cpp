@@ -106,7 +106,7 @@ TEST_F(ProgramCaptureFormTest, SavedPicturesHoldTheMnemonicsWhereTheLayoutPutsTh
     EXPECT_EQ(fromPng, picture.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(fromBmp, fromPng);
 
-    const std::vector<TListingRow> rows = ListingRows(Simulator().UniDisassembler, Program());
+    const std::vector<TListingRow> rows = ListingRows(Simulator().Document().Disassembler, Program());
     const auto cells = ProgramCaptureLayout(settings, static_cast<int>(Program().size()));
     ASSERT_TRUE(cells.has_value());
     for (const int step : {0, 4, 7, 13, 104}) {
@@ -122,10 +122,10 @@ TEST_F(ProgramCaptureFormTest, SavedPicturesHoldTheMnemonicsWhereTheLayoutPutsTh
 TEST_F(ProgramCaptureFormTest, ListingStartsAtTheFirstStepChosen)
 {
     // A step whose text differs when the pass starts there: an address after a jump.
-    const std::vector<TListingRow> whole = ListingRows(Simulator().UniDisassembler, Program());
+    const std::vector<TListingRow> whole = ListingRows(Simulator().Document().Disassembler, Program());
     int first = -1;
     for (int step = 1; step < static_cast<int>(Program().size()) && first < 0; ++step)
-        if (ListingRowsFrom(Simulator().UniDisassembler, Program(), step)[0].Text !=
+        if (ListingRowsFrom(Simulator().Document().Disassembler, Program(), step)[0].Text !=
             whole[static_cast<std::size_t>(step)].Text)
             first = step;
     ASSERT_GE(first, 0) << "the sample has a command of two steps";
@@ -139,7 +139,7 @@ TEST_F(ProgramCaptureFormTest, ListingStartsAtTheFirstStepChosen)
     ASSERT_TRUE(cells.has_value());
     ASSERT_EQ(cells->size(), 4u);
     const QImage picture = Form().Picture();
-    const TListingRow own = ListingRowsFrom(Simulator().UniDisassembler, Program(), first)[0];
+    const TListingRow own = ListingRowsFrom(Simulator().Document().Disassembler, Program(), first)[0];
     EXPECT_EQ(CellOf(picture, cells->front()), ExpectedCell(cells->front(), own));
     EXPECT_NE(CellOf(picture, cells->front()), ExpectedCell(cells->front(), whole[static_cast<std::size_t>(first)]));
 

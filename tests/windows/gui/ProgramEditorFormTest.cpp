@@ -24,6 +24,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -97,6 +98,33 @@ TEST_F(ProgramEditorFormTest, CommandsTypedInEitherNamingStoreTheSameCode)
         EXPECT_EQ(Form().Model().index(5, 1).data().toString().toStdString(),
                   EditorCodeText(static_cast<std::uint8_t>(stored)));
     }
+}
+
+// The command box takes what the command table and the keys show, a jump with its target
+// too; every row and every cell of the command table has the describer's hint.
+TEST_F(ProgramEditorFormTest, TheCommandBoxTakesTheCommandTablesSpellingsAndRowsHaveHints)
+{
+    Form().SetEditMode();
+    const struct {
+        const char* Text;
+        std::vector<int> Codes;
+    } cases[] = {
+        {"F sin", {0x1C}}, {"Кх≠0 0", {0x70}}, {"К max", {0x36}}, {"В/О", {0x52}}, {"FL0 02", {0x5D, 0x02}},
+        {"БП 05", {0x51, 0x05}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        PutCursor(10);
+        Type(QString::fromUtf8(c.Text));
+        Press(Qt::Key_Return);
+        for (std::size_t i = 0; i < c.Codes.size(); ++i)
+            EXPECT_EQ(Code(10 + static_cast<int>(i)), c.Codes[i]);
+        EXPECT_EQ(Cursor(), 10 + static_cast<int>(c.Codes.size()));
+    }
+    Form().UpdateView();
+    EXPECT_EQ(Form().Model().index(10, 2).data(Qt::ToolTipRole).toString().toStdString(), "GTO 05");
+    EXPECT_EQ(Form().Model().index(11, 0).data(Qt::ToolTipRole).toString().toStdString(), "GTO 05")
+        << "the address step belongs to its jump";
 }
 
 TEST_F(ProgramEditorFormTest, KeysOfTheCommandBoxMoveTheCursor)
