@@ -1,0 +1,146 @@
+#include "models/FaceKeys.h"
+#include "models/ModelClasses.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+namespace {
+
+TMachineRegistry Models()
+{
+    TMachineRegistry registry;
+    RegisterModelClasses(registry);
+    return registry;
+}
+
+std::string FileText(const std::filesystem::path& File)
+{
+    std::ifstream in(File, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The layers of the core in build order, as src/CMakeLists.txt lists them in QvLayers.
+std::vector<std::string> Layers(const std::filesystem::path& Source)
+{
+    const std::string cmake = FileText(Source / "src" / "CMakeLists.txt");
+    std::smatch found;
+    std::vector<std::string> layers;
+    if (!std::regex_search(cmake, found, std::regex(R"(set\(QvLayers ([^)]*)\))")))
+        return layers;
+    std::istringstream names(found[1].str());
+    for (std::string name; names >> name;)
+        layers.push_back(name);
+    return layers;
+}
+
+// The names a model's code goes by, from each registered class name TxxxMachine: the
+// machine class itself, its description TxxxModel, its processor Txxx and its keyboard
+// TxxxKeyboard.
+std::set<std::string> ModelNames(const TMachineRegistry& Registry)
+{
+    std::set<std::string> names;
+    for (const TMachineClass* machineClass : Registry.Classes()) {
+        const std::string name(machineClass->Name);
+        names.insert(name);
+        const std::string stem = name.substr(0, name.size() - std::string_view("Machine").size());
+        for (const char* suffix : {"", "Model", "Keyboard"})
+            names.insert(stem + suffix);
+    }
+    return names;
+}
+
+// "file:line: name" for every whole word of Names in the sources (.h, .cpp, also in gui
+// folders) of the layers above models.
+std::vector<std::string> NamesAboveModels(const std::filesystem::path& Source, const std::set<std::string>& Names)
+{
+    std::vector<std::string> found;
+    const std::vector<std::string> layers = Layers(Source);
+    const auto models = std::find(layers.begin(), layers.end(), "models");
+    if (models == layers.end())
+        return {"src/CMakeLists.txt: no layer models in QvLayers"};
+    const std::regex word(R"([A-Za-z_][A-Za-z0-9_]*)");
+    for (auto layer = models + 1; layer != layers.end(); ++layer) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Source / "src" / *layer)) {
+            const std::string extension = entry.path().extension().string();
+            if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
+                continue;
+            std::istringstream lines(FileText(entry.path()));
+            int number = 0;
+            for (std::string line; std::getline(lines, line);) {
+                ++number;
+                for (std::sregex_iterator it(line.begin(), line.end(), word), end; it != end; ++it)
+                    if (Names.contains(it->str()))
+                        found.push_back(std::filesystem::relative(entry.path(), Source).string() + ":" +
+                                        std::to_string(number) + ": " + it->str());
+            }
+        }
+    }
+    return found;
+}
+
+// Above models/ the code knows a machine only through the family's interface and the
+// entry of its class; what only one model has, the model declares.
+TEST(ModelClasses, NoLayerAboveModelsNamesAModelClass)
+{
+    const std::set<std::string> names = ModelNames(Models());
+    ASSERT_TRUE(names.contains("TMK61Machine"));
+    ASSERT_TRUE(names.contains("TB321"));
+    for (const std::string& place : NamesAboveModels(QV_SOURCE_DIR, names))
+        ADD_FAILURE() << place;
+}
+
+TEST(ModelClasses, EntriesCarryFaceFamilyAndAddresses)
+{
+    struct TCase {
+        std::string_view Name;
+        TProgramFamily Family;
+        TAddressStyle Addresses;
+        bool ChipExact;
+    };
+    const TCase cases[] = {
+        {"TB321Machine", TProgramFamily::B321, TAddressStyle::SixPerTen, false},
+        {"TB318AMachine", TProgramFamily::None, TAddressStyle::Decimal, false},
+        {"TB337Machine", TProgramFamily::None, TAddressStyle::Decimal, false},
+        {"TB334Machine", TProgramFamily::B334, TAddressStyle::Decimal, true},
+        {"TMK61Machine", TProgramFamily::B334, TAddressStyle::Decimal, true},
+        {"TMK52Machine", TProgramFamily::B334, TAddressStyle::Decimal, true},
+        {"TMK33Machine", TProgramFamily::None, TAddressStyle::Decimal, false},
+        {"TS333Machine", TProgramFamily::None, TAddressStyle::Decimal, false},
+        {"TMK60Machine", TProgramFamily::None, TAddressStyle::Decimal, false},
+        {"TB319MMachine", TProgramFamily::None, TAddressStyle::Decimal, false},
+        {"TMK56Machine", TProgramFamily::B334, TAddressStyle::Decimal, true},
+        {"TMK54Machine", TProgramFamily::B334, TAddressStyle::Decimal, true},
+    };
+    const TMachineRegistry registry = Models();
+    ASSERT_EQ(registry.Count(), static_cast<int>(std::size(cases)));
+    for (int i = 0; i < registry.Count(); ++i) {
+        const TCase& expected = cases[i];
+        const TMachineClass& entry = registry[i];
+        SCOPED_TRACE(std::string(expected.Name));
+        EXPECT_EQ(entry.Name, expected.Name);
+        EXPECT_EQ(entry.Family, expected.Family);
+        EXPECT_EQ(entry.Addresses, expected.Addresses);
+        EXPECT_EQ(entry.ChipExact, expected.ChipExact);
+        ASSERT_NE(entry.Face, nullptr);
+        EXPECT_EQ(FindFaceKeys(entry.Name), entry.Face);
+        EXPECT_EQ(entry.Create(TMachineContext{})->ClassName(), expected.Name);
+    }
+    EXPECT_EQ(FindFaceKeys("tmk61machine"), registry.Find("TMK61Machine")->Face);
+    EXPECT_EQ(FindFaceKeys("TNoMachine"), nullptr);
+    EXPECT_NE(registry.Find(DefaultModelClass()), nullptr);
+}
+
+} // namespace
+} // namespace qv
