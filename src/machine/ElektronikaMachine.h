@@ -36,8 +36,8 @@ public:
     // The settings of the service window: the display text (read-only) and the program
     // counter (SetIP; a text that is no integer changes nothing), the processor's own
     // fields and, when the model offers it, the chip-exact mode (the written rules or
-    // the chips' answers). Fills Fields, which must outlive neither the machine nor its
-    // processor. Programmable machines add their mode and speed.
+    // the chips' answers). The fields refer to the machine and its processor, which must
+    // outlive them. Programmable machines add their mode and speed.
     virtual void DeclareServiceFields(TServiceFields& Fields);
 
     // Whether the model has the chip-exact mode, in which it computes as its real chips

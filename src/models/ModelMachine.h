@@ -21,13 +21,13 @@
 //                constructor takes one
 //   Face         the keys of the face (models/KeyTable.h)
 //   AfterKey     what follows a key press (TAfterKey)
+//   KeyboardFirst  true when documents list the keyboard before the processor
 // and, where the model has them,
 //   ProgramSize  the steps of the program memory (programmable models)
 //   Family, Addresses   the instruction set and address style (machine/MachineRegistry.h)
 //   Power        the power switch (TPowerSwitch)
 //   Angle        the angle switch (TAngleSwitch)
 //   Lamp         the name of a lamp (a TBulb after the keyboard) lit while the display is on
-//   KeyboardFirst  true when documents list the keyboard before the processor
 //   Prepare(Processor&)          settings of the processor that tell the model apart
 //   UpdateIndicator(Machine&)    a display refresh of the model's own
 // The devices are "Indicator", ["ProgramMemory"], "Processor", "Keyboard" (the other way
@@ -73,6 +73,7 @@ struct TModelOf {
     using Keyboard = TKbd;
     static constexpr const TFaceKeys& Face = TheFace;
     static constexpr TAfterKey AfterKey = TAfterKey::Nothing;
+    static constexpr bool KeyboardFirst = false;
 };
 
 template <typename TModel>
@@ -82,7 +83,7 @@ public:
     using TKbd = typename TModel::Keyboard;
 
     static constexpr std::string_view StaticClassName = TModel::ClassName;
-    static constexpr bool HasChipExact = requires(TProc& Processor) { Processor.SetChipExact(true); };
+    static constexpr bool HasChipExact = requires(TProc& Proc) { Proc.SetChipExact(true); };
     static constexpr const TFaceKeys* Face = &TModel::Face;
     static constexpr TProgramFamily Family = [] {
         if constexpr (requires { TModel::Family; })
@@ -103,9 +104,8 @@ public:
     {
         if constexpr (Programmable)
             this->ProgramMemory.SetSize(TModel::ProgramSize);
-        if constexpr (requires { TModel::KeyboardFirst; })
-            if (TModel::KeyboardFirst)
-                AddKeyboard();
+        if constexpr (TModel::KeyboardFirst)
+            AddKeyboard();
         FProcessor = &this->template AddDevice<TProc>("Processor");
         this->Processor = FProcessor;
         if constexpr (Programmable)
@@ -208,10 +208,10 @@ public:
         if constexpr (HasChipExact)
             FProcessor->SetChipExact(On);
     }
-    bool OffersImprovedRandom() const override { return requires(TProc& Processor) { Processor.ImprovedRandom; }; }
+    bool OffersImprovedRandom() const override { return requires(TProc& Proc) { Proc.ImprovedRandom; }; }
     void SetImprovedRandom(bool On) override
     {
-        if constexpr (requires(TProc& Processor) { Processor.ImprovedRandom; })
+        if constexpr (requires(TProc& Proc) { Proc.ImprovedRandom; })
             FProcessor->ImprovedRandom = On;
     }
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -35,11 +35,13 @@ std::string FileText(const std::filesystem::path& File)
 std::vector<std::string> Layers(const std::filesystem::path& Source)
 {
     const std::string cmake = FileText(Source / "src" / "CMakeLists.txt");
-    std::smatch found;
+    const std::string_view start = "set(QvLayers ";
+    const std::size_t first = cmake.find(start);
     std::vector<std::string> layers;
-    if (!std::regex_search(cmake, found, std::regex(R"(set\(QvLayers ([^)]*)\))")))
+    if (first == std::string::npos)
         return layers;
-    std::istringstream names(found[1].str());
+    const std::size_t from = first + start.size();
+    std::istringstream names(cmake.substr(from, cmake.find(')', from) - from));
     for (std::string name; names >> name;)
         layers.push_back(name);
     return layers;
@@ -61,31 +63,57 @@ std::set<std::string> ModelNames(const TMachineRegistry& Registry)
     return names;
 }
 
-// "file:line: name" for every whole word of Names in the sources (.h, .cpp, also in gui
-// folders) of the layers above models.
+// The whole words of Line: runs of letters, digits and "_".
+std::vector<std::string> Words(const std::string& Line)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : Line + ' ') {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+// "file:line: name" for every whole word of Names in the sources (.h, .cpp) below Folder.
+void AddNamedPlaces(const std::filesystem::path& Source, const std::filesystem::path& Folder,
+                    const std::set<std::string>& Names, std::vector<std::string>& Found)
+{
+    if (!std::filesystem::is_directory(Folder))
+        return;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder)) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
+            continue;
+        std::istringstream lines(FileText(entry.path()));
+        int number = 0;
+        for (std::string line; std::getline(lines, line);) {
+            ++number;
+            for (const std::string& word : Words(line))
+                if (Names.contains(word))
+                    Found.push_back(std::filesystem::relative(entry.path(), Source).string() + ":" +
+                                    std::to_string(number) + ": " + word);
+        }
+    }
+}
+
+// The places that name one of Names above models: the layers after it, with their gui
+// folders, and the gui folders of the layers up to it (the Qt side stands above the
+// whole core).
 std::vector<std::string> NamesAboveModels(const std::filesystem::path& Source, const std::set<std::string>& Names)
 {
-    std::vector<std::string> found;
     const std::vector<std::string> layers = Layers(Source);
     const auto models = std::find(layers.begin(), layers.end(), "models");
     if (models == layers.end())
         return {"src/CMakeLists.txt: no layer models in QvLayers"};
-    const std::regex word(R"([A-Za-z_][A-Za-z0-9_]*)");
-    for (auto layer = models + 1; layer != layers.end(); ++layer) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(Source / "src" / *layer)) {
-            const std::string extension = entry.path().extension().string();
-            if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
-                continue;
-            std::istringstream lines(FileText(entry.path()));
-            int number = 0;
-            for (std::string line; std::getline(lines, line);) {
-                ++number;
-                for (std::sregex_iterator it(line.begin(), line.end(), word), end; it != end; ++it)
-                    if (Names.contains(it->str()))
-                        found.push_back(std::filesystem::relative(entry.path(), Source).string() + ":" +
-                                        std::to_string(number) + ": " + it->str());
-            }
-        }
+    std::vector<std::string> found;
+    for (auto layer = layers.begin(); layer != layers.end(); ++layer) {
+        const std::filesystem::path folder = Source / "src" / *layer;
+        AddNamedPlaces(Source, layer > models ? folder : folder / "gui", Names, found);
     }
     return found;
 }
