@@ -1,3 +1,4 @@
+#include "machine/ElektronikaMachine.h"
 #include "models/FaceKeys.h"
 #include "models/ModelClasses.h"
 
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -129,27 +131,28 @@ TEST(ModelClasses, NoLayerAboveModelsNamesAModelClass)
         ADD_FAILURE() << place;
 }
 
-TEST(ModelClasses, EntriesCarryFaceFamilyAndAddresses)
+TEST(ModelClasses, EntriesAndMachinesSayWhatEachModelHas)
 {
     struct TCase {
         std::string_view Name;
         TProgramFamily Family;
         TAddressStyle Addresses;
         bool ChipExact;
+        bool ImprovedRandom;
     };
     const TCase cases[] = {
-        {"TB321Machine", TProgramFamily::B321, TAddressStyle::SixPerTen, false},
-        {"TB318AMachine", TProgramFamily::None, TAddressStyle::Decimal, false},
-        {"TB337Machine", TProgramFamily::None, TAddressStyle::Decimal, false},
-        {"TB334Machine", TProgramFamily::B334, TAddressStyle::Decimal, true},
-        {"TMK61Machine", TProgramFamily::B334, TAddressStyle::Decimal, true},
-        {"TMK52Machine", TProgramFamily::B334, TAddressStyle::Decimal, true},
-        {"TMK33Machine", TProgramFamily::None, TAddressStyle::Decimal, false},
-        {"TS333Machine", TProgramFamily::None, TAddressStyle::Decimal, false},
-        {"TMK60Machine", TProgramFamily::None, TAddressStyle::Decimal, false},
-        {"TB319MMachine", TProgramFamily::None, TAddressStyle::Decimal, false},
-        {"TMK56Machine", TProgramFamily::B334, TAddressStyle::Decimal, true},
-        {"TMK54Machine", TProgramFamily::B334, TAddressStyle::Decimal, true},
+        {"TB321Machine", TProgramFamily::B321, TAddressStyle::SixPerTen, false, false},
+        {"TB318AMachine", TProgramFamily::None, TAddressStyle::Decimal, false, false},
+        {"TB337Machine", TProgramFamily::None, TAddressStyle::Decimal, false, false},
+        {"TB334Machine", TProgramFamily::B334, TAddressStyle::Decimal, true, false},
+        {"TMK61Machine", TProgramFamily::B334, TAddressStyle::Decimal, true, true},
+        {"TMK52Machine", TProgramFamily::B334, TAddressStyle::Decimal, true, true},
+        {"TMK33Machine", TProgramFamily::None, TAddressStyle::Decimal, false, false},
+        {"TS333Machine", TProgramFamily::None, TAddressStyle::Decimal, false, false},
+        {"TMK60Machine", TProgramFamily::None, TAddressStyle::Decimal, false, false},
+        {"TB319MMachine", TProgramFamily::None, TAddressStyle::Decimal, false, false},
+        {"TMK56Machine", TProgramFamily::B334, TAddressStyle::Decimal, true, false},
+        {"TMK54Machine", TProgramFamily::B334, TAddressStyle::Decimal, true, false},
     };
     const TMachineRegistry registry = Models();
     ASSERT_EQ(registry.Count(), static_cast<int>(std::size(cases)));
@@ -163,7 +166,12 @@ TEST(ModelClasses, EntriesCarryFaceFamilyAndAddresses)
         EXPECT_EQ(entry.ChipExact, expected.ChipExact);
         ASSERT_NE(entry.Face, nullptr);
         EXPECT_EQ(FindFaceKeys(entry.Name), entry.Face);
-        EXPECT_EQ(entry.Create(TMachineContext{})->ClassName(), expected.Name);
+        const std::unique_ptr<TMachine> machine = entry.Create(TMachineContext{});
+        EXPECT_EQ(machine->ClassName(), expected.Name);
+        auto* elektronika = dynamic_cast<TElektronikaMachine*>(machine.get());
+        ASSERT_NE(elektronika, nullptr);
+        EXPECT_EQ(elektronika->OffersChipExact(), expected.ChipExact);
+        EXPECT_EQ(elektronika->OffersImprovedRandom(), expected.ImprovedRandom);
     }
     EXPECT_EQ(FindFaceKeys("tmk61machine"), registry.Find("TMK61Machine")->Face);
     EXPECT_EQ(FindFaceKeys("TNoMachine"), nullptr);
