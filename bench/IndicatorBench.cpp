@@ -12,7 +12,7 @@ namespace {
 void BuildIndicatorMK61(benchmark::State& State)
 {
     auto machine = NewMachine<TMK61Machine>();
-    machine->B334().ToBD(-1.2345678e-12L, machine->B334().X);
+    machine->Cpu().ToBD(-1.2345678e-12L, machine->Cpu().X);
     TIndicatorText text;
     for (auto _ : State) {
         machine->BuildIndicator(text);
@@ -24,7 +24,7 @@ BENCHMARK(BuildIndicatorMK61);
 void BuildIndicatorB321(benchmark::State& State)
 {
     auto machine = NewMachine<TB321Machine>();
-    machine->B321().ToBD(3.14159265L, machine->B321().X());
+    machine->Cpu().ToBD(3.14159265L, machine->Cpu().X());
     TIndicatorText text;
     for (auto _ : State) {
         machine->BuildIndicator(text);

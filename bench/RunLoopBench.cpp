@@ -33,7 +33,7 @@ std::unique_ptr<TB334Machine> MachineWithProgram(std::string_view Legends)
 // counter gives program steps per second. StepsPerRound steps change R0 by one.
 void RunTicks(benchmark::State& State, TB334Machine& Machine, long double Start, int StepsPerRound)
 {
-    TB334& processor = Machine.B334();
+    TB334& processor = Machine.Cpu();
     processor.SetRegister(0, Start);
     Machine.Control(0, *B334Face.KeyNumber("С/П"));
     long double rounds = 0;

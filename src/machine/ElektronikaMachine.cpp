@@ -1,8 +1,12 @@
 #include "machine/ElektronikaMachine.h"
 
+#include "machine/DisplayText.h"
 #include "machine/RunControl.h"
+#include "platform/NumberText.h"
 
+#include <cstdint>
 #include <span>
+#include <string>
 
 namespace qv {
 
@@ -16,6 +20,35 @@ void TElektronikaMachine::UpdateIndicator()
     TIndicatorText text;
     BuildIndicator(text);
     Indicator.SetValue(text.View());
+}
+
+void TElektronikaMachine::DeclareServiceFields(TServiceFields& Fields)
+{
+    Fields.Display.push_back(TextField("SSovietIndicatorRegister", [this] {
+        TIndicatorText text;
+        BuildIndicator(text);
+        return DisplayTextToUtf8(text.View());
+    }, nullptr));
+    Fields.Display.back().ReadOnly = true;
+    if (!Processor)
+        return;
+    TElektronikaProcessor& processor = *Processor;
+    Fields.Counter.push_back(TextField(
+        "SSovietPC", [&processor] { return std::to_string(processor.IP); },
+        [&processor](std::string_view Text) {
+            std::int32_t address = 0;
+            if (TryTextToInt32(Text, address))
+                processor.SetIP(address);
+        }));
+    processor.DeclareServiceFields(Fields);
+    if (!OffersChipExact())
+        return;
+    TServiceField chipExact;
+    chipExact.Key = "SSovietChipExact";
+    chipExact.Items = {"SSovietRulesExact", "SSovietChipExactOn"};
+    chipExact.Index = [this] { return ChipExact() ? 1 : 0; };
+    chipExact.SetIndex = [this](int Index) { SetChipExact(Index == 1); };
+    Fields.Options.push_back(std::move(chipExact));
 }
 
 TElektronikaProgrammableMachine::TElektronikaProgrammableMachine(const TMachineContext& Context)
@@ -66,14 +99,32 @@ void TElektronikaProgrammableMachine::LoadState(TSimulatorReader& Reader)
 
 void TElektronikaProgrammableMachine::SetMode(int Mode)
 {
-    if (Mode == FMode)
-        return;
+    const int old = FMode;
     FMode = static_cast<std::uint8_t>(Mode);
     // The run timer is on exactly while the machine is active and running: a paused
     // machine that enters running mode (a document loaded while paused) starts when it is
     // resumed.
-    if (Mode == ModeCalculation || Mode == ModeRunning)
+    if (Mode != old && (Mode == ModeCalculation || Mode == ModeRunning))
         FTimer->SetEnabled(Active() && Mode == ModeRunning);
+    if (Processor)
+        Processor->ModeSet(old, Mode);
+}
+
+void TElektronikaProgrammableMachine::DeclareServiceFields(TServiceFields& Fields)
+{
+    TElektronikaMachine::DeclareServiceFields(Fields);
+    TServiceField mode;
+    mode.Key = "SSovietMode";
+    mode.Items = {"SSovietAutonomous", "SSovietProgram", "SSovietAutomatic"};
+    mode.ReadOnly = true;
+    mode.Index = [this] { return Mode(); };
+    Fields.Run.push_back(std::move(mode));
+    TServiceField speed;
+    speed.Key = "SSovietCalcSpeed";
+    speed.Items = {"SSovietSpeedTrue", "SSovietSpeedNormal", "SSovietSpeedMax"};
+    speed.Index = [this] { return CalcSpeed(); };
+    speed.SetIndex = [this](int Index) { SetCalcSpeed(Index); };
+    Fields.Run.push_back(std::move(speed));
 }
 
 void TElektronikaProgrammableMachine::StoreOrExecute(int Code)

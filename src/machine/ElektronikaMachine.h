@@ -3,6 +3,7 @@
 #include "machine/Devices.h"
 #include "machine/ElektronikaProcessor.h"
 #include "machine/IndicatorText.h"
+#include "machine/ServiceFields.h"
 #include "platform/Timer.h"
 
 #include <cstdint>
@@ -32,6 +33,12 @@ public:
     // Builds the display text from the processor state, bringing the processor's own
     // display places up to date on the way. Must not allocate: it runs after every step.
     virtual void BuildIndicator(TIndicatorText& Text) = 0;
+    // The settings of the service window: the display text (read-only) and the program
+    // counter (SetIP; a text that is no integer changes nothing), the processor's own
+    // fields and, when the model offers it, the chip-exact mode (the written rules or
+    // the chips' answers). The fields refer to the machine and its processor, which must
+    // outlive them. Programmable machines add their mode and speed.
+    virtual void DeclareServiceFields(TServiceFields& Fields);
 
     // Whether the model has the chip-exact mode, in which it computes as its real chips
     // do where they differ from the written rules; none has it here.
@@ -39,6 +46,12 @@ public:
     virtual bool ChipExact() const { return false; }
     // Turns the chip-exact mode on or off; ignored by a model without it.
     virtual void SetChipExact(bool) {}
+    // Whether the model has a random command that can take the system generator's numbers
+    // rather than its own formula (the improved random numbers); none has it here.
+    virtual bool OffersImprovedRandom() const { return false; }
+    // Turns the improved random numbers on or off; ignored by a model without them. Not
+    // part of the state: the application sets it from its setting.
+    virtual void SetImprovedRandom(bool) {}
 
     // The model's processor, set by the concrete machine.
     TElektronikaProcessor* Processor = nullptr;
@@ -61,11 +74,14 @@ public:
     // Reads them back and applies the mode (calculation mode for an unknown one) and the
     // speed read (normal speed for an unknown one).
     void LoadState(TSimulatorReader& Reader) override;
+    // The inherited fields, then the mode (read-only) and the speed in the group Run.
+    void DeclareServiceFields(TServiceFields& Fields) override;
 
     int Mode() const { return FMode; }
     // Stores a different mode; entering calculation or running mode sets the run timer
-    // to (Active and running), programming mode leaves it as it is.
-    virtual void SetMode(int Mode);
+    // to (Active and running), programming mode leaves it as it is. Then, also when the
+    // mode stays, tells the processor (TElektronikaProcessor::ModeSet).
+    void SetMode(int Mode);
     // Stores the mode byte alone, without touching the timer: a single step from the
     // keyboard runs its command in running mode this way.
     void StoreMode(int Mode) { FMode = static_cast<std::uint8_t>(Mode); }
@@ -100,12 +116,6 @@ public:
     // Asked after every step of a running program; true stops the run at once.
     std::function<bool(TMachine& Sender)> OnBreak;
 
-protected:
-    // Brings the processor's display places up to date after a program step (a number
-    // keyed in later starts from them); the text itself is not needed there. The base
-    // builds the whole display text.
-    virtual void RefreshDisplayPlaces() { BuildIndicator(FStepText); }
-
 private:
     // One program step: executes the command at IP, rebuilds the display places, moves IP
     // on when the command left it (wrapping past the last step) and asks OnBreak; true
@@ -118,7 +128,6 @@ private:
     bool RunForTime();
 
     std::unique_ptr<ITimer> FTimer;
-    TIndicatorText FStepText;
     // Steps between two readings of the clock at maximum speed, adapted to the step rate.
     int FStepsPerClockRead = 1;
     std::uint8_t FMode = ModeCalculation;

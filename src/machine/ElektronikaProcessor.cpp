@@ -92,6 +92,17 @@ void TElektronikaProcessor::DeclareRows(TProcessorRows& Rows)
         Rows.ReturnStack.push_back({std::to_string(i), &Sub[static_cast<std::size_t>(i)]});
 }
 
+void TElektronikaProcessor::BuildIndicator(int, TIndicatorText& Text)
+{
+    Text.Clear();
+}
+
+void TElektronikaProcessor::BuildPlaces(int Mode)
+{
+    TIndicatorText text;
+    BuildIndicator(Mode, text);
+}
+
 void TElektronikaProcessor::ShiftRight(TBDR A, int Count, TBDR& R)
 {
     const int top = MantissaDigits - 1;

@@ -2,7 +2,9 @@
 
 #include "machine/BDProcessor.h"
 #include "machine/Devices.h"
+#include "machine/IndicatorText.h"
 #include "machine/ProcessorRows.h"
+#include "machine/ServiceFields.h"
 #include "machine/StateFields.h"
 #include "platform/DisplayDigits.h"
 
@@ -50,6 +52,19 @@ public:
     // memory, the return stack ("S", then the addresses "0" .. "4").
     // A model adds its operand stack and the rows only it has.
     virtual void DeclareRows(TProcessorRows& Rows);
+    // The service fields only the processor knows (its angle unit, what only its model
+    // keeps), added to their groups; nothing here.
+    virtual void DeclareServiceFields(TServiceFields&) {}
+    // The display text of the state in the machine's Mode (ModeCalculation for a model
+    // without programs), bringing the processor's own display places up to date on the
+    // way. Must not allocate: it runs after every program step. Empty here.
+    virtual void BuildIndicator(int Mode, TIndicatorText& Text);
+    // Brings the display places up to date after a program step (a number keyed in later
+    // starts from them); the text itself is not needed there. Builds the whole text here.
+    virtual void BuildPlaces(int Mode);
+    // Called after every mode change the machine is asked for, also one that keeps the
+    // mode, with the mode before it; nothing here.
+    virtual void ModeSet(int, int) {}
     // Brings the state into the ranges LoadState gives what it reads (DeclareState), so
     // that a value edited from outside leaves the processor as a loaded file could; a
     // state that saving and loading keep stays as it is.

@@ -23,4 +23,9 @@ const TMachineClass* FindMachineClass(std::string_view Name)
     return MachineClasses().Find(Name);
 }
 
+const TMachineClass* ClassOf(const TMachine* Machine)
+{
+    return Machine ? FindMachineClass(Machine->ClassName()) : nullptr;
+}
+
 } // namespace qv

@@ -49,7 +49,7 @@ bool TElektronikaProgrammableMachine::RunStep()
     const int size = ProgramMemory.Size();
     const int address = processor.IP;
     processor.Execute(address >= 0 && address < size ? ProgramMemory.GetByte(address) : processor.CodePast(address));
-    RefreshDisplayPlaces();
+    processor.BuildPlaces(FMode);
     if (processor.IP == address)
         processor.SetIP(address + 1 > processor.LastAddress() ? 0 : address + 1);
     return OnBreak && OnBreak(*this);

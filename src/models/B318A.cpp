@@ -49,6 +49,11 @@ void TB318A::Reset()
     LastCode = 0;
 }
 
+void TB318A::DeclareServiceFields(TServiceFields& Fields)
+{
+    Fields.Angle.push_back(IndexChoice("SSovietAngle", {"SDegrees", "SRadians"}, AngleSwitch));
+}
+
 std::span<const TSchemeCommand> TB318A::Commands() const
 {
     return B318ACommands;

@@ -21,6 +21,8 @@ public:
 
     // The scheme's reset and LastCode 0. The angle switch keeps its position.
     void Reset() override;
+    // The angle switch, listed degrees, radians.
+    void DeclareServiceFields(TServiceFields& Fields) override;
 
 protected:
     // Codes 0..39 as the keyboard gives them: 13 +, 14 -, 15 ×, 16 ÷ and 31 x^y are the

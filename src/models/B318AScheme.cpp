@@ -592,12 +592,12 @@ void TB318AScheme::NumberText(TIndicatorText& Text, bool SignAtEnd) const
         put(sign);
 }
 
-void TB318AScheme::MarkedText(TIndicatorText& Text, char Mark)
+void TB318AScheme::BuildIndicator(int, TIndicatorText& Text)
 {
     EnforceRange();
     Text.Clear();
     if (State == SchemeError) {
-        Text.Append(Mark);
+        Text.Append(OverflowMark);
         for (int i = 0; i < 8; ++i)
             Text.Append(' ');
         Text.Append('0');
@@ -605,7 +605,7 @@ void TB318AScheme::MarkedText(TIndicatorText& Text, char Mark)
         return;
     }
     if (State == SchemeOverflow)
-        Text.Append(Mark);
+        Text.Append(OverflowMark);
     NumberText(Text, false);
 }
 

@@ -58,10 +58,10 @@ public:
     // "-") in front or, with SignAtEnd, behind; a number below 1 is cut to 10 characters.
     // Does not allocate.
     void NumberText(TIndicatorText& Text, bool SignAtEnd) const;
-    // The display of the B3-18A, B3-37 and B3-19M, after EnforceRange: the error as Mark,
-    // eight blanks and "0."; otherwise the number with its sign in front, after Mark in
-    // the overflow state. Does not allocate.
-    void MarkedText(TIndicatorText& Text, char Mark);
+    // The display of the B3-18A, B3-37 and B3-19M, after EnforceRange: the error as
+    // OverflowMark, eight blanks and "0."; otherwise the number with its sign in front,
+    // after OverflowMark in the overflow state. Does not allocate.
+    void BuildIndicator(int Mode, TIndicatorText& Text) override;
 
     long double GetX() const { return FromBD(X); }
     long double GetY() const { return FromBD(Y); }
@@ -81,6 +81,8 @@ public:
     bool ConstantOperation = false;
     // 0 degrees, 1 radians; the models with functions use it.
     std::uint8_t AngleSwitch = 1;
+    // The display character of the overflow and error mark; the model sets its own.
+    char OverflowMark = '*';
 
 protected:
     // The fields the model keeps between "Operation" and "State"; none in the base.

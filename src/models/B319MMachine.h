@@ -1,43 +1,27 @@
 #pragma once
 
-#include "machine/ElektronikaMachine.h"
 #include "models/B319M.h"
 #include "models/B319MKeyboard.h"
+#include "models/B319MKeys.h"
+#include "models/ModelMachine.h"
 
 #include <string_view>
 
 // The B3-19M calculator: display "Indicator", "Processor" and "Keyboard", in that order;
-// a power switch. It has no angle switch: it computes in radians unless a document says
-// otherwise.
+// a power switch, on in position 0. It has no angle switch: it computes in radians unless
+// a document says otherwise. The display shows the number with its sign in front, the
+// overflow and error states marked with "*".
 
 namespace qv {
 
 // Control id of the power switch.
 inline constexpr int B319MPowerSwitch = 20;
 
-class TB319MMachine : public TElektronikaMachine {
-public:
-    static constexpr std::string_view StaticClassName = "TB319MMachine";
-
-    explicit TB319MMachine(const TMachineContext& Context);
-
-    std::string_view ClassName() const override { return StaticClassName; }
-    // Id 20: the power switch (on in position 0), which resets the calculator. Any other
-    // id is a key press, handled while the display is on and the machine active.
-    void Control(int Id, int Value) override;
-    int SwitchCount() const override { return 1; }
-    // Switch 0: id 20, position 0 when on and 1 when off.
-    void GetSwitch(int Index, int& Id, int& Position) const override;
-    // After the range limits: the number with its sign in front; the overflow and error
-    // states carry the mark "*".
-    void BuildIndicator(TIndicatorText& Text) override;
-
-    TB319M& B319M() const { return FProcessor; }
-    TB319MKeyboard& Keyboard() const { return FKeyboard; }
-
-private:
-    TB319M& FProcessor;
-    TB319MKeyboard& FKeyboard;
+struct TB319MModel : TModelOf<TElektronikaMachine, TB319M, TB319MKeyboard, B319MFace> {
+    static constexpr std::string_view ClassName = "TB319MMachine";
+    static constexpr TPowerSwitch Power{B319MPowerSwitch, 0};
 };
+
+using TB319MMachine = TModelMachine<TB319MModel>;
 
 } // namespace qv

@@ -277,7 +277,7 @@ void TB321::StartExponent()
         PointPos = 8;
         // The exponent is shown beside the mantissa 1, so the text is brought up to date.
         TIndicatorText text;
-        BuildText(Mode(), text);
+        BuildIndicator(Mode(), text);
     }
     OldExp = ExpValue(x);
     if (State == B321MantissaEntry)

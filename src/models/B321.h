@@ -78,10 +78,12 @@ public:
 
     // Builds the display text for the machine's Mode and keeps it as IndicatorText, the
     // point in a place of its own. Does not allocate: it runs after every program step.
-    void BuildPlaces(int Mode);
+    void BuildPlaces(int Mode) override;
     // BuildPlaces, then the text with the point turned into a comma that takes no place of
     // its own. Does not allocate.
-    void BuildText(int Mode, TIndicatorText& Text);
+    void BuildIndicator(int Mode, TIndicatorText& Text) override;
+    // Any mode change clears a shown error.
+    void ModeSet(int Old, int Mode) override;
 
     TBDR& X() { return Registers[0]; }
     const TBDR& X() const { return Registers[0]; }

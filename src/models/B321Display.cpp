@@ -146,7 +146,13 @@ void TB321::BuildPlaces(int Mode)
     t.WriteTo(IndicatorText);
 }
 
-void TB321::BuildText(int Mode, TIndicatorText& Text)
+void TB321::ModeSet(int, int)
+{
+    if (IsErrorState())
+        State = B321ResultShown;
+}
+
+void TB321::BuildIndicator(int Mode, TIndicatorText& Text)
 {
     BuildPlaces(Mode);
     // The comma shares the place of the digit before it: the point becomes a comma and the

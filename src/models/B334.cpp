@@ -109,6 +109,12 @@ void TB334::DeclareRows(TProcessorRows& Rows)
     Rows.Stack = {{"T", &T}, {"Z", &Z}, {"Y", &Y}, {"X", &X}, {"X1", &X1}};
 }
 
+void TB334::DeclareServiceFields(TServiceFields& Fields)
+{
+    static constexpr int Units[] = {AngleRadians, AngleDegrees, AngleGrads};
+    Fields.Angle.push_back(UnitChoice("SSovietAngle", {"SRadians", "SDegrees", "SGrads"}, Units, Angle));
+}
+
 void TB334::Execute(int Code)
 {
     DoExecute(Code);

@@ -84,6 +84,18 @@ public:
     // gives, after aligning and modifying that register.
     int IndirectAddress(int N, bool ForRegister);
 
+    // The angle unit, listed radians, degrees, grads.
+    void DeclareServiceFields(TServiceFields& Fields) override;
+    // Calculation and running modes show X (or the number being entered, or the error);
+    // programming mode shows the three steps before IP and IP. BuildDisplay, then
+    // DisplayText.
+    void BuildIndicator(int Mode, TIndicatorText& Text) override;
+    // BuildDisplay.
+    void BuildPlaces(int Mode) override;
+    // Leaving for calculation mode or entering programming mode finishes a number being
+    // entered.
+    void ModeSet(int Old, int Mode) override;
+
     // Brings Display, IndicatorPoint and IndicatorPointPos up to date for Mode.
     void BuildDisplay(int Mode);
     // The 12 display places as text, with "." after IndicatorPointPos characters when

@@ -23,6 +23,23 @@ int SignPlace(int Code)
 
 } // namespace
 
+void TB334::BuildIndicator(int Mode, TIndicatorText& Text)
+{
+    BuildDisplay(Mode);
+    DisplayText(Text);
+}
+
+void TB334::BuildPlaces(int Mode)
+{
+    BuildDisplay(Mode);
+}
+
+void TB334::ModeSet(int Old, int Mode)
+{
+    if ((Mode != Old && Mode == ModeCalculation) || Mode == ModeProgramming)
+        FinishEntry();
+}
+
 void TB334::BuildDisplay(int Mode)
 {
     if (State == B334ErrorShown || State == B334ErrorKept)

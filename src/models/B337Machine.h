@@ -9,17 +9,13 @@
 
 namespace qv {
 
-class TB337Machine : public TB318AMachine {
-public:
-    using TB318AMachine::TB318AMachine;
-    static constexpr std::string_view StaticClassName = "TB337Machine";
-
-    std::string_view ClassName() const override { return StaticClassName; }
-
-protected:
-    int OnPosition() const override { return 1; }
+struct TB337Model : TB318AModel {
+    static constexpr std::string_view ClassName = "TB337Machine";
+    static constexpr TPowerSwitch Power{B318APowerSwitch, 1};
     // Cyrillic PE, byte 207.
-    char OverflowMark() const override { return static_cast<char>(207); }
+    static void Prepare(TB318A& Processor) { Processor.OverflowMark = static_cast<char>(207); }
 };
+
+using TB337Machine = TModelMachine<TB337Model>;
 
 } // namespace qv

@@ -9,8 +9,8 @@
 
 namespace qv {
 
-// The face keys of the machine class named ClassName (compared without regard to the case
-// of ASCII letters), or nullptr for a class no model registers.
+// The face keys the machine class named ClassName carries (compared without regard to the
+// case of ASCII letters), or nullptr for a class no model registers.
 const TFaceKeys* FindFaceKeys(std::string_view ClassName);
 
 } // namespace qv

@@ -39,6 +39,19 @@ TMK33::TMK33(TMachine* Machine, std::string Name) : TB318AScheme(Machine, std::m
     PiValue = 3.1415926535897932385L;
 }
 
+void TMK33::BuildIndicator(int, TIndicatorText& Text)
+{
+    EnforceRange();
+    Text.Clear();
+    if (State == SchemeError) {
+        for (int i = 0; i < 8; ++i)
+            Text.Append(' ');
+        Text.Append('-');
+        return;
+    }
+    NumberText(Text, true);
+}
+
 std::span<const TSchemeCommand> TMK33::Commands() const
 {
     if (S333 == 0)

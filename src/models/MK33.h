@@ -20,6 +20,10 @@ class TMK33 : public TB318AScheme {
 public:
     TMK33(TMachine* Machine, std::string Name);
 
+    // After the range limits: the number with its sign behind it; the error shows as eight
+    // blanks and "-". The overflow has no mark of its own.
+    void BuildIndicator(int Mode, TIndicatorText& Text) override;
+
     // 1 for the S-333; set by its machine, neither saved nor reset.
     std::uint8_t S333 = 0;
 

@@ -1,37 +1,23 @@
 #pragma once
 
-#include "machine/ElektronikaMachine.h"
 #include "models/MK33.h"
 #include "models/MK33Keyboard.h"
+#include "models/MK33Keys.h"
+#include "models/ModelMachine.h"
 
 #include <string_view>
 
 // The MK-33 calculator: display "Indicator", "Processor" and "Keyboard", in that order; no
-// switch and no lamp, the display on from the start.
+// switch and no lamp, the display on from the start. Every control event is a key press;
+// afterwards, in every case, the application refreshes everything.
 
 namespace qv {
 
-class TMK33Machine : public TElektronikaMachine {
-public:
-    static constexpr std::string_view StaticClassName = "TMK33Machine";
-
-    explicit TMK33Machine(const TMachineContext& Context);
-
-    std::string_view ClassName() const override { return StaticClassName; }
-    // Every control event is a key press, handled while the display is on and the machine
-    // active; afterwards, in every case, the application refreshes everything
-    // (Host().UpdateAll()).
-    void Control(int Id, int Value) override;
-    // After the range limits: the number with its sign behind it; the error shows as eight
-    // blanks and "-". The overflow has no mark of its own.
-    void BuildIndicator(TIndicatorText& Text) override;
-
-    TMK33& MK33() const { return FProcessor; }
-    TMK33Keyboard& Keyboard() const { return FKeyboard; }
-
-private:
-    TMK33& FProcessor;
-    TMK33Keyboard& FKeyboard;
+struct TMK33Model : TModelOf<TElektronikaMachine, TMK33, TMK33Keyboard, MK33Face> {
+    static constexpr std::string_view ClassName = "TMK33Machine";
+    static constexpr TAfterKey AfterKey = TAfterKey::RefreshAll;
 };
+
+using TMK33Machine = TModelMachine<TMK33Model>;
 
 } // namespace qv

@@ -13,7 +13,7 @@ void TMK52Keyboard::PressKey(int Key)
     const TKey* key = FindKey(MK52StoreKeys, Key);
     const TKeyAction action = key ? key->Plain.Action : TKeyAction::None;
     if (action == TKeyAction::StoreAddress) {
-        TMK52& processor = machine.MK52();
+        TMK52& processor = machine.Cpu();
         processor.FinishEntry();
         processor.SetROMAddress(processor.X);
     } else if (action == TKeyAction::StoreExchange) {

@@ -1,17 +1,16 @@
 #include "models/MK52Machine.h"
 
+#include "machine/RegisterText.h"
 
 #include <algorithm>
 #include <string>
 
 namespace qv {
 
-TMK52Machine::TMK52Machine(const TMachineContext& Context) : TMK61Machine(Context), Segments(CreateDevices()) {}
+TMK52Machine::TMK52Machine(const TMachineContext& Context) : TModelMachine(Context), Segments(CreateSegments()) {}
 
-TSegmentIndicatorDevice& TMK52Machine::CreateDevices()
+TSegmentIndicatorDevice& TMK52Machine::CreateSegments()
 {
-    ReplaceProcessor<TMK52>();
-    ReplaceKeyboard<TMK52Keyboard>();
     TSegmentIndicatorDevice& segments = AddDevice<TSegmentIndicatorDevice>("Indicator");
     for (int i = 1; i <= MK52SegmentCount; ++i)
         segments.AddSegment("MK52_" + std::to_string(i)).SetState(true);
@@ -31,7 +30,7 @@ void TMK52Machine::Control(int Id, int Value)
             DataProgram = static_cast<std::uint8_t>(Value);
         return;
     }
-    TMK61Machine::Control(Id, Value);
+    TModelMachine::Control(Id, Value);
 }
 
 void TMK52Machine::GetSwitch(int Index, int& Id, int& Position) const
@@ -43,15 +42,31 @@ void TMK52Machine::GetSwitch(int Index, int& Id, int& Position) const
         Id = MK52DataProgramSwitch;
         Position = DataProgram;
     } else {
-        TMK61Machine::GetSwitch(Index, Id, Position);
+        TModelMachine::GetSwitch(Index, Id, Position);
     }
+}
+
+void TMK52Machine::DeclareServiceFields(TServiceFields& Fields)
+{
+    TModelMachine::DeclareServiceFields(Fields);
+    Fields.Model.push_back(IndexChoice("SSovietDP", {"SSovietMK52Data", "SSovietMK52Program"}, DataProgram));
+    Fields.Model.push_back(
+        IndexChoice("SSovietCSL", {"SSovietMK52Clearing", "SSovietMK52Saving", "SSovietMK52Loading"}, StoreMode));
+    TMK52& processor = Cpu();
+    Fields.Model.push_back(TextField(
+        "SSovietEEPROMAddress", [&processor] { return BDToText(processor.ROMAddress); },
+        [&processor](std::string_view Text) {
+            TBDR address{};
+            if (TextToBD(Text, address))
+                processor.SetROMAddress(address);
+        }));
 }
 
 void TMK52Machine::Reset()
 {
     Store.fill(0);
     FExchangeShown = false;
-    TMK61Machine::Reset();
+    TModelMachine::Reset();
 }
 
 void TMK52Machine::UpdateIndicator()
@@ -61,7 +76,7 @@ void TMK52Machine::UpdateIndicator()
             return;
         EndTimedDisplay();
     }
-    TMK61Machine::UpdateIndicator();
+    TModelMachine::UpdateIndicator();
 }
 
 void TMK52Machine::EndTimedDisplay()
@@ -85,7 +100,7 @@ void TMK52Machine::Exchange()
 
 void TMK52Machine::EraseBlocks()
 {
-    const TBDR& r = MK52().ROMAddress;
+    const TBDR& r = Cpu().ROMAddress;
     const int start = r[6] * 1000 + r[5] * 100 + r[4] * 10 + r[3];
     const int length = r[2] * 10 + r[1];
     const int first = (start / MK52BlockSize) % MK52BlockCount;

@@ -3,6 +3,7 @@
 #include "machine/Devices.h"
 #include "models/MK52.h"
 #include "models/MK52Keyboard.h"
+#include "models/MK52Keys.h"
 #include "models/MK61Machine.h"
 
 #include <array>
@@ -35,23 +36,33 @@ inline constexpr int MK52SegmentCount = 96;
 inline constexpr std::string_view MK52ExchangeDisplay = "--.----------";
 inline constexpr std::uint32_t MK52ExchangeMilliseconds = 100;
 
-class TMK52Machine : public TMK61Machine {
-public:
-    static constexpr std::string_view StaticClassName = "TMK52Machine";
+struct TMK52Model : TMK61Model {
+    using Processor = TMK52;
+    using Keyboard = TMK52Keyboard;
+    static constexpr std::string_view ClassName = "TMK52Machine";
+    static constexpr const TFaceKeys& Face = MK52Face;
+    static constexpr bool KeyboardFirst = false;
+    static constexpr TPowerSwitch Power{MK52PowerSwitch, 1};
+    static constexpr auto Angle = B334FamilyAngle(MK52AngleSwitch, RadiansGradsDegrees);
+};
 
+class TMK52Machine : public TModelMachine<TMK52Model> {
+public:
     explicit TMK52Machine(const TMachineContext& Context);
 
-    std::string_view ClassName() const override { return StaticClassName; }
     // Id 33, the store switch: positions 0..2 become StoreMode. Id 35, the data/program
     // switch: positions 0 and 1 become DataProgram. Other positions are ignored. The
     // power switch (32), the angle switch (34, as the MK-61's) and key presses (any other
-    // id) as the B3-34 handles them; key numbers 30 and 31 are the store keys. Any
+    // id) as the family handles them; key numbers 30 and 31 are the store keys. Any
     // control first ends a pending exchange display, as a key does on the calculator.
     void Control(int Id, int Value) override;
     int SwitchCount() const override { return 4; }
     // Switches 0 and 1: power (32) and angle (34). Switch 2: id 33 at StoreMode. Switch 3:
     // id 35 at DataProgram.
     void GetSwitch(int Index, int& Id, int& Position) const override;
+    // The MK-61's fields, then the data/program switch, the store switch and the store
+    // address (BDToText; a text TextToBD refuses changes nothing) in the group Model.
+    void DeclareServiceFields(TServiceFields& Fields) override;
     // Clears the whole store and drops a pending exchange display, then resets the
     // machine. The store is never saved, so a loaded document starts with it cleared.
     void Reset() override;
@@ -71,8 +82,6 @@ public:
     // Whether the exchange display is pending.
     bool ExchangeShown() const { return FExchangeShown; }
 
-    TMK52& MK52() const { return static_cast<TMK52&>(B334()); }
-
     // The data/program switch: 0 data, 1 program. Stored and reported only.
     std::uint8_t DataProgram = 0;
     // The store switch: MK52StoreErase, MK52StoreSave or MK52StoreLoad.
@@ -82,13 +91,9 @@ public:
     // The 96 segments "MK52_1" .. "MK52_96", all on.
     TSegmentIndicatorDevice& Segments;
 
-protected:
-    int PowerSwitchId() const override { return MK52PowerSwitch; }
-    int AngleSwitchId() const override { return MK52AngleSwitch; }
-
 private:
-    // Replaces the processor and the keyboard by the MK-52's and adds the segments.
-    TSegmentIndicatorDevice& CreateDevices();
+    // Adds the segments.
+    TSegmentIndicatorDevice& CreateSegments();
     // Erases the blocks from the one holding the first byte of the store address to the
     // one holding first byte + length, both inclusive; nothing when that range wraps
     // around the end of the store.

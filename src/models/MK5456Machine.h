@@ -2,7 +2,6 @@
 
 #include "models/B334Machine.h"
 
-#include <span>
 #include <string_view>
 
 // The MK-54 and MK-56: B3-34 machines (B3-34 processor, 98 steps, 14 registers) that differ
@@ -13,27 +12,17 @@ namespace qv {
 // The MK-56 switch: position 0 degrees, 1 radians, 2 grads.
 inline constexpr int DegreesRadiansGrads[] = {AngleDegrees, AngleRadians, AngleGrads};
 
-class TMK54Machine : public TB334Machine {
-public:
-    using TB334Machine::TB334Machine;
-    static constexpr std::string_view StaticClassName = "TMK54Machine";
-
-    std::string_view ClassName() const override { return StaticClassName; }
-
-protected:
-    // Position 0 radians, 1 grads, 2 degrees.
-    std::span<const int> AngleSwitchUnits() const override { return RadiansGradsDegrees; }
+struct TMK54Model : TB334Model {
+    static constexpr std::string_view ClassName = "TMK54Machine";
+    static constexpr auto Angle = B334FamilyAngle(B334AngleSwitch, RadiansGradsDegrees);
 };
 
-class TMK56Machine : public TB334Machine {
-public:
-    using TB334Machine::TB334Machine;
-    static constexpr std::string_view StaticClassName = "TMK56Machine";
-
-    std::string_view ClassName() const override { return StaticClassName; }
-
-protected:
-    std::span<const int> AngleSwitchUnits() const override { return DegreesRadiansGrads; }
+struct TMK56Model : TB334Model {
+    static constexpr std::string_view ClassName = "TMK56Machine";
+    static constexpr auto Angle = B334FamilyAngle(B334AngleSwitch, DegreesRadiansGrads);
 };
+
+using TMK54Machine = TModelMachine<TMK54Model>;
+using TMK56Machine = TModelMachine<TMK56Model>;
 
 } // namespace qv

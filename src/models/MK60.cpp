@@ -29,6 +29,17 @@ TMK60::TMK60(TMachine* Machine, std::string Name) : TB318AScheme(Machine, std::m
 {
 }
 
+void TMK60::BuildIndicator(int, TIndicatorText& Text)
+{
+    EnforceRange();
+    Text.Clear();
+    NumberText(Text, true);
+    if (State == SchemeOverflow || State == SchemeError)
+        Text.Append('e');
+    if (!IsZero(Registers[0]))
+        Text.Append('p');
+}
+
 void TMK60::DeclareModelState(TStateFields& Fields)
 {
     Fields.Boolean("ConstantOperation", ConstantOperation);

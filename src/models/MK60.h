@@ -19,6 +19,10 @@ class TMK60 : public TB318AScheme {
 public:
     TMK60(TMachine* Machine, std::string Name);
 
+    // After the range limits: the number with its sign behind it, then "e" in the error and
+    // overflow states and "p" while the memory holds a number.
+    void BuildIndicator(int Mode, TIndicatorText& Text) override;
+
 protected:
     // "ConstantOperation".
     void DeclareModelState(TStateFields& Fields) override;

@@ -1,37 +1,25 @@
 #pragma once
 
-#include "machine/ElektronikaMachine.h"
+#include "models/MK33Machine.h"
 #include "models/MK60.h"
 #include "models/MK60Keyboard.h"
 
 #include <string_view>
 
-// The MK-60 calculator: display "Indicator", "Processor" and "Keyboard", in that order; no
-// switch and no lamp, the display on from the start.
+// The MK-60 calculator, wired as the MK-33: display "Indicator", "Processor" and
+// "Keyboard", in that order; no switch and no lamp, the display on from the start. Every
+// control event is a key press; afterwards, in every case, the application refreshes
+// everything.
 
 namespace qv {
 
-class TMK60Machine : public TElektronikaMachine {
-public:
-    static constexpr std::string_view StaticClassName = "TMK60Machine";
-
-    explicit TMK60Machine(const TMachineContext& Context);
-
-    std::string_view ClassName() const override { return StaticClassName; }
-    // Every control event is a key press, handled while the display is on and the machine
-    // active; afterwards, in every case, the application refreshes everything
-    // (Host().UpdateAll()).
-    void Control(int Id, int Value) override;
-    // After the range limits: the number with its sign behind it, then "e" in the error and
-    // overflow states and "p" while the memory holds a number.
-    void BuildIndicator(TIndicatorText& Text) override;
-
-    TMK60& MK60() const { return FProcessor; }
-    TMK60Keyboard& Keyboard() const { return FKeyboard; }
-
-private:
-    TMK60& FProcessor;
-    TMK60Keyboard& FKeyboard;
+struct TMK60Model : TMK33Model {
+    using Processor = TMK60;
+    using Keyboard = TMK60Keyboard;
+    static constexpr std::string_view ClassName = "TMK60Machine";
+    static constexpr const TFaceKeys& Face = MK60Face;
 };
+
+using TMK60Machine = TModelMachine<TMK60Model>;
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #include "models/MK61.h"
 
+#include "platform/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +61,18 @@ void TMK61::DeclareState(TStateFields& Fields)
     // answers with the first, so the second reads back the same value.
     DeclareAngle(Fields);
     Fields.Extended("OldRandom", OldRandom, [](long double Value) { return IsRandomState(Value) ? Value : 0; });
+}
+
+void TMK61::DeclareServiceFields(TServiceFields& Fields)
+{
+    TB334::DeclareServiceFields(Fields);
+    Fields.Model.push_back(TextField(
+        "SSovietRegisterK", [this] { return FloatToText(OldRandom); },
+        [this](std::string_view Text) {
+            long double state = 0;
+            if (TryTextToFloat(Text, state) && IsRandomState(state))
+                OldRandom = state;
+        }));
 }
 
 bool TMK61::ExecuteSingle(int Code)

@@ -28,6 +28,10 @@ public:
     // and minutes (DD.MM), no conversion reduces by a full turn or day, K [x] leaves no
     // sign on a zero, and K ∧, K ∨, K ⊕ keep Y.
     bool ExecuteSingle(int Code) override;
+    // The B3-34's fields, then the register K: OldRandom as an extended float in general
+    // float notation. A text that is no number or no state of the generator
+    // (IsRandomState) changes nothing.
+    void DeclareServiceFields(TServiceFields& Fields) override;
 
     // The state of the random generator (the register K of the service window): 0 after a
     // reset and after the functions that clear it, otherwise in [1, 10) in magnitude.

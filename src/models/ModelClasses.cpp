@@ -30,4 +30,9 @@ void RegisterModelClasses(TMachineRegistry& Registry)
     Registry.Register(MachineClassOf<TMK54Machine>());
 }
 
+std::string_view DefaultModelClass()
+{
+    return TMK61Machine::StaticClassName;
+}
+
 } // namespace qv

@@ -9,13 +9,12 @@
 
 namespace qv {
 
-class TS333Machine : public TMK33Machine {
-public:
-    static constexpr std::string_view StaticClassName = "TS333Machine";
-
-    explicit TS333Machine(const TMachineContext& Context) : TMK33Machine(Context) { MK33().S333 = 1; }
-
-    std::string_view ClassName() const override { return StaticClassName; }
+struct TS333Model : TMK33Model {
+    static constexpr std::string_view ClassName = "TS333Machine";
+    static constexpr const TFaceKeys& Face = S333Face;
+    static void Prepare(TMK33& Processor) { Processor.S333 = 1; }
 };
+
+using TS333Machine = TModelMachine<TS333Model>;
 
 } // namespace qv

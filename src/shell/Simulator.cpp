@@ -2,7 +2,7 @@
 
 #include "config/FaceSwitches.h"
 #include "machine/ElektronikaMachine.h"
-#include "models/MK61Machine.h"
+#include "models/ModelClasses.h"
 #include "files/Filers.h"
 #include "files/StateFilers.h"
 #include "platform/Abort.h"
@@ -46,7 +46,7 @@ int ProgramModel(const TMachineInfoList& Machines, const TStartupFacts& Facts)
 {
     if (Facts.RememberedModel >= 0)
         return Facts.RememberedModel;
-    return std::max(Machines.IndexOf("MK-61.cfg", "TMK61Machine"), 0);
+    return std::max(Machines.IndexOf(DefaultModelFile, DefaultModelClass()), 0);
 }
 
 // Why the command line's File, which is no regular file, is not opened: missing, or
@@ -497,8 +497,8 @@ void TSimulator::SetImprovedRandomMK61Ident(bool Value)
 
 void TSimulator::ApplyMachineSettings(TMachine& Machine) const
 {
-    if (auto* machine = dynamic_cast<TMK61Machine*>(&Machine))
-        machine->MK61().ImprovedRandom = FImprovedRandomMK61Ident;
+    if (auto* machine = dynamic_cast<TElektronikaMachine*>(&Machine))
+        machine->SetImprovedRandom(FImprovedRandomMK61Ident);
 }
 
 void TSimulator::MachineCreated(int Index)

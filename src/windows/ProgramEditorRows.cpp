@@ -1,7 +1,7 @@
 #include "windows/ProgramEditorRows.h"
 
 #include "machine/DisplayText.h"
-#include "models/B321Machine.h"
+#include "machine/MachineRegistry.h"
 #include "program/ListingAssembler.h"
 #include "shell/Simulator.h"
 
@@ -52,7 +52,8 @@ std::string EditorCodeText(std::uint8_t Code)
 
 bool ShowsB321Addresses(const TSimulator& Simulator)
 {
-    return dynamic_cast<const TB321Machine*>(Simulator.Machine()) != nullptr && Simulator.ShowTrueAddressesB321;
+    const TMachineClass* machineClass = ClassOf(Simulator.Machine());
+    return machineClass && machineClass->Addresses == TAddressStyle::SixPerTen && Simulator.ShowTrueAddressesB321;
 }
 
 } // namespace qv

@@ -50,7 +50,8 @@ std::string EditorAddressText(int Step, int Size, bool B321Addresses);
 std::string EditorCodeText(std::uint8_t Code);
 
 // Whether program addresses are the B3-21's own, six steps to each ten: the current
-// machine is a B3-21 and the setting ShowTrueAddressesB321 is on.
+// machine's class numbers its steps so (TAddressStyle::SixPerTen) and the setting
+// ShowTrueAddressesB321 is on.
 bool ShowsB321Addresses(const TSimulator& Simulator);
 
 } // namespace qv

@@ -3,8 +3,8 @@
 #include "machine/DeviceModel.h"
 #include "windows/ParameterRows.h"
 
-// The rows of the service window: the machine settings that are not registers. Which rows
-// a machine has depends on its class:
+// The rows of the service window: the machine settings that are not registers, as the
+// machine and its processor declare them (TElektronikaMachine::DeclareServiceFields):
 //   "SSovietIndicatorRegister"  every Elektronika machine: the display text, read-only
 //   "SSovietAngle"              the B3-18A family and the B3-34 family: the angle unit
 //   "SSovietPC"                 every Elektronika machine: the program counter

@@ -142,7 +142,7 @@ protected:
 
     long double Register(int Index)
     {
-        return dynamic_cast<TB334Machine&>(*Machine).B334().GetRegister(Index);
+        return Machine->FindDevice<TB334>()->GetRegister(Index);
     }
 
     ~SampleRunTest() override

@@ -190,7 +190,7 @@ TEST(HostileStateValues, TheProcessorBaseBringsAddressesStackAndRegistersIntoRan
         const auto machine = NewMachine<TMK61Machine>();
         Load(*machine, HostileStream(*machine, *row.Hostile));
         ASSERT_EQ(machine->ProgramMemory.Size(), LastStep + 1);
-        const TB334& p = machine->B334();
+        const TB334& p = machine->Cpu();
         EXPECT_EQ(p.IP, row.IP);
         EXPECT_EQ(p.SubIndex, row.SubIndex);
         for (const int address : p.Sub)
@@ -217,7 +217,7 @@ TEST(HostileStateValues, TheB334FamilyKeepsItsOwnValuesInRange)
         SCOPED_TRACE(row.Hostile->Name);
         const auto machine = NewMachine<TMK52Machine>();
         Load(*machine, HostileStream(*machine, *row.Hostile));
-        const TMK52& p = machine->MK52();
+        const TMK52& p = machine->Cpu();
         EXPECT_EQ(p.DigitPos, row.PointPos);
         EXPECT_EQ(p.PointPos, row.PointPos);
         EXPECT_EQ(p.IndicatorPointPos, row.IndicatorPointPos);
@@ -235,7 +235,7 @@ TEST(HostileStateValues, TheB334FamilyKeepsItsOwnValuesInRange)
 TEST(HostileStateValues, AKnownPendingCommandAndRandomStateSurviveLoading)
 {
     const auto machine = NewMachine<TMK61Machine>();
-    TMK61& p = machine->MK61();
+    TMK61& p = machine->Cpu();
     p.PrvOpCode = B334Call;
     p.OldRandom = -4.5L;
     p.Angle = AngleGrads;
@@ -247,9 +247,9 @@ TEST(HostileStateValues, AKnownPendingCommandAndRandomStateSurviveLoading)
     }
     const auto loaded = NewMachine<TMK61Machine>();
     Load(*loaded, out.str());
-    EXPECT_EQ(loaded->B334().PrvOpCode, B334Call);
-    EXPECT_EQ(loaded->MK61().OldRandom, -4.5L);
-    EXPECT_EQ(loaded->B334().Angle, AngleGrads);
+    EXPECT_EQ(loaded->Cpu().PrvOpCode, B334Call);
+    EXPECT_EQ(loaded->Cpu().OldRandom, -4.5L);
+    EXPECT_EQ(loaded->Cpu().Angle, AngleGrads);
     EXPECT_EQ(loaded->CalcSpeed(), SpeedMaximum);
 }
 
@@ -259,9 +259,9 @@ TEST(HostileStateValues, TheB321CyclicStackAndTheSchemeRecordsHoldDigits)
         SCOPED_TRACE(hostile.Name);
         const auto b321 = NewMachine<TB321Machine>();
         Load(*b321, HostileStream(*b321, hostile));
-        for (const TBDR& entry : b321->B321().CS)
+        for (const TBDR& entry : b321->Cpu().CS)
             ExpectPlacesInRange(entry, "CS");
-        EXPECT_LE(b321->B321().SubIndex, 5);
+        EXPECT_LE(b321->Cpu().SubIndex, 5);
 
         const auto b318a = NewMachine<TB318AMachine>();
         Load(*b318a, HostileStream(*b318a, hostile));

@@ -68,7 +68,7 @@ TEST_F(RunControlTest, TenStepsTakeFiveSecondsAtTrueSpeedAndOneAtNormal)
     Machine->SetCalcSpeed(SpeedNormal);
     Press("С/П");
     EXPECT_EQ(TimeToStop(), 1000);
-    EXPECT_EQ(Machine->B334().IP, 10);
+    EXPECT_EQ(Machine->Cpu().IP, 10);
 }
 
 TEST_F(RunControlTest, MaximumSpeedRunsForNinetyOfEveryHundredMilliseconds)
@@ -79,7 +79,7 @@ TEST_F(RunControlTest, MaximumSpeedRunsForNinetyOfEveryHundredMilliseconds)
     Press("С/П");
     Timer().Fire();
     EXPECT_EQ(Steps, 90);
-    EXPECT_EQ(Machine->B334().GetRegister(0), 15);  // six steps a round
+    EXPECT_EQ(Machine->Cpu().GetRegister(0), 15);  // six steps a round
     EXPECT_TRUE(Timer().Enabled());
 
     Steps = 0;
@@ -146,7 +146,7 @@ TEST_F(RunControlTest, StepModeRunsOneStepPerResume)
     Press("С/П");
     for (int step = 1; step <= 3; ++step) {
         Timer().Fire();
-        EXPECT_EQ(Machine->B334().IP, step);
+        EXPECT_EQ(Machine->Cpu().IP, step);
         EXPECT_FALSE(Machine->Active());
         EXPECT_FALSE(Timer().Enabled());
         EXPECT_FALSE(Timer().Fire());
@@ -155,7 +155,7 @@ TEST_F(RunControlTest, StepModeRunsOneStepPerResume)
     }
     Machine->StepCount = 4;
     Timer().Fire();
-    EXPECT_EQ(Machine->B334().IP, 7);
+    EXPECT_EQ(Machine->Cpu().IP, 7);
     EXPECT_EQ(Machine->Mode(), ModeRunning);
 }
 
@@ -164,12 +164,12 @@ TEST_F(RunControlTest, ABreakpointStopsBeforeTheNextStepAndPauses)
     Program(TenSteps);
     Machine->OnBreak = [this](TMachine& Sender) {
         EXPECT_EQ(&Sender, Machine.get());
-        return Machine->B334().IP == 3;
+        return Machine->Cpu().IP == 3;
     };
     Machine->SetCalcSpeed(SpeedMaximum);
     Press("С/П");
     Timer().Fire();
-    EXPECT_EQ(Machine->B334().IP, 3);
+    EXPECT_EQ(Machine->Cpu().IP, 3);
     EXPECT_FALSE(Machine->Active());
     EXPECT_EQ(Machine->Mode(), ModeRunning);
     EXPECT_FALSE(Timer().Enabled());
@@ -189,7 +189,7 @@ TEST_F(RunControlTest, PausingKeepsTheRunAndResumingContinues)
     Machine->SetActive(true);
     EXPECT_TRUE(Timer().Enabled());
     Timer().Fire();
-    EXPECT_EQ(Machine->B334().IP, 3);
+    EXPECT_EQ(Machine->Cpu().IP, 3);
 }
 
 TEST_F(RunControlTest, ResetStopsTheRunTimer)

@@ -217,7 +217,7 @@ const TRoundTrip RoundTrips[] = {
     {"TMK52Machine", test::B334KeyNumbers,
      [](TElektronikaMachine& M) {
          M.Control(MK52AngleSwitch, 1);
-         dynamic_cast<TMK52Machine&>(M).MK52().SetROMAddress({0, 2, 0, 0, 0, 1, 1});
+         dynamic_cast<TMK52Machine&>(M).Cpu().SetROMAddress({0, 2, 0, 0, 0, 1, 1});
      },
      "К В↑ 3 F 7", {{"К В↑", " 5.3963366-01"}}},
     // the rounding to cents, a pending multiplication and an entry after the point
@@ -229,7 +229,7 @@ const TRoundTrip RoundTrips[] = {
     {"TMK60Machine", test::FaceKeyNumbers<MK60Face>, nullptr, "4 П+ 1 0 − 3 = 2 . 5", {{"=", "      0.5-p"}}},
     // the angle unit a document gives, the constant subtraction and F pending
     {"TB319MMachine", test::FaceKeyNumbers<B319MFace>,
-     [](TElektronikaMachine& M) { dynamic_cast<TB319MMachine&>(M).B319M().AngleSwitch = 0; },
+     [](TElektronikaMachine& M) { dynamic_cast<TB319MMachine&>(M).Cpu().AngleSwitch = 0; },
      "6 F П 1 0 − 3 = 4 . 5 F", {{"←", "        4."}, {"=", "-       1."}}},
     // as the B3-34, in grads from the angle switch
     {"TMK56Machine", test::B334KeyNumbers, [](TElektronikaMachine& M) { M.Control(B334AngleSwitch, 2); },

@@ -24,7 +24,7 @@ protected:
 
     // Types keys named by their legends and returns the display text.
     std::string Type(std::string_view Legends) { return TypeKeys(*Machine, B318AFace, Legends); }
-    TB318A& Cpu() { return Machine->B318A(); }
+    TB318A& Cpu() { return Machine->Cpu(); }
 
     std::unique_ptr<TB318AMachine> Machine;
 };
@@ -219,9 +219,9 @@ TEST(B318AMachine, DevicesSwitchesAndLamp)
     ASSERT_EQ(machine->DeviceCount(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(machine->Devices(i).Name, names[i]);
-    EXPECT_EQ(machine->FindDevice<TElektronikaProcessor>(), &machine->B318A());
-    EXPECT_EQ(machine->B318A().RegisterCount, 1);
-    EXPECT_EQ(machine->B318A().AngleSwitch, 1);
+    EXPECT_EQ(machine->FindDevice<TElektronikaProcessor>(), &machine->Cpu());
+    EXPECT_EQ(machine->Cpu().RegisterCount, 1);
+    EXPECT_EQ(machine->Cpu().AngleSwitch, 1);
     EXPECT_EQ(log.Lines.front(), "TMachine.Create TB318AMachine");
 
     int id = -1;
@@ -234,9 +234,9 @@ TEST(B318AMachine, DevicesSwitchesAndLamp)
     EXPECT_EQ(id, 21);
     EXPECT_EQ(position, 1);  // radians
     machine->Control(B318AAngleSwitch, 0);
-    EXPECT_EQ(machine->B318A().AngleSwitch, 0);
+    EXPECT_EQ(machine->Cpu().AngleSwitch, 0);
     machine->Control(B318AAngleSwitch, 4);
-    EXPECT_EQ(machine->B318A().AngleSwitch, 0);
+    EXPECT_EQ(machine->Cpu().AngleSwitch, 0);
 
     machine->SetActive(true);
     EXPECT_EQ(TypeKeys(*machine, B318AFace, "4 2 F"), "       42.");
@@ -247,12 +247,12 @@ TEST(B318AMachine, DevicesSwitchesAndLamp)
     machine->GetSwitch(0, id, position);
     EXPECT_EQ(position, 1);
     TypeKeys(*machine, B318AFace, "7");
-    EXPECT_EQ(machine->B318A().GetX(), 0);  // reset, and keys are ignored while off
+    EXPECT_EQ(machine->Cpu().GetX(), 0);  // reset, and keys are ignored while off
     machine->Control(B318APowerSwitch, 0);
     machine->UpdateIndicator();
     EXPECT_TRUE(machine->Bulb().Lit());
     EXPECT_TRUE(machine->Keyboard().F);          // the keyboard flags survive the power
-    EXPECT_EQ(machine->B318A().AngleSwitch, 0);  // and so does the angle switch
+    EXPECT_EQ(machine->Cpu().AngleSwitch, 0);  // and so does the angle switch
 }
 
 TEST(B318AMachine, KeysWaitForAnActiveMachine)

@@ -19,7 +19,7 @@ using DisplayCase = test::TDisplayCase;
 // with Degrees, with the angle unit a document can give it.
 void ExpectDisplays(std::span<const DisplayCase> Cases, bool Degrees = false)
 {
-    const auto degrees = [](TB319MMachine& Machine) { Machine.B319M().AngleSwitch = 0; };
+    const auto degrees = [](TB319MMachine& Machine) { Machine.Cpu().AngleSwitch = 0; };
     test::ExpectDisplays<TB319MMachine>(B319MFace, Cases, Degrees ? +degrees : nullptr);
 }
 
@@ -125,7 +125,7 @@ TEST(B319MMachine, DevicesPowerAndPrefixFlags)
     ASSERT_EQ(machine->DeviceCount(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(machine->Devices(i).Name, names[i]);
-    EXPECT_EQ(machine->B319M().AngleSwitch, 1);
+    EXPECT_EQ(machine->Cpu().AngleSwitch, 1);
     int id = -1;
     int position = -1;
     ASSERT_EQ(machine->SwitchCount(), 1);
@@ -144,7 +144,7 @@ TEST(B319MMachine, DevicesPowerAndPrefixFlags)
     machine->GetSwitch(0, id, position);
     EXPECT_EQ(position, 1);
     TypeKeys(*machine, B319MFace, "7");
-    EXPECT_EQ(machine->B319M().GetX(), 0);
+    EXPECT_EQ(machine->Cpu().GetX(), 0);
     machine->Control(B319MPowerSwitch, 0);
     EXPECT_TRUE(machine->Keyboard().F);  // the flag survives the power
     EXPECT_EQ(TypeKeys(*machine, B319MFace, "sin"), "        0.");

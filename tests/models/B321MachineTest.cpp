@@ -27,9 +27,9 @@ TEST(B321Machine, DevicesInTheirOrder)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(machine->Devices(i).Name, names[i]);
     EXPECT_EQ(machine->ProgramMemory.Size(), 60);
-    EXPECT_EQ(machine->FindDevice<TElektronikaProcessor>(), &machine->B321());
+    EXPECT_EQ(machine->FindDevice<TElektronikaProcessor>(), &machine->Cpu());
     EXPECT_EQ(machine->ClassName(), "TB321Machine");
-    const TB321& cpu = machine->B321();
+    const TB321& cpu = machine->Cpu();
     EXPECT_EQ(cpu.RegisterCount, 9);
     EXPECT_EQ(cpu.SubDepth, 5);
     EXPECT_EQ(cpu.MantissaDigits, 8);
@@ -69,7 +69,7 @@ TEST(B321Machine, PowerSwitchResetsEverything)
     EXPECT_EQ(position, 0);
     Press(*machine, "7");  // no keys while switched off
     machine->Control(B321PowerSwitch, 1);
-    const TB321& cpu = machine->B321();
+    const TB321& cpu = machine->Cpu();
     EXPECT_EQ(cpu.GetX(), 0);
     EXPECT_EQ(cpu.GetRegister(3), 0);
     EXPECT_EQ(cpu.CS[0], TBDR{});

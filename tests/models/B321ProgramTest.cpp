@@ -24,7 +24,7 @@ protected:
         Press(Legends);
         Press("Р ШГ→ В/О");
     }
-    TB321& Cpu() { return Machine->B321(); }
+    TB321& Cpu() { return Machine->Cpu(); }
 };
 
 TEST(B321Addresses, SixStepsToEachTen)

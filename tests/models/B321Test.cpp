@@ -13,7 +13,7 @@ namespace {
 // A B3-21 switched on and active.
 class B321Test : public test::TKeyedMachineTest<TB321Machine, test::B321KeyNumbers> {
 protected:
-    TB321& Cpu() { return Machine->B321(); }
+    TB321& Cpu() { return Machine->Cpu(); }
     long double Value(const TBDR& R) { return Cpu().FromBD(R); }
 };
 

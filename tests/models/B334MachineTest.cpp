@@ -24,11 +24,11 @@ TEST(B334Machine, DevicesInTheirOrder)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(machine->Devices(i).Name, names[i]);
     EXPECT_EQ(machine->ProgramMemory.Size(), 98);
-    EXPECT_EQ(machine->FindDevice<TElektronikaProcessor>(), &machine->B334());
+    EXPECT_EQ(machine->FindDevice<TElektronikaProcessor>(), &machine->Cpu());
     EXPECT_EQ(machine->ClassName(), "TB334Machine");
     EXPECT_EQ(log.Lines.front(), "TMachine.Create TB334Machine");
-    EXPECT_EQ(machine->B334().Angle, AngleRadians);
-    EXPECT_EQ(machine->B334().RegisterCount, 14);
+    EXPECT_EQ(machine->Cpu().Angle, AngleRadians);
+    EXPECT_EQ(machine->Cpu().RegisterCount, 14);
 }
 
 TEST(B334Machine, SwitchesWorkWhilePausedKeysDoNot)
@@ -42,13 +42,13 @@ TEST(B334Machine, SwitchesWorkWhilePausedKeysDoNot)
     EXPECT_EQ(position, 1);
 
     machine->Control(B334AngleSwitch, 1);
-    EXPECT_EQ(machine->B334().Angle, AngleDegrees);
+    EXPECT_EQ(machine->Cpu().Angle, AngleDegrees);
     machine->GetSwitch(1, id, position);
     EXPECT_EQ(id, 31);
     EXPECT_EQ(position, 1);
     machine->Control(B334AngleSwitch, 5);  // no such position
-    EXPECT_EQ(machine->B334().Angle, AngleDegrees);
-    machine->B334().Angle = AngleGrads;
+    EXPECT_EQ(machine->Cpu().Angle, AngleDegrees);
+    machine->Cpu().Angle = AngleGrads;
     position = -1;
     machine->GetSwitch(1, id, position);
     EXPECT_EQ(position, -1);  // grads have no switch position
@@ -61,7 +61,7 @@ TEST(B334Machine, SwitchesWorkWhilePausedKeysDoNot)
     machine->Control(B334PowerSwitch, 0);
     EXPECT_FALSE(machine->Indicator.On());
     PressKeys(*machine, B334KeyNumbers("7"));
-    EXPECT_EQ(machine->B334().GetX(), 0);
+    EXPECT_EQ(machine->Cpu().GetX(), 0);
     machine->GetSwitch(0, id, position);
     EXPECT_EQ(position, 0);
     machine->Control(B334PowerSwitch, 1);

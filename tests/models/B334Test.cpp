@@ -13,7 +13,7 @@ namespace {
 // A B3-34 switched on, active, in radians.
 class B334Test : public test::TKeyedMachineTest<TB334Machine, test::B334KeyNumbers> {
 protected:
-    TB334& Cpu() { return Machine->B334(); }
+    TB334& Cpu() { return Machine->Cpu(); }
 };
 
 const std::string ErrorDisplay = " EГГ0Г      ";

@@ -28,7 +28,7 @@ using TListing = std::vector<std::pair<int, std::vector<int>>>;
 // An MK-61 on the manual run timer, keyed by the key numbers its face sends.
 class ChipExactTest : public test::TProgrammableMachineTest<TMK61Machine> {
 protected:
-    TMK61& Cpu() { return Machine->MK61(); }
+    TMK61& Cpu() { return Machine->Cpu(); }
     // Resets, sets the mode, stores the program (codes from step 0, the rest К НОП) when
     // there is one, moves the angle switch when the keys begin with "31=P", presses the
     // key numbers and runs a program they started.
@@ -333,10 +333,10 @@ TEST(ChipExactModels, TheNinetyEightStepModelsReachAddresses98And99)
     machine->SetActive(true);
     machine->SetChipExact(true);
     PressKeys(*machine, "8 12 12");
-    EXPECT_EQ(machine->B334().IP, 99);
+    EXPECT_EQ(machine->Cpu().IP, 99);
     machine->SetChipExact(false);
     PressKeys(*machine, "8 12 12");
-    EXPECT_EQ(machine->B334().IP, 97);
+    EXPECT_EQ(machine->Cpu().IP, 97);
 }
 
 } // namespace

@@ -82,7 +82,7 @@ TEST(ChipFunctionsTable, EveryMeasuredRowAgreesUpToEachFunctionsFloor)
 
     const auto machine = NewMachine<TMK61Machine>();
     machine->SetActive(true);
-    TMK61& cpu = machine->MK61();
+    TMK61& cpu = machine->Cpu();
     std::map<std::string, int> agreeing;
     std::map<std::string, int> total;
     for (const MeasuredRow& row : rows) {

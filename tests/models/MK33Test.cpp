@@ -152,17 +152,17 @@ TEST(MK33Machine, DevicesAndTheRefreshAfterEveryControl)
         EXPECT_EQ(machine->Devices(i).Name, names[i]);
     EXPECT_EQ(machine->SwitchCount(), 0);
     EXPECT_TRUE(machine->Indicator.On());
-    EXPECT_EQ(machine->MK33().S333, 0);
-    EXPECT_EQ(NewMachine<TS333Machine>()->MK33().S333, 1);
+    EXPECT_EQ(machine->Cpu().S333, 0);
+    EXPECT_EQ(NewMachine<TS333Machine>()->Cpu().S333, 1);
 
     machine->Control(0, 16);  // inactive: the key is ignored, the refresh still runs
     EXPECT_EQ(host.Updates, 1);
-    EXPECT_EQ(machine->MK33().GetX(), 0);
+    EXPECT_EQ(machine->Cpu().GetX(), 0);
     machine->SetActive(true);
     machine->Control(7, 16);  // any id is a key
     machine->Control(0, 99);  // no such key
     EXPECT_EQ(host.Updates, 3);
-    EXPECT_EQ(machine->MK33().GetX(), 1);
+    EXPECT_EQ(machine->Cpu().GetX(), 1);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ protected:
     MK52Test() : Machine(NewMachine<TMK52Machine>({.Clock = &Clock})) { Machine->SetActive(true); }
 
     std::string Press(std::string_view Legends) { return PressKeys(*Machine, MK52KeyNumbers(Legends)); }
-    TMK52& Cpu() { return Machine->MK52(); }
+    TMK52& Cpu() { return Machine->Cpu(); }
     // The blocks of the store that hold only zeros.
     std::vector<int> ClearBlocks() const
     {
@@ -58,15 +58,15 @@ TEST(MK52Machine, DevicesSegmentsAndRegistration)
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(machine->Devices(i).Name, names[i]);
     EXPECT_EQ(&machine->Devices(0), &machine->Indicator);
-    EXPECT_EQ(&machine->Devices(2), &machine->MK52());
+    EXPECT_EQ(&machine->Devices(2), &machine->Cpu());
     EXPECT_EQ(&machine->Devices(3), &machine->Keyboard());
     EXPECT_NE(dynamic_cast<TMK52Keyboard*>(&machine->Keyboard()), nullptr);
     EXPECT_EQ(&machine->Devices(4), &machine->Segments);
     EXPECT_EQ(machine->FindDevice<TIndicator>(), &machine->Indicator);
-    EXPECT_EQ(machine->Processor, &machine->MK52());
-    EXPECT_EQ(machine->MK52().ProgramMemory, &machine->ProgramMemory);
+    EXPECT_EQ(machine->Processor, &machine->Cpu());
+    EXPECT_EQ(machine->Cpu().ProgramMemory, &machine->ProgramMemory);
     EXPECT_EQ(machine->ProgramMemory.Size(), 105);
-    EXPECT_EQ(machine->MK52().RegisterCount, 15);
+    EXPECT_EQ(machine->Cpu().RegisterCount, 15);
 
     ASSERT_EQ(machine->Segments.SegmentCount(), 96);
     EXPECT_EQ(machine->Segments.Segments(0).Name, "MK52_1");
@@ -235,8 +235,8 @@ TEST_F(MK52Test, LoadingKeepsTheStoreAndDataSwitchesAndTheAddressInRange)
     loaded->Control(MK52StoreSwitch, 2);
     loaded->Control(MK52DataProgramSwitch, 1);
     test::LoadStateText(*loaded, state);
-    EXPECT_EQ(loaded->MK52().ROMAddress, Cpu().ROMAddress);
-    EXPECT_EQ(loaded->MK52().OldRandom, Cpu().OldRandom);
+    EXPECT_EQ(loaded->Cpu().ROMAddress, Cpu().ROMAddress);
+    EXPECT_EQ(loaded->Cpu().OldRandom, Cpu().OldRandom);
     const int positions[] = {1, 1, 2, 1};  // power, angle (grads), store, data/program
     for (int index = 0; index < 4; ++index) {
         int id = -1;
@@ -249,8 +249,8 @@ TEST_F(MK52Test, LoadingKeepsTheStoreAndDataSwitchesAndTheAddressInRange)
     // are 0.
     test::LoadStateText(*loaded, "group Machine\r\ngroup Processor\r\nROMAddress = FBFFFFFFE8030000" +
                                      std::string(48, '0') + "\r\nend\r\nend\r\n");
-    EXPECT_EQ(loaded->MK52().ROMAddress[0], 0);
-    EXPECT_EQ(loaded->MK52().ROMAddress[1], 15);
+    EXPECT_EQ(loaded->Cpu().ROMAddress[0], 0);
+    EXPECT_EQ(loaded->Cpu().ROMAddress[1], 15);
     loaded->SetActive(true);
     loaded->Control(MK52StoreSwitch, MK52StoreErase);
     loaded->Store.fill(1);
@@ -268,11 +268,11 @@ TEST(MK52Machine, StatesMoveBetweenTheMK61AndTheMK52)
     const std::string fromMK61 = test::StateText(*mk61);
     const auto mk52 = NewMachine<TMK52Machine>();
     mk52->Control(MK52StoreSwitch, 1);
-    mk52->MK52().ROMAddress[3] = 4;
+    mk52->Cpu().ROMAddress[3] = 4;
     test::LoadStateText(*mk52, fromMK61);
-    EXPECT_EQ(mk52->MK52().Angle, AngleDegrees);
-    EXPECT_EQ(mk52->MK52().OldRandom, mk61->MK61().OldRandom);
-    EXPECT_EQ(mk52->MK52().ROMAddress[3], 4);  // not in an MK-61 file
+    EXPECT_EQ(mk52->Cpu().Angle, AngleDegrees);
+    EXPECT_EQ(mk52->Cpu().OldRandom, mk61->Cpu().OldRandom);
+    EXPECT_EQ(mk52->Cpu().ROMAddress[3], 4);  // not in an MK-61 file
     EXPECT_EQ(mk52->StoreMode, 1);
     mk52->SetActive(true);
     EXPECT_EQ(PressKeys(*mk52, B334KeyNumbers("3 +")), PressKeys(*mk61, B334KeyNumbers("3 +")));

@@ -20,7 +20,7 @@ using test::PressKeys;
 
 TEST(MK5456Machine, B334MachinesUnderTheirOwnNames)
 {
-    const std::function<std::unique_ptr<TB334Machine>()> makers[] = {
+    const std::function<std::unique_ptr<TElektronikaProgrammableMachine>()> makers[] = {
         [] { return NewMachine<TMK54Machine>(); },
         [] { return NewMachine<TMK56Machine>(); },
     };
@@ -34,7 +34,7 @@ TEST(MK5456Machine, B334MachinesUnderTheirOwnNames)
         EXPECT_EQ(machine->Devices(2).Name, "Processor");
         EXPECT_EQ(machine->Devices(3).Name, "Keyboard");
         EXPECT_EQ(machine->ProgramMemory.Size(), 98);
-        EXPECT_EQ(machine->B334().RegisterCount, 14);
+        EXPECT_EQ(machine->Processor->RegisterCount, 14);
         EXPECT_EQ(machine->SwitchCount(), 2);
         // The B3-34 processor: the MK-61's extra codes are errors.
         machine->SetActive(true);
@@ -51,7 +51,7 @@ TEST(MK5456Machine, AngleSwitchPositionsOfEachModel)
 {
     struct Case {
         const char* Model;
-        std::function<std::unique_ptr<TB334Machine>()> Make;
+        std::function<std::unique_ptr<TElektronikaProgrammableMachine>()> Make;
         int SwitchId;
         std::vector<int> Units;  // by position
     };
@@ -66,17 +66,17 @@ TEST(MK5456Machine, AngleSwitchPositionsOfEachModel)
         const auto machine = c.Make();
         for (int position = 0; position < static_cast<int>(c.Units.size()); ++position) {
             machine->Control(c.SwitchId, position);
-            EXPECT_EQ(machine->B334().Angle, c.Units[static_cast<std::size_t>(position)]) << c.Model << " " << position;
+            EXPECT_EQ(machine->Processor->Angle, c.Units[static_cast<std::size_t>(position)]) << c.Model << " " << position;
             int id = -1;
             int reported = -1;
             machine->GetSwitch(1, id, reported);
             EXPECT_EQ(id, c.SwitchId) << c.Model;
             EXPECT_EQ(reported, position) << c.Model;
         }
-        const int last = machine->B334().Angle;
+        const int last = machine->Processor->Angle;
         machine->Control(c.SwitchId, static_cast<int>(c.Units.size()));  // no such position
         machine->Control(c.SwitchId, -1);
-        EXPECT_EQ(machine->B334().Angle, last) << c.Model;
+        EXPECT_EQ(machine->Processor->Angle, last) << c.Model;
     }
 }
 
@@ -84,12 +84,12 @@ TEST(MK5456Machine, PositionZeroIsDegreesOnTheMK56AndRadiansOnTheMK54)
 {
     const auto mk54 = NewMachine<TMK54Machine>();
     const auto mk56 = NewMachine<TMK56Machine>();
-    for (TB334Machine* machine : {static_cast<TB334Machine*>(mk54.get()), static_cast<TB334Machine*>(mk56.get())}) {
+    for (TMachine* machine : {static_cast<TMachine*>(mk54.get()), static_cast<TMachine*>(mk56.get())}) {
         machine->SetActive(true);
         machine->Control(B334AngleSwitch, 0);
     }
     EXPECT_EQ(PressKeys(*mk56, B334KeyNumbers("9 0 F 7")), " 1.          ");  // sin 90°
-    EXPECT_EQ(mk54->B334().Angle, AngleRadians);
+    EXPECT_EQ(mk54->Cpu().Angle, AngleRadians);
     const auto b334 = NewMachine<TB334Machine>();  // radians after a reset
     b334->SetActive(true);
     EXPECT_EQ(PressKeys(*mk54, B334KeyNumbers("9 0 F 7")), PressKeys(*b334, B334KeyNumbers("9 0 F 7")));

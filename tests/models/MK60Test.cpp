@@ -109,12 +109,12 @@ TEST(MK60Machine, DevicesAndTheRefreshAfterEveryControl)
 
     machine->Control(0, 16);
     EXPECT_EQ(host.Updates, 1);
-    EXPECT_EQ(machine->MK60().GetX(), 0);
+    EXPECT_EQ(machine->Cpu().GetX(), 0);
     machine->SetActive(true);
     machine->Control(0, 16);
     machine->Control(0, 25);
     EXPECT_EQ(host.Updates, 3);
-    EXPECT_EQ(machine->MK60().GetX(), 1);
+    EXPECT_EQ(machine->Cpu().GetX(), 1);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ struct ValueCase {
 // An MK-61, switched on and active.
 class MK61Test : public test::TKeyedMachineTest<TMK61Machine, test::B334KeyNumbers> {
 protected:
-    TMK61& Cpu() { return Machine->MK61(); }
+    TMK61& Cpu() { return Machine->Cpu(); }
     // Runs each row on a freshly reset calculator and compares X.
     void ExpectX(std::span<const ValueCase> Cases)
     {
@@ -46,11 +46,11 @@ TEST(MK61Machine, DevicesInTheOrderLeftByTheProcessorReplacement)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(machine->Devices(i).Name, names[i]);
     EXPECT_EQ(machine->ProgramMemory.Size(), 105);
-    EXPECT_EQ(machine->FindDevice<TElektronikaProcessor>(), &machine->MK61());
-    EXPECT_EQ(machine->Processor, &machine->MK61());
-    EXPECT_EQ(machine->MK61().ProgramMemory, &machine->ProgramMemory);
-    EXPECT_EQ(machine->MK61().RegisterCount, 15);
-    EXPECT_EQ(machine->MK61().SubDepth, 5);
+    EXPECT_EQ(machine->FindDevice<TElektronikaProcessor>(), &machine->Cpu());
+    EXPECT_EQ(machine->Processor, &machine->Cpu());
+    EXPECT_EQ(machine->Cpu().ProgramMemory, &machine->ProgramMemory);
+    EXPECT_EQ(machine->Cpu().RegisterCount, 15);
+    EXPECT_EQ(machine->Cpu().SubDepth, 5);
     EXPECT_EQ(machine->ClassName(), "TMK61Machine");
 
     TMachineRegistry registry;
@@ -231,8 +231,8 @@ TEST_F(MK61Test, RandomNumbersFollowTheGeneratorStateWhenTheImprovedSettingIsOff
     for (int i = 0; i < 20; ++i) {
         PressKeys(*Machine, B334KeyNumbers("К В↑"));
         PressKeys(*other, B334KeyNumbers("К В↑"));
-        ASSERT_EQ(Machine->MK61().X, other->MK61().X) << i;
-        ASSERT_EQ(Machine->MK61().OldRandom, other->MK61().OldRandom) << i;
+        ASSERT_EQ(Machine->Cpu().X, other->Cpu().X) << i;
+        ASSERT_EQ(Machine->Cpu().OldRandom, other->Cpu().OldRandom) << i;
     }
     // Y's mantissa (10000000) and X's place 1 (7) enter the next value:
     // Frac((10000000 + 0 + 7) * 10 / 3 + 0.404067) = 0.07073366...
@@ -249,7 +249,7 @@ TEST(MK61Machine, ImprovedRandomNumbersComeFromTheGivenSourceWhileTheMachineHasT
     source.Seed(2024);
     const auto machine = NewMachine<TMK61Machine>({.Random = &source});
     machine->SetActive(true);
-    TMK61& cpu = machine->MK61();
+    TMK61& cpu = machine->Cpu();
     cpu.ImprovedRandom = true;
     PressKeys(*machine, test::B334KeyNumbers("К В↑"));
     EXPECT_EQ(cpu.GetX(), cpu.Normalize(first));
@@ -273,7 +273,7 @@ TEST_F(MK61Test, RegisterEAndTheLongerProgramMemory)
     const auto b334 = NewMachine<TB334Machine>();
     b334->SetActive(true);
     PressKeys(*b334, B334KeyNumbers("1 2 П В↑"));
-    EXPECT_EQ(b334->B334().GetRegister(0), 12);
+    EXPECT_EQ(b334->Cpu().GetRegister(0), 12);
 
     // Address byte A4 is step 104, the last; programming mode shows its tens as "−".
     Press("БП . 4");
@@ -330,9 +330,9 @@ TEST(MK61Machine, StatesMoveBetweenTheB334AndTheMK61)
     const std::string fromMK61 = test::StateText(*mk61);
     const auto b334 = NewMachine<TB334Machine>();
     test::LoadStateText(*b334, fromMK61);
-    EXPECT_EQ(b334->B334().IP, 97);  // kept inside the 98 steps
-    EXPECT_EQ(b334->B334().GetRegister(1), 6);
-    EXPECT_EQ(b334->B334().Angle, AngleGrads);
+    EXPECT_EQ(b334->Cpu().IP, 97);  // kept inside the 98 steps
+    EXPECT_EQ(b334->Cpu().GetRegister(1), 6);
+    EXPECT_EQ(b334->Cpu().Angle, AngleGrads);
     int id = -1;
     int position = -1;
     b334->GetSwitch(1, id, position);
@@ -342,11 +342,11 @@ TEST(MK61Machine, StatesMoveBetweenTheB334AndTheMK61)
     PressKeys(*b334, B334KeyNumbers("3 ВП 2"));
     const std::string fromB334 = test::StateText(*b334);
     const auto loaded = NewMachine<TMK61Machine>();
-    loaded->MK61().OldRandom = 2.5L;
+    loaded->Cpu().OldRandom = 2.5L;
     test::LoadStateText(*loaded, fromB334);
-    EXPECT_EQ(loaded->MK61().OldRandom, 2.5L);  // not in a B3-34 file
-    EXPECT_EQ(loaded->MK61().State, B334ExponentEntry);
-    EXPECT_EQ(loaded->MK61().IP, 97);
+    EXPECT_EQ(loaded->Cpu().OldRandom, 2.5L);  // not in a B3-34 file
+    EXPECT_EQ(loaded->Cpu().State, B334ExponentEntry);
+    EXPECT_EQ(loaded->Cpu().IP, 97);
     loaded->SetActive(true);
     EXPECT_EQ(PressKeys(*loaded, B334KeyNumbers("В↑")), " 300.        ");
 }

@@ -174,7 +174,7 @@ TEST_F(SimulatorTest, TheImprovedRandomSettingReachesTheCurrentAndEveryLaterMK61
     TSimulator simulator(App.Path(), {.Clock = &Clock});
     const int mk61 = simulator.Machines().IndexOf("MK61.cfg", "");
     const auto improved = [&simulator] {
-        return static_cast<TMK61Machine&>(*simulator.Machine()).MK61().ImprovedRandom;
+        return static_cast<TMK61Machine&>(*simulator.Machine()).Cpu().ImprovedRandom;
     };
     simulator.SetMachineIndex(mk61);
     EXPECT_EQ(&simulator.Machine()->Host(), &simulator) << "the simulator hosts the machines it makes";

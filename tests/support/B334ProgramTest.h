@@ -21,7 +21,7 @@ protected:
         Press(Legends);
         Press("F /-/ В/О");
     }
-    TB334& Cpu() { return Machine->B334(); }
+    TB334& Cpu() { return Machine->Cpu(); }
 };
 
 } // namespace qv::test

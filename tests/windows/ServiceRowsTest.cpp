@@ -66,8 +66,8 @@ TEST(ServiceRows, EditsTheMachineCanTakeAndNoOthers)
     };
     for (const TEditCase& c : cases) {
         const auto machine = NewMachine<TMK52Machine>();
-        machine->MK52().SetIP(7);
-        machine->MK52().OldRandom = 5;
+        machine->Cpu().SetIP(7);
+        machine->Cpu().OldRandom = 5;
         const TParameterRows rows = ServiceRows(*machine);
         const TParameterRow& row = Row(rows, c.Key);
         row.Apply(c.Value);
@@ -100,7 +100,7 @@ TEST(ServiceRows, AngleUnitsInTheOrderOfTheirLists)
     } units[] = {{0, AngleRadians}, {1, AngleDegrees}, {2, AngleGrads}};
     for (const auto& u : units) {
         unit.Apply(u.Index);
-        EXPECT_EQ(b334->B334().Angle, u.Angle);
+        EXPECT_EQ(b334->Cpu().Angle, u.Angle);
         EXPECT_EQ(unit.Read(), TParameterValue(u.Index));
     }
 
@@ -109,9 +109,9 @@ TEST(ServiceRows, AngleUnitsInTheOrderOfTheirLists)
     const TParameterRow& position = Row(b318aRows, "SSovietAngle");
     EXPECT_EQ(position.Items, (std::vector<std::string>{"SDegrees", "SRadians"}));
     position.Apply(0);
-    EXPECT_EQ(b318a->B318A().AngleSwitch, 0);
+    EXPECT_EQ(b318a->Cpu().AngleSwitch, 0);
     position.Apply(2);
-    EXPECT_EQ(b318a->B318A().AngleSwitch, 0);
+    EXPECT_EQ(b318a->Cpu().AngleSwitch, 0);
 }
 
 TEST(ServiceRows, DisplayAndModeOnlyShow)

@@ -84,7 +84,7 @@ TEST(StateRows, RegisterRowsAreNumberedAndLettered)
 TEST(StateRows, NumberRowsReadAndTakeTheRegisterText)
 {
     const auto machine = NewMachine<TB334Machine>();
-    TB334& cpu = machine->B334();
+    TB334& cpu = machine->Cpu();
     const TStateRows stack = StackRows(*machine);
     const TStateRow& x = stack[3];
 
@@ -110,7 +110,7 @@ TEST(StateRows, NumberRowsReadAndTakeTheRegisterText)
 TEST(StateRows, ReturnStackRowsBringValuesIntoRange)
 {
     const auto machine = NewMachine<TMK61Machine>();
-    TB334& cpu = machine->B334();
+    TB334& cpu = machine->Cpu();
     const TStateRows rows = ReturnStackRows(*machine);
     ASSERT_EQ(Names(rows), (TNames{"S", "0", "1", "2", "3", "4"}));
 
@@ -157,7 +157,7 @@ TEST(StateRows, CycledStackRowsOfTheB321)
     const TStateRows rows = CycledStackRows(*machine);
     EXPECT_EQ(Names(rows), (TNames{"X", "0", "1", "2", "3", "4", "5"}));
     rows[3].Apply("2.5");
-    EXPECT_EQ(machine->B321().FromBD(machine->B321().CS[2]), 2.5L);
+    EXPECT_EQ(machine->Cpu().FromBD(machine->Cpu().CS[2]), 2.5L);
     EXPECT_TRUE(CycledStackRows(*NewMachine<TB334Machine>()).empty());
 }
 

@@ -1,6 +1,6 @@
 #include "windows/gui/CommandsForm.h"
 
-#include "models/B334Machine.h"
+#include "machine/MachineRegistry.h"
 #include "platform/TextLookup.h"
 #include "shell/ConfigFile.h"
 #include "shell/Simulator.h"
@@ -188,7 +188,8 @@ QAction* TCommandsForm::CreateMenuItem()
 
 bool TCommandsForm::IsAvailable(TSimulator& Simulator)
 {
-    return dynamic_cast<const TB334Machine*>(Simulator.Machine()) != nullptr;
+    const TMachineClass* machineClass = ClassOf(Simulator.Machine());
+    return machineClass && machineClass->Family == TProgramFamily::B334;
 }
 
 void TCommandsForm::SetStriped(bool Value)

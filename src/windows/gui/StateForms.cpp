@@ -1,7 +1,6 @@
 #include "windows/gui/StateForms.h"
 
 #include "machine/ElektronikaMachine.h"
-#include "models/B321.h"
 #include "shell/Simulator.h"
 #include "platform/gui/MenuPictures.h"
 
@@ -85,7 +84,7 @@ TB321CycledStackForm::TB321CycledStackForm(TSimulator& Simulator) : TMachineRows
 bool TB321CycledStackForm::IsAvailable(TSimulator& Simulator)
 {
     const TMachine* machine = Simulator.Machine();
-    return machine && machine->FindDevice<TB321>();
+    return machine && !CycledStackRows(*machine).empty();
 }
 
 TParameterRows TB321CycledStackForm::MakeRows(TMachine& Machine) const
