@@ -4,6 +4,7 @@
 #include "graphics/gui/SimulatorIndicator.h"
 #include "machine/Devices.h"
 #include "platform/TextLookup.h"
+#include "shell/ConfigFile.h"
 #include "shell/Simulator.h"
 #include "windows/IndicatorCapture.h"
 #include "windows/gui/MenuPictures.h"
@@ -164,7 +165,7 @@ void TIndicatorCaptureForm::Render()
 
 void TIndicatorCaptureForm::Capture()
 {
-    SavePictureAs(this, FPicture);
+    SavePictureAs(this, FPicture, qv::Settings(), FSimulator.MakeProgramsFolder());
 }
 
 void TIndicatorCaptureForm::showEvent(QShowEvent* Event)

@@ -6,6 +6,7 @@
 #include "program/ProgramListing.h"
 #include "program/gui/MarkupPainter.h"
 #include "program/gui/QtColor.h"
+#include "shell/ConfigFile.h"
 #include "shell/Simulator.h"
 #include "windows/gui/MenuPictures.h"
 #include "windows/gui/PictureFile.h"
@@ -276,7 +277,7 @@ void TProgramCaptureForm::ChangeFont()
 
 void TProgramCaptureForm::SavePicture()
 {
-    SavePictureAs(this, FPicture);
+    SavePictureAs(this, FPicture, qv::Settings(), FSimulator.MakeProgramsFolder());
 }
 
 void TProgramCaptureForm::ControlsChanged()
