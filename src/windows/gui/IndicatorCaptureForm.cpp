@@ -9,6 +9,7 @@
 #include "windows/IndicatorCapture.h"
 #include "windows/gui/MenuPictures.h"
 #include "windows/gui/PictureFile.h"
+#include "windows/gui/PictureFit.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -62,11 +63,12 @@ TIndicatorCaptureForm::TIndicatorCaptureForm(TSimulator& Simulator) : TSimulator
     grid->setColumnStretch(3, 1);
     layout->addWidget(panel);
 
-    auto* scroll = new QScrollArea(central);
+    FPanelRender = new QScrollArea(central);
+    FPanelRender->setObjectName("PanelRender");
     FIndicatorImage = new QLabel;
     FIndicatorImage->setObjectName("IndicatorImage");
-    scroll->setWidget(FIndicatorImage);
-    layout->addWidget(scroll, 1);
+    FPanelRender->setWidget(FIndicatorImage);
+    layout->addWidget(FPanelRender, 1);
     setCentralWidget(central);
 
     for (QLineEdit* edit : {FWidthEdit, FHeightEdit})
@@ -74,6 +76,11 @@ TIndicatorCaptureForm::TIndicatorCaptureForm(TSimulator& Simulator) : TSimulator
     connect(FSymmetricCheck, &QCheckBox::clicked, this, [this] { Render(); });
     connect(FPreviewButton, &QPushButton::clicked, this, [this] { Render(); });
     connect(FCaptureButton, &QPushButton::clicked, this, [this] { Capture(); });
+}
+
+TIndicatorCaptureForm::~TIndicatorCaptureForm()
+{
+    FSimulator.NotifyEvents.Unsubscribe(TNotifyMethod::Of<&TIndicatorCaptureForm::FollowTick>(*this));
 }
 
 void TIndicatorCaptureForm::DoCreate()
@@ -87,10 +94,45 @@ void TIndicatorCaptureForm::DoCreate()
 
 void TIndicatorCaptureForm::GetDefaultSize(int& Width, int& Height) const
 {
-    const QSize panel = centralWidget()->sizeHint();
-    // A display picture of about 200 × 80 below the settings.
-    Width = std::max(panel.width(), 400);
-    Height = panel.height() + 120;
+    QSize picture(200, 80);
+    if (const TSimulatorIndicator* display = FindDisplay()) {
+        const TIndicatorCaptureSize size =
+            IndicatorCaptureSize(FWidthEdit->text().toStdString(), FHeightEdit->text().toStdString(), display->width(),
+                                 display->height(), FSymmetricCheck->isChecked());
+        picture = QSize(size.Width, size.Height);
+    }
+    const QSize wanted = PictureWindowSize(*this, *FPanelRender, picture);
+    Width = std::max(wanted.width(), 400);
+    Height = wanted.height();
+}
+
+void TIndicatorCaptureForm::Connect()
+{
+    FSimulator.NotifyEvents.Subscribe(TNotifyMethod::Of<&TIndicatorCaptureForm::FollowTick>(*this));
+}
+
+void TIndicatorCaptureForm::Disconnect()
+{
+    FSimulator.NotifyEvents.Unsubscribe(TNotifyMethod::Of<&TIndicatorCaptureForm::FollowTick>(*this));
+}
+
+void TIndicatorCaptureForm::FollowTick(TSimulatorNotifyEvents&)
+{
+    if (!isVisible())
+        return;
+    if (const TSimulatorIndicator* display = FindDisplay(); display && DisplayState(*display) != FRenderedState)
+        Render();
+}
+
+std::string TIndicatorCaptureForm::DisplayState(const TSimulatorIndicator& Display)
+{
+    const TIndicator* device = Display.Indicator();
+    if (!device)
+        return {};
+    std::string state = device->On() ? "1" : "0";
+    for (const TColor color : {device->Background(), device->OffColor(), device->OnColor()})
+        state += std::to_string(color) + ",";
+    return state + std::to_string(device->DigitNum()) + "," + device->Value();
 }
 
 void TIndicatorCaptureForm::UpdateTexts()
@@ -157,6 +199,7 @@ void TIndicatorCaptureForm::Render()
     TQvBitmap bitmap(size.Width, size.Height);
     bitmap.Fill(0);
     display->Render(bitmap);
+    FRenderedState = DisplayState(*display);
     FPicture = bitmap.Image().copy();
     FIndicatorImage->setPixmap(QPixmap::fromImage(FPicture));
     FIndicatorImage->resize(FPicture.size());

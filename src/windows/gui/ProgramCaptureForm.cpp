@@ -10,16 +10,16 @@
 #include "shell/Simulator.h"
 #include "windows/gui/MenuPictures.h"
 #include "windows/gui/PictureFile.h"
+#include "windows/gui/PictureFit.h"
 #include "windows/gui/QvSpinEdit.h"
 
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QGridLayout>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -71,6 +71,8 @@ QLabel* NewLabel(QWidget* Parent, const char* Name, QWidget* Buddy)
 TProgramCaptureForm::TProgramCaptureForm(TSimulator& Simulator)
     : TSimulatorForm(Simulator), FListingFont("Courier New", 10, QFont::Bold)
 {
+    // Where Courier New is not installed, the listing keeps a fixed pitch.
+    FListingFont.setStyleHint(QFont::TypeWriter);
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
 
@@ -151,9 +153,7 @@ void TProgramCaptureForm::DoCreate()
     UpdateView();
     int width = 0, height = 0;
     GetDefaultSize(width, height);
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QSize room = s ? s->availableGeometry().size() : QSize(width, height);
-    resize(std::min(width, room.width()), std::min(height, room.height()));
+    resize(width, height);
 }
 
 void TProgramCaptureForm::UpdateTexts()
@@ -179,8 +179,7 @@ void TProgramCaptureForm::UpdateTexts()
 
 void TProgramCaptureForm::GetDefaultSize(int& Width, int& Height) const
 {
-    // The scroll box asks for the picture's size, up to a limit of its own.
-    const QSize wanted = centralWidget()->sizeHint();
+    const QSize wanted = PictureWindowSize(*this, *FPanelRender, QSize(FSettings.Width, FSettings.Height));
     Width = wanted.width();
     Height = wanted.height();
 }
@@ -260,19 +259,57 @@ void TProgramCaptureForm::SetSettings(const TProgramCaptureSettings& Value)
 void TProgramCaptureForm::SetListingFont(const QFont& Value)
 {
     FListingFont = Value;
+    FitToFont();
     Render();
+}
+
+QFont TProgramCaptureForm::FontInUse() const
+{
+    const QFontInfo used(FListingFont);
+    QFont font = FListingFont;
+    font.setFamily(used.family());
+    font.setStyleName(used.styleName());
+    return font;
+}
+
+void TProgramCaptureForm::FitToFont()
+{
+    const auto cells = Cells();
+    if (!cells || cells->empty())
+        return;
+    const TMemory* memory = FSimulator.Machine()->FindDevice<TMemory>();
+    const int first = cells->front().Step;
+    const std::vector<TListingRow> rows = ListingRowsFrom(FSimulator.UniDisassembler, memory->Data, first);
+    // The texts are measured as Render draws them: on a picture, in the listing font.
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    painter.setFont(FListingFont);
+    int widest = 0;
+    for (const TProgramCaptureCell& cell : *cells) {
+        const int x = DrawMarkupText(
+            painter, QPoint(0, 0), ProgramCaptureLabel(cell.Step, FSettings.AddressLength, FSettings.LeadingZeros), false);
+        widest = std::max(widest, DrawMarkupText(painter, QPoint(x, 0),
+                                                 rows[static_cast<std::size_t>(cell.Step - first)].Text, false));
+    }
+    painter.end();
+    const int height = QFontMetrics(FListingFont, &scratch).height();
+    FSettings = FitProgramCapture(FSettings, memory->Size(), widest, height, FWidthSpinEdit->MaxValue);
+    ShowSettings();
 }
 
 void TProgramCaptureForm::ChangeFont()
 {
-    QFontDialog dialog(FListingFont, this);
+    QFontDialog dialog(FontInUse(), this);
     dialog.setObjectName("FontDialog");
-    connect(&dialog, &QFontDialog::currentFontChanged, this, [this](const QFont& Font) { SetListingFont(Font); });
     const QFont before = FListingFont;
-    if (dialog.exec() == QDialog::Accepted)
+    const TProgramCaptureSettings settings = FSettings;
+    connect(&dialog, &QFontDialog::currentFontChanged, this, [this](const QFont& Font) { SetListingFont(Font); });
+    if (dialog.exec() == QDialog::Accepted) {
         SetListingFont(dialog.selectedFont());
-    else
-        SetListingFont(before);
+    } else {
+        FListingFont = before;
+        SetSettings(settings);
+    }
 }
 
 void TProgramCaptureForm::SavePicture()
