@@ -1,5 +1,6 @@
 #include "platform/gui/FileDialog.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QList>
 #include <QUrl>
@@ -21,7 +22,8 @@ std::unique_ptr<QFileDialog> NewFileDialog(QWidget* Parent, QFileDialog::AcceptM
         if (Mode == QFileDialog::AcceptSave)
             dialog->selectFile(start.fileName());
     }
-    QList<QUrl> places = dialog->sidebarUrls();
+    // The standard places and ours, not those Qt's dialog kept from earlier runs.
+    QList<QUrl> places = {QUrl("file:"), QUrl::fromLocalFile(QDir::homePath())};
     for (const QString& place : Setup.Places) {
         const QUrl url = QUrl::fromLocalFile(place);
         if (!place.isEmpty() && !places.contains(url))

@@ -20,8 +20,9 @@ struct TFileDialogSetup {
     QString Filters;
     // The folder the dialog starts in, or a file in it that a save dialog proposes.
     QString Start;
-    // Folders the side bar offers after its standard places (the programs folder, the
-    // shipped samples); empty texts are passed over.
+    // Folders the side bar offers after its standard places, the computer and the home
+    // folder (the programs folder, the shipped samples); empty texts are passed over.
+    // Places Qt's dialog remembers from earlier runs are not offered.
     QStringList Places;
 };
 

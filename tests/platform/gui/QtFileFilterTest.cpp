@@ -3,6 +3,7 @@
 #include "support/TempFolder.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -38,6 +39,8 @@ TEST(FileDialog, StartsWhereItIsToldAndOffersThePlaces)
 {
     test::TTempFolder folder;
     const QString programs = QString::fromStdString(folder.Path().string());
+    // A place Qt's dialog kept from an earlier run.
+    QSettings("QtProject").setValue("FileDialog/shortcuts", QStringList{"file:///gone"});
     const QString samples = QDir::rootPath();
     const auto open = NewFileDialog(nullptr, QFileDialog::AcceptOpen,
                                     {"Open", "Document (*.qv);;Listing (*.lst)", programs, {programs, samples, ""}});
@@ -48,6 +51,7 @@ TEST(FileDialog, StartsWhereItIsToldAndOffersThePlaces)
     EXPECT_EQ(places.count(QUrl::fromLocalFile(programs)), 1);
     EXPECT_EQ(places.count(QUrl::fromLocalFile(samples)), 1);
     EXPECT_EQ(places.count(QUrl::fromLocalFile(QDir::homePath())), 1) << "the standard places stay";
+    EXPECT_FALSE(places.contains(QUrl("file:///gone")));
 
     const auto save = NewFileDialog(nullptr, QFileDialog::AcceptSave, {"", "Document (*.qv)", programs + "/Untitled 2.qv", {}});
     EXPECT_EQ(save->directory().absolutePath(), programs);
