@@ -5,12 +5,46 @@
 #include <QList>
 #include <QUrl>
 
+#include <utility>
+
 namespace qv {
+
+namespace {
+
+// Qt's dialog brings back the side bar it kept from earlier runs when it builds its
+// widgets, on its first show: the places are set again after that.
+class TFileDialog final : public QFileDialog {
+public:
+    TFileDialog(QWidget* Parent, const QString& Title, QList<QUrl> Places)
+        : QFileDialog(Parent, Title), FPlaces(std::move(Places))
+    {
+        setSidebarUrls(FPlaces);
+    }
+
+    void setVisible(bool Visible) override
+    {
+        QFileDialog::setVisible(Visible);
+        if (Visible)
+            setSidebarUrls(FPlaces);
+    }
+
+private:
+    QList<QUrl> FPlaces;
+};
+
+} // namespace
 
 std::unique_ptr<QFileDialog> NewFileDialog(QWidget* Parent, QFileDialog::AcceptMode Mode,
                                            const TFileDialogSetup& Setup)
 {
-    auto dialog = std::make_unique<QFileDialog>(Parent, Setup.Title);
+    // The standard places and ours, not those Qt's dialog kept from earlier runs.
+    QList<QUrl> places = {QUrl("file:"), QUrl::fromLocalFile(QDir::homePath())};
+    for (const QString& place : Setup.Places) {
+        const QUrl url = QUrl::fromLocalFile(place);
+        if (!place.isEmpty() && !places.contains(url))
+            places << url;
+    }
+    auto dialog = std::make_unique<TFileDialog>(Parent, Setup.Title, places);
     dialog->setAcceptMode(Mode);
     dialog->setFileMode(Mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog->setNameFilters(Setup.Filters.split(";;", Qt::SkipEmptyParts));
@@ -22,14 +56,6 @@ std::unique_ptr<QFileDialog> NewFileDialog(QWidget* Parent, QFileDialog::AcceptM
         if (Mode == QFileDialog::AcceptSave)
             dialog->selectFile(start.fileName());
     }
-    // The standard places and ours, not those Qt's dialog kept from earlier runs.
-    QList<QUrl> places = {QUrl("file:"), QUrl::fromLocalFile(QDir::homePath())};
-    for (const QString& place : Setup.Places) {
-        const QUrl url = QUrl::fromLocalFile(place);
-        if (!place.isEmpty() && !places.contains(url))
-            places << url;
-    }
-    dialog->setSidebarUrls(places);
     return dialog;
 }
 

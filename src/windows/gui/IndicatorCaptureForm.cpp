@@ -72,7 +72,12 @@ TIndicatorCaptureForm::TIndicatorCaptureForm(TSimulator& Simulator) : TSimulator
     setCentralWidget(central);
 
     for (QLineEdit* edit : {FWidthEdit, FHeightEdit})
-        connect(edit, &QLineEdit::textChanged, this, [this] { Render(); });
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            // A size written back by Render leaves the choice as it was.
+            if (FUpdateCount == 0)
+                FDisplaySize = FWidthEdit->text().isEmpty() && FHeightEdit->text().isEmpty();
+            Render();
+        });
     connect(FSymmetricCheck, &QCheckBox::clicked, this, [this] { Render(); });
     connect(FPreviewButton, &QPushButton::clicked, this, [this] { Render(); });
     connect(FCaptureButton, &QPushButton::clicked, this, [this] { Capture(); });
@@ -129,7 +134,8 @@ std::string TIndicatorCaptureForm::DisplayState(const TSimulatorIndicator& Displ
     const TIndicator* device = Display.Indicator();
     if (!device)
         return {};
-    std::string state = device->On() ? "1" : "0";
+    std::string state = std::to_string(Display.width()) + "x" + std::to_string(Display.height()) + ",";
+    state += device->On() ? "1" : "0";
     for (const TColor color : {device->Background(), device->OffColor(), device->OnColor()})
         state += std::to_string(color) + ",";
     return state + std::to_string(device->DigitNum()) + "," + device->Value();
@@ -185,9 +191,12 @@ void TIndicatorCaptureForm::Render()
     if (!display)
         return;
     ++FUpdateCount;
-    const TIndicatorCaptureSize size =
-        IndicatorCaptureSize(FWidthEdit->text().toStdString(), FHeightEdit->text().toStdString(), display->width(),
-                             display->height(), FSymmetricCheck->isChecked());
+    // Until the user types a size, the picture takes the display's own, which may still
+    // change while the main window settles.
+    const TIndicatorCaptureSize size = IndicatorCaptureSize(
+        FDisplaySize ? std::string() : FWidthEdit->text().toStdString(),
+        FDisplaySize ? std::string() : FHeightEdit->text().toStdString(), display->width(), display->height(),
+        FSymmetricCheck->isChecked());
     if (FWidthEdit->text() != QString::number(size.Width))
         FWidthEdit->setText(QString::number(size.Width));
     if (FHeightEdit->text() != QString::number(size.Height))

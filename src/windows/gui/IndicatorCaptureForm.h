@@ -73,11 +73,14 @@ protected:
 private:
     // The refresh tick of Connect.
     void FollowTick(TSimulatorNotifyEvents& Sender);
-    // What the display device shows, to tell when the picture is behind it.
+    // The display's size and what its device shows, to tell when the picture is behind.
     static std::string DisplayState(const TSimulatorIndicator& Display);
 
     QImage FPicture;
     std::string FRenderedState;
+    // The picture has the display's size: both edits were empty when the user last
+    // changed them (as at creation).
+    bool FDisplaySize = true;
     int FUpdateCount = 0;
 
     QLabel* FWidthLabel = nullptr;

@@ -47,7 +47,9 @@ TEST(FileDialog, StartsWhereItIsToldAndOffersThePlaces)
     EXPECT_EQ(open->directory().absolutePath(), programs);
     EXPECT_EQ(open->nameFilters(), QStringList({"Document (*.qv)", "Listing (*.lst)"}));
     EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
+    open->show();
     const QList<QUrl> places = open->sidebarUrls();
+    open->hide();
     EXPECT_EQ(places.count(QUrl::fromLocalFile(programs)), 1);
     EXPECT_EQ(places.count(QUrl::fromLocalFile(samples)), 1);
     EXPECT_EQ(places.count(QUrl::fromLocalFile(QDir::homePath())), 1) << "the standard places stay";

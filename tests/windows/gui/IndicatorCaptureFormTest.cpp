@@ -11,6 +11,7 @@
 #include "support/RecordingMessageSink.h"
 #include "support/ScopedFormClass.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -128,6 +129,13 @@ TEST_F(IndicatorCaptureFormTest, ThePictureFollowsTheCalculatorWhileShown)
     EXPECT_NE(Form().Picture(), before);
     EXPECT_EQ(Form().Picture().convertToFormat(QImage::Format_RGB32),
               Display().grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+    // Until a size is typed, the picture keeps the display's size as the face changes.
+    Main->resize(Main->width() * 3 / 2, Main->height() * 3 / 2);
+    QApplication::processEvents();
+    Core.Simulator().NotifyEvents.Notify();
+    EXPECT_EQ(Form().Picture().size(), Display().size());
+    EXPECT_EQ(Form().WidthEdit().text().toInt(), Display().width());
 
     const QImage shown = Form().Picture();
     Core.Simulator().NotifyEvents.Notify();
