@@ -6,6 +6,8 @@
 #include <QScrollArea>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -17,17 +19,18 @@ constexpr int FrameRoom = 48;
 
 QSize PictureWindowSize(const QWidget& Window, QScrollArea& Area, QSize Picture)
 {
-    QWidget* content = Area.parentWidget();
-    QLayout* layout = content ? content->layout() : nullptr;
-    const QSize before = Area.minimumSize();
+    const QWidget* content = Area.parentWidget();
+    const QLayout* layout = content ? content->layout() : nullptr;
     const int frame = 2 * Area.frameWidth();
-    Area.setMinimumSize(Picture.width() + frame, Picture.height() + frame);
-    if (layout)
-        layout->invalidate();
-    QSize wanted = layout ? layout->sizeHint() : Window.sizeHint();
-    Area.setMinimumSize(before);
-    if (layout)
-        layout->invalidate();
+    const QSize area(Picture.width() + frame, Picture.height() + frame);
+    QSize wanted = area;
+    if (layout) {
+        // The other controls at their preferred sizes, the scroll box at the picture's.
+        const QSize others = layout->sizeHint();
+        const QMargins margins = layout->contentsMargins();
+        wanted = QSize(std::max(others.width(), area.width() + margins.left() + margins.right()),
+                       others.height() - Area.sizeHint().height() + area.height());
+    }
     const QScreen* screen = Window.screen() ? Window.screen() : QGuiApplication::primaryScreen();
     if (screen)
         wanted = wanted.boundedTo(screen->availableGeometry().size() - QSize(FrameRoom, FrameRoom));

@@ -10,7 +10,6 @@
 #include "shell/Simulator.h"
 #include "windows/gui/MenuPictures.h"
 #include "windows/gui/PictureFile.h"
-#include "windows/gui/PictureFit.h"
 #include "windows/gui/QvSpinEdit.h"
 
 #include <QFontDialog>
@@ -18,8 +17,10 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -153,7 +154,9 @@ void TProgramCaptureForm::DoCreate()
     UpdateView();
     int width = 0, height = 0;
     GetDefaultSize(width, height);
-    resize(width, height);
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize room = s ? s->availableGeometry().size() : QSize(width, height);
+    resize(std::min(width, room.width()), std::min(height, room.height()));
 }
 
 void TProgramCaptureForm::UpdateTexts()
@@ -179,7 +182,8 @@ void TProgramCaptureForm::UpdateTexts()
 
 void TProgramCaptureForm::GetDefaultSize(int& Width, int& Height) const
 {
-    const QSize wanted = PictureWindowSize(*this, *FPanelRender, QSize(FSettings.Width, FSettings.Height));
+    // The scroll box asks for the picture's size, up to a limit of its own.
+    const QSize wanted = centralWidget()->sizeHint();
     Width = wanted.width();
     Height = wanted.height();
 }

@@ -36,8 +36,7 @@ public:
     void DoCreate() override;
     // The inherited font, the caption and the controls' texts.
     void UpdateTexts() override;
-    // The whole picture in view beside the settings, as far as the screen allows
-    // (PictureWindowSize).
+    // Wide enough for the settings and the picture, and tall enough for the picture.
     void GetDefaultSize(int& Width, int& Height) const override;
     // Renders the picture again from the machine's program memory; a hidden window does it
     // when it is next shown.

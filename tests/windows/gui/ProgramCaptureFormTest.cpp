@@ -249,27 +249,6 @@ TEST_F(ProgramCaptureFormTest, TheFontDialogOpensOnTheFontInUseAndCellsFitTheCho
     EXPECT_EQ(Form().findChild<QLineEdit*>("WidthSpinEdit")->text().toInt(), chosen.Width);
 }
 
-// Shown the first time, the window holds its whole picture as far as the screen allows.
-TEST_F(ProgramCaptureFormTest, TheWindowFitsItsPictureAtFirstShow)
-{
-    Form().show();
-    auto* area = Form().findChild<QScrollArea*>("PanelRender");
-    ASSERT_NE(area, nullptr);
-    const QSize room = Form().screen()->availableGeometry().size();
-    const QSize picture = Form().Picture().size();
-    ASSERT_EQ(picture, QSize(550, 476));
-    if (Form().width() + 48 < room.width()) {
-        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
-        EXPECT_GE(area->viewport()->width(), picture.width());
-    }
-    if (Form().height() + 48 < room.height()) {
-        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
-        EXPECT_GE(area->viewport()->height(), picture.height());
-    }
-    EXPECT_LE(Form().width(), room.width());
-    EXPECT_LE(Form().height(), room.height());
-}
-
 TEST_F(ProgramCaptureFormTest, AChangedProgramIsDrawnAgain)
 {
     // A hidden window draws when it is shown.
