@@ -63,6 +63,7 @@ TApplicationCore::TApplicationCore(const TApplicationFolders& Folders, IMessageS
     ReadAppearance(*FSettings, *FApp);
     FSimulator = std::make_unique<TSimulator>(Folders.Data, FContext);
     FSimulator->SetAutoSaveFile(Folders.AutoSaveFile);
+    FSimulator->SetProgramsFolders(Folders.Programs, Folders.SamplePrograms);
 }
 
 TApplicationCore::~TApplicationCore()

@@ -206,6 +206,11 @@ void RunInstalledTool(const std::string& Program, const std::vector<std::string>
         Wait(pid);
 }
 
+std::string XdgUserFolder(const char* Kind)
+{
+    return FirstOutputLine("xdg-user-dir", {Kind});
+}
+
 TDesktopFolders UserDesktopFolders()
 {
     const std::filesystem::path home = HomeFolder();
@@ -213,7 +218,7 @@ TDesktopFolders UserDesktopFolders()
     folders.DataHome = AbsoluteVariable("XDG_DATA_HOME");
     if (folders.DataHome.empty())
         folders.DataHome = home / ".local" / "share";
-    const std::string desktop = FirstOutputLine("xdg-user-dir", {"DESKTOP"});
+    const std::string desktop = XdgUserFolder("DESKTOP");
     folders.Desktop = desktop.starts_with('/') ? std::filesystem::path(desktop) : home / "Desktop";
     return folders;
 }

@@ -59,6 +59,10 @@ using TToolRunner = std::function<void(const std::string& Program, const std::ve
 // The default tool runner: starts the program directly and waits; output is discarded.
 void RunInstalledTool(const std::string& Program, const std::vector<std::string>& Arguments);
 
+// The folder xdg-user-dir names for Kind ("DESKTOP", "DOCUMENTS" ...); it names HOME for
+// a kind the user has not set. Empty when the tool is not installed.
+std::string XdgUserFolder(const char* Kind);
+
 // The folders of the user this process runs for, read from HOME, XDG_DATA_HOME and
 // xdg-user-dir. An XDG variable that is empty or not absolute counts as unset.
 TDesktopFolders UserDesktopFolders();

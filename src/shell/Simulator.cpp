@@ -49,6 +49,25 @@ int ProgramModel(const TMachineInfoList& Machines, const TStartupFacts& Facts)
     return std::max(Machines.IndexOf(DefaultModelFile, DefaultModelClass()), 0);
 }
 
+// Whether File lies inside Folder (an empty Folder holds nothing).
+bool IsWithin(const std::filesystem::path& File, const std::filesystem::path& Folder)
+{
+    if (Folder.empty())
+        return false;
+    const std::filesystem::path relative = File.lexically_normal().lexically_relative(Folder.lexically_normal());
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+// Name in Folder, or the first of "stem 2.ext", "stem 3.ext" ... that names nothing there.
+std::filesystem::path UnusedFileName(const std::filesystem::path& Folder, const std::filesystem::path& Name)
+{
+    std::error_code ignored;
+    std::filesystem::path candidate = Folder / Name;
+    for (int number = 2; std::filesystem::exists(candidate, ignored); ++number)
+        candidate = Folder / (Name.stem().string() + " " + std::to_string(number) + Name.extension().string());
+    return candidate;
+}
+
 // Why the command line's File, which is no regular file, is not opened: missing, or
 // what it is instead.
 std::string NoDocumentReason(const std::filesystem::path& File)
@@ -100,7 +119,8 @@ TSimulator::TSimulator(std::filesystem::path ApplicationFolder, const TMachineCo
 {
     FMachineContext.Host = this;
     TLogStep step("TSimulator.Create");
-    ProgramsDirectory = FApplicationFolder / "Programs";
+    FDefaultProgramsFolder = FApplicationFolder / "Programs";
+    ProgramsDirectory = FDefaultProgramsFolder;
     FAutoSaveFile = FApplicationFolder / "Base" / "Quorvantinumerix.autosave";
     FDocument = std::make_unique<TSimulatorDocument>(*this);
     NotifyEvents.SetInterval(NotifyInterval);
@@ -313,7 +333,7 @@ void TSimulator::Open(const std::filesystem::path& FileName, int ImporterIndex)
 
 void TSimulator::Save()
 {
-    if (FDocument->FormatClass)
+    if (!SaveNeedsName())
         SaveAs(FDocument->FileName, -1);
     else if (OnSaveAs)
         OnSaveAs(*this);
@@ -323,11 +343,40 @@ void TSimulator::SaveAs(const std::filesystem::path& FileName, int ExporterIndex
 {
     FDocument->SaveToFile(FileName, ExporterIndex);
     MarkClean();
+    RecentFiles.Add(FDocument->FileName.string());
+}
+
+bool TSimulator::SaveNeedsName() const
+{
+    return FDocument->Untitled || !FDocument->FormatClass || IsWithin(FDocument->FileName, FSampleProgramsFolder);
+}
+
+std::filesystem::path TSimulator::SaveProposal(const std::filesystem::path& Folder) const
+{
+    if (!FDocument->Untitled && !IsWithin(FDocument->FileName, FSampleProgramsFolder))
+        return FDocument->FileName;
+    return UnusedFileName(Folder, FDocument->FileName.filename());
 }
 
 std::filesystem::path TSimulator::ProgramsFolder() const
 {
-    return DefaultProgramsDirectory ? FApplicationFolder / "Programs" : ProgramsDirectory;
+    return DefaultProgramsDirectory ? FDefaultProgramsFolder : ProgramsDirectory;
+}
+
+std::filesystem::path TSimulator::MakeProgramsFolder() const
+{
+    const std::filesystem::path folder = ProgramsFolder();
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error) && !std::filesystem::create_directories(folder, error) && error)
+        Log().Write("The programs folder " + folder.string() + " cannot be made: " + error.message());
+    return folder;
+}
+
+void TSimulator::SetProgramsFolders(std::filesystem::path Programs, std::filesystem::path Samples)
+{
+    FDefaultProgramsFolder = std::move(Programs);
+    FSampleProgramsFolder = std::move(Samples);
+    ProgramsDirectory = FDefaultProgramsFolder;
 }
 
 void TSimulator::SetProgramsDirectory(const std::filesystem::path& Path)

@@ -84,13 +84,33 @@ public:
     // it to the recent files. A silent abort is swallowed; other errors reach the caller
     // with the document as it was.
     void Open(const std::filesystem::path& FileName, int ImporterIndex);
-    // Saves with the last format, or asks OnSaveAs for a name when there is none.
+    // Saves with the last format, or asks OnSaveAs for a name when the document needs one
+    // (SaveNeedsName).
     void Save();
-    // Saves under FileName; the saved state becomes the document's clean state.
+    // Saves under FileName; the saved state becomes the document's clean state, and the
+    // file goes to the top of the recent files.
     void SaveAs(const std::filesystem::path& FileName, int ExporterIndex);
+    // Whether Save must ask for a name: the document is new or the automatic state, was
+    // not saved since it was opened (no format yet), or is one of the read-only samples.
+    bool SaveNeedsName() const;
+    // The name the save dialog proposes: the document's own file; for a new document, the
+    // automatic state or a read-only sample its file name in Folder instead, numbered
+    // ("Untitled 2.qv") past the files that are there already.
+    std::filesystem::path SaveProposal(const std::filesystem::path& Folder) const;
 
-    // The application folder's "Programs/", or ProgramsDirectory when the default is off.
+    // The user's programs folder (the application folder's "Programs/" in the runnable
+    // tree), or ProgramsDirectory when the default is off.
     std::filesystem::path ProgramsFolder() const override;
+    // ProgramsFolder, made first when it is missing. A folder that cannot be made is
+    // logged; the path is returned all the same.
+    std::filesystem::path MakeProgramsFolder() const;
+    // The shipped samples when they lie apart from the user's programs folder (an
+    // installed program); empty otherwise.
+    std::filesystem::path SampleProgramsFolder() const { return FSampleProgramsFolder; }
+    // Where the user's programs and the shipped samples are (TApplicationFolders); until
+    // called, both are the application folder's "Programs/". ProgramsDirectory starts as
+    // Programs too.
+    void SetProgramsFolders(std::filesystem::path Programs, std::filesystem::path Samples);
     // Takes the path only when it names an existing folder.
     void SetProgramsDirectory(const std::filesystem::path& Path);
 
@@ -243,6 +263,8 @@ private:
     bool FChipExactNewDocuments = false;
     std::string FDefaultDocumentAuthor;
     std::filesystem::path FApplicationFolder;
+    std::filesystem::path FDefaultProgramsFolder;
+    std::filesystem::path FSampleProgramsFolder;
     std::filesystem::path FAutoSaveFile;
     bool FKeepingAutoState = false;
     bool FEnding = false;

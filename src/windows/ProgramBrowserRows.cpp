@@ -5,6 +5,7 @@
 #include "platform/InputFile.h"
 
 #include <algorithm>
+#include <iterator>
 #include <sstream>
 
 namespace qv {
@@ -126,8 +127,22 @@ std::string FileCellText(const TFileInfo& Info, TFileColumn Column)
 
 void TProgramBrowserRows::Scan(const std::filesystem::path& Folder)
 {
-    FRows = ScanProgramsFolder(Folder);
+    Scan(std::vector<std::filesystem::path>{Folder});
+}
+
+void TProgramBrowserRows::Scan(const std::vector<std::filesystem::path>& Folders)
+{
+    FRows.clear();
     FNextUnread = 0;
+    std::vector<std::filesystem::path> scanned;
+    for (const std::filesystem::path& folder : Folders) {
+        const std::filesystem::path normal = (folder / "").lexically_normal();
+        if (folder.empty() || std::find(scanned.begin(), scanned.end(), normal) != scanned.end())
+            continue;
+        scanned.push_back(normal);
+        std::vector<TFileInfo> rows = ScanProgramsFolder(folder);
+        FRows.insert(FRows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    }
 }
 
 std::vector<std::size_t> TProgramBrowserRows::ReadSlice(IClock& Clock, std::uint32_t Budget)

@@ -62,6 +62,9 @@ public:
 
     // Replaces the rows with those of ScanProgramsFolder; none is read yet.
     void Scan(const std::filesystem::path& Folder);
+    // The same over several folders: the rows of each in turn (the user's programs, then
+    // the shipped samples); an empty folder, or one named before, adds none.
+    void Scan(const std::vector<std::filesystem::path>& Folders);
 
     // Reads rows in order from the first unread one, each once whatever its outcome, and
     // stops when all are read or when more than Budget milliseconds of Clock have passed

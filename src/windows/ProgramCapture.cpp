@@ -34,6 +34,26 @@ std::optional<std::vector<TProgramCaptureCell>> ProgramCaptureLayout(const TProg
     return cells;
 }
 
+TProgramCaptureSettings FitProgramCapture(const TProgramCaptureSettings& Settings, int Size, int TextWidth,
+                                          int TextHeight, int MaxSide)
+{
+    TProgramCaptureSettings fitted = Settings;
+    if (Settings.Count < 1 || Size < 1)
+        return fitted;
+    const int lines = (Size + Settings.Count - 1) / Settings.Count;
+    const int columns = Settings.Horizontal ? Settings.Count : lines;
+    const int rows = Settings.Horizontal ? lines : Settings.Count;
+    // The indent takes a tenth of the cell: the text has the other nine tenths.
+    const int cellWidth = (std::max(TextWidth, 0) * 10 + 8) / 9 + 1;
+    const int cellHeight = std::max(TextHeight, 0) + (std::max(TextHeight, 0) + 3) / 4;
+    const auto grow = [MaxSide](int Side, long long Needed) {
+        return Side >= Needed ? Side : static_cast<int>(std::min<long long>(Needed, std::max(Side, MaxSide)));
+    };
+    fitted.Width = grow(Settings.Width, static_cast<long long>(cellWidth) * columns);
+    fitted.Height = grow(Settings.Height, static_cast<long long>(cellHeight) * rows);
+    return fitted;
+}
+
 std::string ProgramCaptureLabel(int Step, int Length, bool LeadingZeros)
 {
     std::string text = std::to_string(Step);

@@ -45,6 +45,13 @@ struct TProgramCaptureCell {
 std::optional<std::vector<TProgramCaptureCell>> ProgramCaptureLayout(const TProgramCaptureSettings& Settings,
                                                                      int Size);
 
+// Settings whose Width and Height are grown, where they are too small, so that every
+// cell of the layout holds a text of TextWidth × TextHeight pixels after its indent, with
+// a quarter of the text height between rows; neither grows past MaxSide. The other
+// settings stay; a Count below 1 or an empty memory changes nothing.
+TProgramCaptureSettings FitProgramCapture(const TProgramCaptureSettings& Settings, int Size, int TextWidth,
+                                          int TextHeight, int MaxSide);
+
 // A step's label: its decimal number padded on the left to Length characters with zeros
 // (LeadingZeros) or blanks, then ". " (step 7: "  7. " or "007. ").
 std::string ProgramCaptureLabel(int Step, int Length, bool LeadingZeros);

@@ -378,6 +378,79 @@ TEST_F(SimulatorTest, SaveUsesTheLastFormatOrAsksForAName)
     EXPECT_EQ(asked, 1);
 }
 
+// The automatic state, a new document and a read-only sample are no files of the user's:
+// Save asks for a name, and the dialog proposes a new one in the folder it is given.
+TEST_F(SimulatorTest, SaveAsksForANewNameForADocumentThatHasNoneOfTheUsers)
+{
+    namespace fs = std::filesystem;
+    const fs::path programs = App.Path() / "Programs";
+    {
+        TSimulator simulator(App.Path(), {.Clock = &Clock});
+        simulator.SetMachineIndex(simulator.Machines().IndexOf("MK61.cfg", ""));
+        simulator.SaveAutoState();
+    }
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
+    simulator.Start("", nullptr);
+    ASSERT_NE(simulator.Machine(), nullptr);
+    int asked = 0;
+    simulator.OnSaveAs = [&](TSimulator&) { ++asked; };
+    EXPECT_TRUE(simulator.SaveNeedsName());
+    EXPECT_EQ(simulator.SaveProposal(programs), programs / "Untitled.qv");
+    test::WriteFile(programs / "Untitled.qv", "taken");
+    test::WriteFile(programs / "Untitled 2.qv", "taken");
+    EXPECT_EQ(simulator.SaveProposal(programs), programs / "Untitled 3.qv");
+    const auto autoSave = fs::last_write_time(simulator.AutoSaveFile());
+    simulator.Save();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(fs::last_write_time(simulator.AutoSaveFile()), autoSave) << "the automatic state is not the document";
+
+    // Saved under the proposed name, the document is the user's file and a recent one.
+    const fs::path saved = simulator.SaveProposal(programs);
+    simulator.SaveAs(saved, 0);
+    EXPECT_FALSE(simulator.SaveNeedsName());
+    EXPECT_EQ(simulator.SaveProposal(App.Path()), saved);
+    EXPECT_EQ(simulator.RecentFiles.Items(), (std::vector<std::string>{saved.string()}));
+    simulator.SaveAs(programs / "other.qv", 0);
+    EXPECT_EQ(simulator.RecentFiles.Items(), (std::vector<std::string>{(programs / "other.qv").string(), saved.string()}));
+
+    // A shipped sample is saved into the user's folder under its own name.
+    const fs::path samples = App.Path() / "Samples";
+    fs::create_directories(samples);
+    fs::copy_file(saved, samples / "Sample.qv");
+    simulator.SetProgramsFolders(App.Path() / "Mine", samples);
+    simulator.Open(saved, -1);
+    EXPECT_TRUE(simulator.SaveNeedsName()) << "an opened document has no format yet";
+    EXPECT_EQ(simulator.SaveProposal(programs / "Other"), saved) << "but it has a name of the user's";
+    simulator.Open(samples / "Sample.qv", -1);
+    EXPECT_TRUE(simulator.SaveNeedsName());
+    EXPECT_EQ(simulator.SaveProposal(simulator.ProgramsFolder()), App.Path() / "Mine" / "Sample.qv");
+    simulator.Save();
+    EXPECT_EQ(asked, 2);
+}
+
+// An installed program's user has a programs folder of their own, made when it is first
+// needed, that takes their documents.
+TEST_F(SimulatorTest, TheUsersProgramsFolderIsMadeOnFirstUseAndTakesTheirWork)
+{
+    namespace fs = std::filesystem;
+    const test::TTempFolder home;
+    const fs::path mine = home.Path() / "Documents" / "Quorvantinumerix";
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
+    simulator.SetProgramsFolders(mine, App.Path() / "Programs");
+    EXPECT_EQ(simulator.ProgramsFolder(), mine);
+    EXPECT_EQ(simulator.ProgramsDirectory, mine);
+    EXPECT_EQ(simulator.SampleProgramsFolder(), App.Path() / "Programs");
+    simulator.SetMachineIndex(0);
+    EXPECT_EQ(simulator.Document().FileName, mine / "Untitled.qv");
+    EXPECT_FALSE(fs::exists(mine)) << "nothing is made before it is needed";
+
+    EXPECT_EQ(simulator.MakeProgramsFolder(), mine);
+    EXPECT_TRUE(fs::is_directory(mine));
+    EXPECT_EQ(simulator.MakeProgramsFolder(), mine) << "a second use finds it";
+    simulator.SaveAs(simulator.SaveProposal(mine), 0);
+    EXPECT_TRUE(fs::is_regular_file(mine / "Untitled.qv"));
+}
+
 TEST_F(SimulatorTest, ProgramsDirectoryMustExist)
 {
     TSimulator simulator(App.Path(), {.Clock = &Clock});
@@ -486,12 +559,16 @@ TEST_F(ApplicationCoreTest, KeepsItsWritableFilesWhereTheFoldersSay)
     test::TTempFolder home;
     const TApplicationFolders folders{App.Path(), home.Path() / "config" / "qv" / "settings.cfg",
                                       home.Path() / "state" / "qv" / "Debug.log",
-                                      home.Path() / "state" / "qv" / "state.autosave"};
+                                      home.Path() / "state" / "qv" / "state.autosave",
+                                      home.Path() / "Documents" / "Quorvantinumerix",
+                                      App.Path() / "Programs"};
     test::TRecordingMessageSink messages;
     {
         TApplicationCore core(folders, messages, [](int) {}, {.Clock = &Clock});
         EXPECT_EQ(core.Simulator().ApplicationFolder(), App.Path());
         EXPECT_EQ(core.Simulator().AutoSaveFile(), folders.AutoSaveFile);
+        EXPECT_EQ(core.Simulator().ProgramsFolder(), folders.Programs);
+        EXPECT_EQ(core.Simulator().SampleProgramsFolder(), folders.SamplePrograms);
         core.Simulator().SetMachineIndex(0);
         core.Simulator().SaveAutoState();
     }

@@ -90,6 +90,25 @@ TEST(ProgramBrowserRows, ScanListsEveryFileWithItsSizeSortedWithoutRegardToCase)
     EXPECT_TRUE(ScanProgramsFolder(folder.Path() / "none").empty());
 }
 
+// Installed, the browser lists the user's programs, then the shipped samples.
+TEST(ProgramBrowserRows, SeveralFoldersListEachOnceInTurn)
+{
+    test::TTempFolder mine, samples;
+    test::WriteFile(mine.Path() / "b.qv", "b");
+    test::WriteFile(samples.Path() / "a.qv", "a");
+    test::WriteFile(samples.Path() / "c.qv", "c");
+    test::TManualClock dates;
+    TBrowserHost host(dates);
+    TProgramBrowserRows rows(host);
+    rows.Scan({mine.Path(), samples.Path(), std::filesystem::path(), mine.Path() / "." });
+    std::vector<std::string> paths;
+    for (const TFileInfo& row : rows.Rows())
+        paths.push_back(row.FullPath);
+    EXPECT_EQ(paths, (std::vector<std::string>{(mine.Path() / "b.qv").string(), (samples.Path() / "a.qv").string(),
+                                               (samples.Path() / "c.qv").string()}));
+    EXPECT_FALSE(rows.AllRead());
+}
+
 TEST(ProgramBrowserRows, SlicesReadEveryRowOnceWithinTheirBudget)
 {
     test::TTempFolder folder;

@@ -75,6 +75,44 @@ TEST(ProgramCapture, NoCountNoPicture)
     EXPECT_TRUE(ProgramCaptureLayout(settings, 0).value().empty());
 }
 
+// A font chosen for the picture grows it only where a cell is too small for a text of its
+// size; every cell then holds the text after its indent.
+TEST(ProgramCapture, APictureGrowsToHoldItsTexts)
+{
+    const struct {
+        const char* Why;
+        bool Horizontal;
+        int TextWidth, TextHeight;
+        int Width, Height;
+    } cases[] = {
+        // 5 columns and 21 rows (horizontal), 21 columns and 5 rows (vertical)
+        {"small texts keep the size", true, 80, 16, 550, 476},
+        {"wide texts widen it", true, 180, 16, 5 * 201, 476},
+        {"tall texts heighten it", true, 80, 40, 550, 21 * 50},
+        {"vertical order counts its own columns", false, 60, 16, 21 * 68, 476},
+        {"never past the limit", true, 1000, 300, 4096, 4096},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        TProgramCaptureSettings settings;
+        settings.Horizontal = c.Horizontal;
+        const TProgramCaptureSettings fitted = FitProgramCapture(settings, 105, c.TextWidth, c.TextHeight, 4096);
+        EXPECT_EQ(fitted.Width, c.Width);
+        EXPECT_EQ(fitted.Height, c.Height);
+        EXPECT_EQ(fitted.Horizontal, settings.Horizontal);
+        if (fitted.Width == 4096)
+            continue;
+        const std::vector<TProgramCaptureCell> cells = ProgramCaptureLayout(fitted, 105).value();
+        for (const TProgramCaptureCell& cell : cells) {
+            EXPECT_GE(cell.Right - cell.Left - cell.Indent, c.TextWidth) << cell.Step;
+            EXPECT_GE(cell.Bottom - cell.Top, c.TextHeight) << cell.Step;
+        }
+    }
+    TProgramCaptureSettings none;
+    none.Count = 0;
+    EXPECT_EQ(FitProgramCapture(none, 105, 500, 500, 4096).Width, none.Width);
+}
+
 TEST(ProgramCapture, LabelsPaddedToTheAddressLength)
 {
     const struct {

@@ -29,7 +29,7 @@ TProgramBrowserForm::TProgramBrowserForm(TSimulator& Simulator, QWidget* Parent)
     setObjectName("ProgramBrowserForm");
     FItems = new TVirtualStringList(this);
     FItems->SetHeaders(QStringList(FileColumnCount, QString()));
-    FRows.Scan(Simulator.ProgramsFolder());
+    FRows.Scan({Simulator.ProgramsFolder(), Simulator.SampleProgramsFolder()});
     for (std::size_t row = 0; row < FRows.Rows().size(); ++row) {
         FItems->Add();
         ShowRow(row);

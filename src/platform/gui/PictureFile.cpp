@@ -2,11 +2,12 @@
 
 #include "platform/FileContents.h"
 #include "platform/TextLookup.h"
+#include "platform/gui/FileDialog.h"
 #include "platform/gui/QtFileFilter.h"
+#include "shell/RecentFolders.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QStringList>
@@ -43,13 +44,17 @@ QString PictureFileName(const QString& Name, const QString& Chosen)
     return Name + (pattern.hasMatch() ? pattern.captured(1) : QString(".png"));
 }
 
-QString SavePictureAs(QWidget* Parent, const QImage& Picture)
+QString SavePictureAs(QWidget* Parent, const QImage& Picture, TConfigFile* Store,
+                      const std::filesystem::path& Fallback)
 {
-    QString chosen;
-    const QString name = QFileDialog::getSaveFileName(Parent, QString(), QString(), PictureFilter(), &chosen);
-    if (name.isEmpty())
+    const std::filesystem::path folder = Store ? LastFolder(*Store, TFileKind::Pictures, Fallback) : Fallback;
+    const TFileDialogChoice choice = RunFileDialog(
+        Parent, QFileDialog::AcceptSave, {QString(), PictureFilter(), QString::fromStdString(folder.string()), {}});
+    if (choice.FileName.isEmpty())
         return {};
-    const QString fileName = PictureFileName(name, chosen);
+    const QString fileName = PictureFileName(choice.FileName, choice.Filter);
+    if (Store)
+        RememberFolder(*Store, TFileKind::Pictures, fileName.toStdString());
     std::string error;
     if (!WritePicture(Picture, fileName, &error)) {
         QMessageBox::warning(Parent, QString::fromStdString(GetText("SError")),

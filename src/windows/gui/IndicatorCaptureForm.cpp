@@ -4,10 +4,12 @@
 #include "graphics/gui/SimulatorIndicator.h"
 #include "machine/Devices.h"
 #include "platform/TextLookup.h"
+#include "shell/ConfigFile.h"
 #include "shell/Simulator.h"
 #include "windows/IndicatorCapture.h"
 #include "platform/gui/MenuPictures.h"
 #include "platform/gui/PictureFile.h"
+#include "windows/gui/PictureFit.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -61,18 +63,29 @@ TIndicatorCaptureForm::TIndicatorCaptureForm(TSimulator& Simulator) : TSimulator
     grid->setColumnStretch(3, 1);
     layout->addWidget(panel);
 
-    auto* scroll = new QScrollArea(central);
+    FPanelRender = new QScrollArea(central);
+    FPanelRender->setObjectName("PanelRender");
     FIndicatorImage = new QLabel;
     FIndicatorImage->setObjectName("IndicatorImage");
-    scroll->setWidget(FIndicatorImage);
-    layout->addWidget(scroll, 1);
+    FPanelRender->setWidget(FIndicatorImage);
+    layout->addWidget(FPanelRender, 1);
     setCentralWidget(central);
 
     for (QLineEdit* edit : {FWidthEdit, FHeightEdit})
-        connect(edit, &QLineEdit::textChanged, this, [this] { Render(); });
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            // A size written back by Render leaves the choice as it was.
+            if (FUpdateCount == 0)
+                FDisplaySize = FWidthEdit->text().isEmpty() && FHeightEdit->text().isEmpty();
+            Render();
+        });
     connect(FSymmetricCheck, &QCheckBox::clicked, this, [this] { Render(); });
     connect(FPreviewButton, &QPushButton::clicked, this, [this] { Render(); });
     connect(FCaptureButton, &QPushButton::clicked, this, [this] { Capture(); });
+}
+
+TIndicatorCaptureForm::~TIndicatorCaptureForm()
+{
+    FSimulator.NotifyEvents.Unsubscribe(TNotifyMethod::Of<&TIndicatorCaptureForm::FollowTick>(*this));
 }
 
 void TIndicatorCaptureForm::DoCreate()
@@ -86,10 +99,46 @@ void TIndicatorCaptureForm::DoCreate()
 
 void TIndicatorCaptureForm::GetDefaultSize(int& Width, int& Height) const
 {
-    const QSize panel = centralWidget()->sizeHint();
-    // A display picture of about 200 × 80 below the settings.
-    Width = std::max(panel.width(), 400);
-    Height = panel.height() + 120;
+    QSize picture(200, 80);
+    if (const TSimulatorIndicator* display = FindDisplay()) {
+        const TIndicatorCaptureSize size =
+            IndicatorCaptureSize(FWidthEdit->text().toStdString(), FHeightEdit->text().toStdString(), display->width(),
+                                 display->height(), FSymmetricCheck->isChecked());
+        picture = QSize(size.Width, size.Height);
+    }
+    const QSize wanted = PictureWindowSize(*this, *FPanelRender, picture);
+    Width = std::max(wanted.width(), 400);
+    Height = wanted.height();
+}
+
+void TIndicatorCaptureForm::Connect()
+{
+    FSimulator.NotifyEvents.Subscribe(TNotifyMethod::Of<&TIndicatorCaptureForm::FollowTick>(*this));
+}
+
+void TIndicatorCaptureForm::Disconnect()
+{
+    FSimulator.NotifyEvents.Unsubscribe(TNotifyMethod::Of<&TIndicatorCaptureForm::FollowTick>(*this));
+}
+
+void TIndicatorCaptureForm::FollowTick(TSimulatorNotifyEvents&)
+{
+    if (!isVisible())
+        return;
+    if (const TSimulatorIndicator* display = FindDisplay(); display && DisplayState(*display) != FRenderedState)
+        Render();
+}
+
+std::string TIndicatorCaptureForm::DisplayState(const TSimulatorIndicator& Display)
+{
+    const TIndicator* device = Display.Indicator();
+    if (!device)
+        return {};
+    std::string state = std::to_string(Display.width()) + "x" + std::to_string(Display.height()) + ",";
+    state += device->On() ? "1" : "0";
+    for (const TColor color : {device->Background(), device->OffColor(), device->OnColor()})
+        state += std::to_string(color) + ",";
+    return state + std::to_string(device->DigitNum()) + "," + device->Value();
 }
 
 void TIndicatorCaptureForm::UpdateTexts()
@@ -142,9 +191,12 @@ void TIndicatorCaptureForm::Render()
     if (!display)
         return;
     ++FUpdateCount;
-    const TIndicatorCaptureSize size =
-        IndicatorCaptureSize(FWidthEdit->text().toStdString(), FHeightEdit->text().toStdString(), display->width(),
-                             display->height(), FSymmetricCheck->isChecked());
+    // Until the user types a size, the picture takes the display's own, which may still
+    // change while the main window settles.
+    const TIndicatorCaptureSize size = IndicatorCaptureSize(
+        FDisplaySize ? std::string() : FWidthEdit->text().toStdString(),
+        FDisplaySize ? std::string() : FHeightEdit->text().toStdString(), display->width(), display->height(),
+        FSymmetricCheck->isChecked());
     if (FWidthEdit->text() != QString::number(size.Width))
         FWidthEdit->setText(QString::number(size.Width));
     if (FHeightEdit->text() != QString::number(size.Height))
@@ -156,6 +208,7 @@ void TIndicatorCaptureForm::Render()
     TQvBitmap bitmap(size.Width, size.Height);
     bitmap.Fill(0);
     display->Render(bitmap);
+    FRenderedState = DisplayState(*display);
     FPicture = bitmap.Image().copy();
     FIndicatorImage->setPixmap(QPixmap::fromImage(FPicture));
     FIndicatorImage->resize(FPicture.size());
@@ -164,7 +217,7 @@ void TIndicatorCaptureForm::Render()
 
 void TIndicatorCaptureForm::Capture()
 {
-    SavePictureAs(this, FPicture);
+    SavePictureAs(this, FPicture, qv::Settings(), FSimulator.MakeProgramsFolder());
 }
 
 void TIndicatorCaptureForm::showEvent(QShowEvent* Event)

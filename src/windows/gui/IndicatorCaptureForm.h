@@ -1,13 +1,16 @@
 #pragma once
 
 #include "forms/gui/SimulatorForm.h"
+#include "machine/NotifyEvents.h"
 
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
+#include <string>
 #include <string_view>
 
 // The display picture: the calculator's display drawn at a chosen size, exactly as the
@@ -24,14 +27,21 @@ public:
     // the picture below them.
     explicit TIndicatorCaptureForm(TSimulator& Simulator);
 
+    ~TIndicatorCaptureForm() override;
+
     // Names the window "IndicatorCaptureForm", the inherited creation, then the default size.
     void DoCreate() override;
     // The inherited font, the caption and the controls' texts.
     void UpdateTexts() override;
-    // As wide as the settings need, at least 400, with room for a picture below them.
+    // The settings with the whole picture below them (PictureWindowSize): the picture of
+    // the size the edits give, the display's own while they are empty; at least 400 wide.
     void GetDefaultSize(int& Width, int& Height) const override;
     // Renders the picture again.
     void UpdateView() override;
+    // While connected, the picture follows the calculator: at every refresh tick of the
+    // application a shown window renders again when the display shows something else.
+    void Connect() override;
+    void Disconnect() override;
     // "Display picture", picture 28, tag 1, Alt+I.
     QAction* CreateMenuItem() override;
 
@@ -61,7 +71,16 @@ protected:
     void showEvent(QShowEvent* Event) override;
 
 private:
+    // The refresh tick of Connect.
+    void FollowTick(TSimulatorNotifyEvents& Sender);
+    // The display's size and what its device shows, to tell when the picture is behind.
+    static std::string DisplayState(const TSimulatorIndicator& Display);
+
     QImage FPicture;
+    std::string FRenderedState;
+    // The picture has the display's size: both edits were empty when the user last
+    // changed them (as at creation).
+    bool FDisplaySize = true;
     int FUpdateCount = 0;
 
     QLabel* FWidthLabel = nullptr;
@@ -71,6 +90,7 @@ private:
     QCheckBox* FSymmetricCheck = nullptr;
     QPushButton* FPreviewButton = nullptr;
     QPushButton* FCaptureButton = nullptr;
+    QScrollArea* FPanelRender = nullptr;
     QLabel* FIndicatorImage = nullptr;
 };
 

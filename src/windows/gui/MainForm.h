@@ -4,6 +4,7 @@
 #include "graphics/gui/QvSkin.h"
 #include "machine/NotifyEvents.h"
 #include "forms/gui/QvForm.h"
+#include "platform/gui/FileDialog.h"
 
 #include <QAction>
 #include <QImage>
@@ -156,6 +157,13 @@ private:
     void RefreshTick(TSimulatorNotifyEvents& Sender);
     bool CloseQuery();
     void ApplyKeyHints();
+    // A document dialog with Filters that starts at Start, offering the programs folder
+    // and the shipped samples as places.
+    TFileDialogSetup DocumentDialog(const QString& Filters, const std::filesystem::path& Start) const;
+    // The folder the open dialogs start in: the last one a document was opened from or
+    // saved into, or the programs folder (made on first use). Save As starts at the
+    // document's own file, or proposes a new name in the programs folder.
+    std::filesystem::path DocumentsFolder() const;
     // Runs a command; an exception goes to the message box, the window stays usable.
     void Guarded(const std::function<void()>& Command);
 

@@ -1,10 +1,12 @@
 #include "files/Filers.h"
 #include "graphics/gui/PictureInput.h"
 #include "platform/FileContents.h"
+#include "platform/gui/FileDialog.h"
 #include "platform/gui/QtFileFilter.h"
 #include "shell/ConfigFile.h"
 #include "shell/Languages.h"
 #include "shell/QvApp.h"
+#include "shell/RecentFolders.h"
 #include "shell/ReplacedWork.h"
 #include "shell/Simulator.h"
 #include "dialogs/gui/FilePropertiesForm.h"
@@ -22,7 +24,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QMenuBar>
 #include <QUrl>
 
@@ -301,17 +302,28 @@ void TMainForm::NewItemClick()
     FSimulator.NewDocument();
 }
 
+TFileDialogSetup TMainForm::DocumentDialog(const QString& Filters, const std::filesystem::path& Start) const
+{
+    return {QString(), Filters, Q(Start.string()),
+            {Q(FSimulator.ProgramsFolder().string()), Q(FSimulator.SampleProgramsFolder().string())}};
+}
+
+std::filesystem::path TMainForm::DocumentsFolder() const
+{
+    return LastFolder(FSettings, TFileKind::Documents, FSimulator.MakeProgramsFolder());
+}
+
 void TMainForm::OpenStateItemClick()
 {
     std::vector<int> indexes;
     const QString filters = QtFileFilter(ImportFilter(FSimulator.Document(), indexes));
-    QString chosen;
-    const QString name =
-        QFileDialog::getOpenFileName(this, QString(), Q(FSimulator.ProgramsFolder().string()), filters, &chosen);
-    if (name.isEmpty())
+    const TFileDialogChoice choice =
+        RunFileDialog(this, QFileDialog::AcceptOpen, DocumentDialog(filters, DocumentsFolder()));
+    if (choice.FileName.isEmpty())
         return;
-    const int entry = FilterEntry(filters, chosen);
-    FSimulator.Open(name.toStdString(), ImporterIndexOfFilter(indexes, entry));
+    RememberFolder(FSettings, TFileKind::Documents, choice.FileName.toStdString());
+    const int entry = FilterEntry(filters, choice.Filter);
+    FSimulator.Open(choice.FileName.toStdString(), ImporterIndexOfFilter(indexes, entry));
 }
 
 void TMainForm::ReplacedWorkItemClick()
@@ -319,15 +331,16 @@ void TMainForm::ReplacedWorkItemClick()
     std::vector<int> indexes;
     const QString filters = QtFileFilter(ImportFilter(FSimulator.Document(), indexes));
     const std::filesystem::path folder = ReplacedWorkFolder(FSimulator.AutoSaveFile());
-    const QString name = QFileDialog::getOpenFileName(this, Q(GetText("SReplacedWorkItem")),
-                                                      Q(folder.string()), filters);
-    if (!name.isEmpty())
-        FSimulator.Open(name.toStdString(), -1);
+    TFileDialogSetup setup = DocumentDialog(filters, folder);
+    setup.Title = Q(GetText("SReplacedWorkItem"));
+    const TFileDialogChoice choice = RunFileDialog(this, QFileDialog::AcceptOpen, setup);
+    if (!choice.FileName.isEmpty())
+        FSimulator.Open(choice.FileName.toStdString(), -1);
 }
 
 void TMainForm::SaveStateItemClick()
 {
-    if (FSimulator.Document().Untitled)
+    if (FSimulator.SaveNeedsName())
         SaveAsItemClick();
     else
         FSimulator.Save();
@@ -337,14 +350,14 @@ void TMainForm::SaveAsItemClick()
 {
     std::vector<int> indexes;
     const QString filters = QtFileFilter(ExportFilter(FSimulator.Document(), indexes));
-    QString chosen;
-    const QString name = QFileDialog::getSaveFileName(this, QString(), Q(FSimulator.Document().FileName.string()),
-                                                      filters, &chosen);
-    if (name.isEmpty())
+    const TFileDialogChoice choice = RunFileDialog(
+        this, QFileDialog::AcceptSave, DocumentDialog(filters, FSimulator.SaveProposal(FSimulator.MakeProgramsFolder())));
+    if (choice.FileName.isEmpty())
         return;
-    const int entry = FilterEntry(filters, chosen);
+    const int entry = FilterEntry(filters, choice.Filter);
     const int exporter = entry >= 1 && entry <= int(indexes.size()) ? indexes[std::size_t(entry - 1)] : -1;
-    FSimulator.SaveAs(name.toStdString(), exporter);
+    FSimulator.SaveAs(choice.FileName.toStdString(), exporter);
+    RememberFolder(FSettings, TFileKind::Documents, choice.FileName.toStdString());
 }
 
 void TMainForm::MRUListClick(const std::string& FileName)

@@ -6,16 +6,18 @@
 #include "program/ProgramListing.h"
 #include "program/gui/MarkupPainter.h"
 #include "program/gui/QtColor.h"
+#include "shell/ConfigFile.h"
 #include "shell/Simulator.h"
 #include "platform/gui/MenuPictures.h"
 #include "platform/gui/PictureFile.h"
 #include "platform/gui/QvSpinEdit.h"
 
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -70,6 +72,8 @@ QLabel* NewLabel(QWidget* Parent, const char* Name, QWidget* Buddy)
 TProgramCaptureForm::TProgramCaptureForm(TSimulator& Simulator)
     : TSimulatorForm(Simulator), FListingFont("Courier New", 10, QFont::Bold)
 {
+    // Where Courier New is not installed, the listing keeps a fixed pitch.
+    FListingFont.setStyleHint(QFont::TypeWriter);
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
 
@@ -259,24 +263,62 @@ void TProgramCaptureForm::SetSettings(const TProgramCaptureSettings& Value)
 void TProgramCaptureForm::SetListingFont(const QFont& Value)
 {
     FListingFont = Value;
+    FitToFont();
     Render();
+}
+
+QFont TProgramCaptureForm::FontInUse() const
+{
+    const QFontInfo used(FListingFont);
+    QFont font = FListingFont;
+    font.setFamily(used.family());
+    font.setStyleName(used.styleName());
+    return font;
+}
+
+void TProgramCaptureForm::FitToFont()
+{
+    const auto cells = Cells();
+    if (!cells || cells->empty())
+        return;
+    const TMemory* memory = FSimulator.Machine()->FindDevice<TMemory>();
+    const int first = cells->front().Step;
+    const std::vector<TListingRow> rows = ListingRowsFrom(FSimulator.UniDisassembler, memory->Data, first);
+    // The texts are measured as Render draws them: on a picture, in the listing font.
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    painter.setFont(FListingFont);
+    int widest = 0;
+    for (const TProgramCaptureCell& cell : *cells) {
+        const int x = DrawMarkupText(
+            painter, QPoint(0, 0), ProgramCaptureLabel(cell.Step, FSettings.AddressLength, FSettings.LeadingZeros), false);
+        widest = std::max(widest, DrawMarkupText(painter, QPoint(x, 0),
+                                                 rows[static_cast<std::size_t>(cell.Step - first)].Text, false));
+    }
+    painter.end();
+    const int height = QFontMetrics(FListingFont, &scratch).height();
+    FSettings = FitProgramCapture(FSettings, memory->Size(), widest, height, FWidthSpinEdit->MaxValue);
+    ShowSettings();
 }
 
 void TProgramCaptureForm::ChangeFont()
 {
-    QFontDialog dialog(FListingFont, this);
+    QFontDialog dialog(FontInUse(), this);
     dialog.setObjectName("FontDialog");
-    connect(&dialog, &QFontDialog::currentFontChanged, this, [this](const QFont& Font) { SetListingFont(Font); });
     const QFont before = FListingFont;
-    if (dialog.exec() == QDialog::Accepted)
+    const TProgramCaptureSettings settings = FSettings;
+    connect(&dialog, &QFontDialog::currentFontChanged, this, [this](const QFont& Font) { SetListingFont(Font); });
+    if (dialog.exec() == QDialog::Accepted) {
         SetListingFont(dialog.selectedFont());
-    else
-        SetListingFont(before);
+    } else {
+        FListingFont = before;
+        SetSettings(settings);
+    }
 }
 
 void TProgramCaptureForm::SavePicture()
 {
-    SavePictureAs(this, FPicture);
+    SavePictureAs(this, FPicture, qv::Settings(), FSimulator.MakeProgramsFolder());
 }
 
 void TProgramCaptureForm::ControlsChanged()

@@ -59,13 +59,20 @@ public:
     // Shows Value in the controls and renders once.
     void SetSettings(const TProgramCaptureSettings& Value);
     const QFont& ListingFont() const { return FListingFont; }
+    // Takes the listing font, grows the picture where its cells are too small for the
+    // font's texts (FitProgramCapture) and renders.
     void SetListingFont(const QFont& Value);
+    // The listing font as drawn: the family and style the system found for it (Courier
+    // New, where it is missing, is drawn in another fixed-pitch family).
+    QFont FontInUse() const;
     // Drawn over the white picture before the listing; empty at creation.
     TQvGraphic& Background() { return FBackground; }
     // The picture as shown.
     const QImage& Picture() const { return FPicture; }
 
-    // Opens the font dialog on the listing font; OK or Apply takes the chosen one.
+    // Opens the font dialog on the listing font in use (FontInUse); every font chosen in it
+    // shows at once (SetListingFont), OK keeps the last, Cancel brings back the font and
+    // the picture size from before.
     void ChangeFont();
     // Asks for a file name and saves the picture there.
     void SavePicture();
@@ -73,6 +80,9 @@ public:
 private:
     // The cells of the picture Render would draw, or nothing when it would draw none.
     std::optional<std::vector<TProgramCaptureCell>> Cells() const;
+    // Grows the picture's size where a cell is too small for its text in the listing
+    // font, and shows the size in the controls.
+    void FitToFont();
     // Takes the controls' values into the settings and renders.
     void ControlsChanged();
     void ShowSettings();

@@ -11,7 +11,10 @@
 #include "support/RecordingMessageSink.h"
 #include "support/ScopedFormClass.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -96,6 +99,53 @@ TEST_F(IndicatorCaptureFormTest, EditsShowTheSizeUsed)
         EXPECT_EQ(Form().WidthEdit().text().toInt(), c.PictureWidth);
         EXPECT_EQ(Form().HeightEdit().text().toInt(), c.PictureHeight);
     }
+}
+
+// Shown the first time, the window holds its whole picture: no scroll bars over empty
+// space, none over a cut picture.
+TEST_F(IndicatorCaptureFormTest, TheWindowFitsItsPictureAtFirstShow)
+{
+    auto* area = Form().findChild<QScrollArea*>("PanelRender");
+    ASSERT_NE(area, nullptr);
+    ASSERT_FALSE(Form().Picture().isNull());
+    EXPECT_EQ(Form().Picture().size(), Display().size());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_GE(area->viewport()->width(), Form().Picture().width());
+    EXPECT_GE(area->viewport()->height(), Form().Picture().height());
+}
+
+// While shown, the picture follows the calculator at the application's refresh ticks;
+// hidden, it does no work.
+TEST_F(IndicatorCaptureFormTest, ThePictureFollowsTheCalculatorWhileShown)
+{
+    const QImage before = Form().Picture();
+    const auto press = [this](const char* Key) {
+        Main->SkinButtonNotify(Key);
+        Core.Simulator().Machine()->UpdateIndicator();
+        Core.Simulator().NotifyEvents.Notify();
+    };
+    press("21");
+    EXPECT_NE(Form().Picture(), before);
+    EXPECT_EQ(Form().Picture().convertToFormat(QImage::Format_RGB32),
+              Display().grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+    // Until a size is typed, the picture keeps the display's size as the face changes.
+    Main->resize(Main->width() * 3 / 2, Main->height() * 3 / 2);
+    QApplication::processEvents();
+    Core.Simulator().NotifyEvents.Notify();
+    EXPECT_EQ(Form().Picture().size(), Display().size());
+    EXPECT_EQ(Form().WidthEdit().text().toInt(), Display().width());
+
+    const QImage shown = Form().Picture();
+    Core.Simulator().NotifyEvents.Notify();
+    EXPECT_EQ(Form().Picture().cacheKey(), shown.cacheKey()) << "nothing changed, nothing drawn";
+    Form().hide();
+    press("31");
+    EXPECT_EQ(Form().Picture().cacheKey(), shown.cacheKey());
+    Form().show();
+    EXPECT_EQ(Form().Picture().convertToFormat(QImage::Format_RGB32),
+              Display().grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(IndicatorCaptureFormTest, MenuItem)

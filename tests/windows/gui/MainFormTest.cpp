@@ -7,10 +7,12 @@
 #include "forms/gui/ChildForm.h"
 #include "support/ConfirmationAnswer.h"
 #include "support/DistAppFolder.h"
+#include "support/FileDialogAnswer.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ScopedFormClass.h"
 
 #include <QMenuBar>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -364,6 +366,63 @@ TEST(MainForm, SettingsAndAutomaticStateSurviveARestart)
     EXPECT_NE(again.Display().find("42"), std::string::npos);
     ASSERT_EQ(again.Simulator().RecentFiles.Items().size(), 1U);
     EXPECT_EQ(again.Simulator().RecentFiles.Items()[0], "/no/such, file.qv");
+}
+
+// Each entry of a file dialog names its patterns once: "Document (*.qv)", not
+// "Document (*.qv) (*.qv)", and the first entry each pattern once.
+void ExpectEachPatternOnce(const QStringList& Filters)
+{
+    ASSERT_FALSE(Filters.isEmpty());
+    for (const QString& filter : Filters) {
+        EXPECT_EQ(filter.count('('), 1) << filter.toStdString();
+        const QString patterns = filter.section('(', 1).chopped(1);
+        const QStringList each = patterns.split(' ');
+        EXPECT_EQ(QSet<QString>(each.begin(), each.end()).size(), each.size()) << filter.toStdString();
+    }
+}
+
+// The document dialogs as a user meets them over two sessions: Open starts in the
+// programs folder, then where the user last was, also after a restart; Save of the
+// automatic state proposes a new name in the programs folder, and what is saved under a
+// new name is a recent file.
+TEST(MainForm, DocumentDialogsStartWhereTheUserLastWasAcrossARestart)
+{
+    TGuiAppFolder folder;
+    const fs::path programs = folder.Path() / "Programs", elsewhere = folder.Path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::copy_file(fs::path(QV_TEST_DIST_DIR) / "Programs" / "MK-61 Greatest common divisor.qv", elsewhere / "gcd.qv");
+    const auto q = [](const fs::path& Path) { return QString::fromStdString(Path.string()); };
+    {
+        TRunningApp app(folder.Path(), "MK-61.cfg");
+        const test::TFileDialogSeen open =
+            test::AnswerFileDialog(q(elsewhere / "gcd.qv"), [&] { app.Form->OpenStateItemClick(); });
+        ASSERT_TRUE(open.Shown);
+        EXPECT_EQ(open.Folder, q(programs)) << "the first time";
+        EXPECT_TRUE(open.Places.contains(QUrl::fromLocalFile(q(programs))));
+        ExpectEachPatternOnce(open.Filters);
+        EXPECT_EQ(app.Simulator().Document().FileName, elsewhere / "gcd.qv");
+        for (const char* language : {"Russian.txt", "English.txt"}) {
+            LanguageManager()->SetCurrent(LanguageManager()->IndexOfFile(language));
+            const test::TFileDialogSeen save = test::AnswerFileDialog("", [&] { app.Form->SaveAsItemClick(); });
+            SCOPED_TRACE(language);
+            ExpectEachPatternOnce(save.Filters);
+            EXPECT_EQ(save.Proposed, q(elsewhere / "gcd.qv")) << "a document of the user's is saved where it is";
+        }
+    }
+    TRunningApp again(folder.Path(), "");
+    ASSERT_EQ(again.Simulator().Document().MachineFile, "MK-61.cfg") << "the automatic state";
+    const test::TFileDialogSeen open = test::AnswerFileDialog("", [&] { again.Form->OpenStateItemClick(); });
+    EXPECT_EQ(open.Folder, q(elsewhere)) << "where the user last was";
+
+    const test::TFileDialogSeen save = test::AnswerFileDialog(q(programs / "mine.qv"), [&] { again.Form->SaveStateItemClick(); });
+    ASSERT_TRUE(save.Shown) << "Save asks for a name";
+    EXPECT_EQ(save.Folder, q(programs));
+    EXPECT_EQ(save.Proposed, q(programs / "Untitled.qv"));
+    EXPECT_TRUE(fs::is_regular_file(programs / "mine.qv"));
+    ASSERT_FALSE(again.Simulator().RecentFiles.Items().empty());
+    EXPECT_EQ(again.Simulator().RecentFiles.Items().front(), (programs / "mine.qv").string());
+    EXPECT_EQ(test::AnswerFileDialog("", [&] { again.Form->OpenStateItemClick(); }).Folder, q(programs))
+        << "the folder saved into is the last one";
 }
 
 TEST(MainForm, KeysCarryTheirLegendAndPcKey)

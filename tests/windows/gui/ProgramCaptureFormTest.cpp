@@ -14,11 +14,17 @@
 #include "support/ScopedFormClass.h"
 #include "support/TempFolder.h"
 
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -176,6 +182,71 @@ TEST_F(ProgramCaptureFormTest, ControlsRenderAndIgnoreWhatIsNoNumber)
     font.setPointSize(16);
     Form().SetListingFont(font);
     EXPECT_EQ(Form().ListingFont().pointSize(), 16);
+}
+
+// Runs the font dialog of the window, answering it with Choose (accepted) or, when Choose is
+// empty, trying Preview and cancelling. Returns the font the dialog opened on.
+QFont AnswerFontDialog(TProgramCaptureForm& Form, const QFont& Choose, const QFont& Preview)
+{
+    QFont opened;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dialog = Form.findChild<QFontDialog*>("FontDialog");
+        if (!dialog || !dialog->isVisible() || opened != QFont())
+            return;
+        opened = dialog->currentFont();
+        if (Choose != QFont()) {
+            dialog->setCurrentFont(Choose);
+            dialog->accept();
+        } else {
+            dialog->setCurrentFont(Preview);
+            dialog->reject();
+        }
+    });
+    timer.start();
+    Form.ChangeFont();
+    return opened;
+}
+
+// The font dialog opens on the font the picture is drawn in; the font chosen lays the
+// cells out anew, each wide and tall enough for its text; Cancel gives back the font and
+// the size from before.
+TEST_F(ProgramCaptureFormTest, TheFontDialogOpensOnTheFontInUseAndCellsFitTheChosenFont)
+{
+    Form().show();
+    const QFontInfo used(Form().ListingFont());
+    const QFont opened = AnswerFontDialog(Form(), QFont(used.family(), 22, QFont::Bold), QFont());
+    EXPECT_EQ(opened.family(), used.family()) << "not the dialog's own default";
+    EXPECT_EQ(opened.pointSize(), 10);
+    EXPECT_TRUE(opened.bold());
+    EXPECT_EQ(Form().ListingFont().pointSize(), 22);
+
+    const TProgramCaptureSettings chosen = Form().Settings();
+    EXPECT_GT(chosen.Width, TProgramCaptureSettings().Width);
+    EXPECT_EQ(Form().Picture().size(), QSize(chosen.Width, chosen.Height));
+    const auto cells = ProgramCaptureLayout(chosen, static_cast<int>(Program().size()));
+    ASSERT_TRUE(cells && !cells->empty());
+    const std::vector<TListingRow> rows = ListingRowsFrom(Simulator().UniDisassembler, Program(), 0);
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    painter.setFont(Form().ListingFont());
+    const int height = QFontMetrics(Form().ListingFont(), &scratch).height();
+    for (const TProgramCaptureCell& cell : *cells) {
+        const int x = DrawMarkupText(painter, QPoint(cell.Left + cell.Indent, 0),
+                                     ProgramCaptureLabel(cell.Step, chosen.AddressLength, chosen.LeadingZeros), false);
+        const int end = DrawMarkupText(painter, QPoint(x, 0), rows[static_cast<std::size_t>(cell.Step)].Text, false);
+        EXPECT_LE(end, cell.Right) << "step " << cell.Step << " runs into its neighbour";
+        EXPECT_LE(height, cell.Bottom - cell.Top) << "step " << cell.Step;
+    }
+    painter.end();
+
+    const QFont again = AnswerFontDialog(Form(), QFont(), QFont(used.family(), 40));
+    EXPECT_EQ(again.pointSize(), 22) << "the font in use";
+    EXPECT_EQ(Form().ListingFont().pointSize(), 22);
+    EXPECT_EQ(Form().Settings().Width, chosen.Width);
+    EXPECT_EQ(Form().Settings().Height, chosen.Height);
+    EXPECT_EQ(Form().findChild<QLineEdit*>("WidthSpinEdit")->text().toInt(), chosen.Width);
 }
 
 TEST_F(ProgramCaptureFormTest, AChangedProgramIsDrawnAgain)
