@@ -33,7 +33,7 @@ TEST(B321CommandSetTest, RowsNameEachCodeOnceInCodeOrder)
 TEST(B321CommandSetTest, AddressCommandsAreThoseOfTheProcessor)
 {
     const auto machine = NewMachine<TB321Machine>();
-    const TB321& processor = machine->B321();
+    const TB321& processor = machine->Cpu();
     const TAssemblerB321 assembler;
     for (int c = 0; c < 256; ++c) {
         const TB321Command* row = FindB321Command(static_cast<std::uint8_t>(c));

@@ -4,7 +4,6 @@
 #include "platform/TextLookup.h"
 #include "platform/gui/FileDialog.h"
 #include "platform/gui/QtFileFilter.h"
-#include "shell/RecentFolders.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -44,17 +43,13 @@ QString PictureFileName(const QString& Name, const QString& Chosen)
     return Name + (pattern.hasMatch() ? pattern.captured(1) : QString(".png"));
 }
 
-QString SavePictureAs(QWidget* Parent, const QImage& Picture, TConfigFile* Store,
-                      const std::filesystem::path& Fallback)
+QString SavePictureAs(QWidget* Parent, const QImage& Picture, const std::filesystem::path& Folder)
 {
-    const std::filesystem::path folder = Store ? LastFolder(*Store, TFileKind::Pictures, Fallback) : Fallback;
     const TFileDialogChoice choice = RunFileDialog(
-        Parent, QFileDialog::AcceptSave, {QString(), PictureFilter(), QString::fromStdString(folder.string()), {}});
+        Parent, QFileDialog::AcceptSave, {QString(), PictureFilter(), QString::fromStdString(Folder.string()), {}});
     if (choice.FileName.isEmpty())
         return {};
     const QString fileName = PictureFileName(choice.FileName, choice.Filter);
-    if (Store)
-        RememberFolder(*Store, TFileKind::Pictures, fileName.toStdString());
     std::string error;
     if (!WritePicture(Picture, fileName, &error)) {
         QMessageBox::warning(Parent, QString::fromStdString(GetText("SError")),

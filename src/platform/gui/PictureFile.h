@@ -12,8 +12,6 @@ class QWidget;
 
 namespace qv {
 
-class TConfigFile;
-
 // Writes Picture to FileName, as a Windows bitmap when the name ends in ".bmp" (in any
 // letter case) and as PNG otherwise, whole or not at all: a file that was there stays as
 // it was when writing fails. Returns whether the file was written; Error, when given,
@@ -28,11 +26,9 @@ QString PictureFilter();
 // name has neither ".png" nor ".bmp".
 QString PictureFileName(const QString& Name, const QString& Chosen);
 
-// Asks for a file name with the save dialog and writes Picture there. The dialog starts in
-// the folder last used for pictures (remembered in Store, when there is one), the first
-// time in Fallback. Returns the name written, or an empty text when the user cancelled or
-// the file could not be written (which the user is told).
-QString SavePictureAs(QWidget* Parent, const QImage& Picture, TConfigFile* Store,
-                      const std::filesystem::path& Fallback);
+// Asks for a file name with the save dialog, starting in Folder, and writes Picture there.
+// Returns the name written, or an empty text when the user cancelled or the file could
+// not be written (which the user is told).
+QString SavePictureAs(QWidget* Parent, const QImage& Picture, const std::filesystem::path& Folder);
 
 } // namespace qv

@@ -8,7 +8,7 @@
 #include "shell/Simulator.h"
 #include "windows/IndicatorCapture.h"
 #include "platform/gui/MenuPictures.h"
-#include "platform/gui/PictureFile.h"
+#include "windows/gui/PictureSaving.h"
 #include "windows/gui/PictureFit.h"
 
 #include <QApplication>
@@ -217,7 +217,7 @@ void TIndicatorCaptureForm::Render()
 
 void TIndicatorCaptureForm::Capture()
 {
-    SavePictureAs(this, FPicture, qv::Settings(), FSimulator.MakeProgramsFolder());
+    SaveWindowPicture(*this, FPicture, FSimulator);
 }
 
 void TIndicatorCaptureForm::showEvent(QShowEvent* Event)

@@ -9,7 +9,7 @@
 #include "shell/ConfigFile.h"
 #include "shell/Simulator.h"
 #include "platform/gui/MenuPictures.h"
-#include "platform/gui/PictureFile.h"
+#include "windows/gui/PictureSaving.h"
 #include "platform/gui/QvSpinEdit.h"
 
 #include <QFontDialog>
@@ -283,7 +283,7 @@ void TProgramCaptureForm::FitToFont()
         return;
     const TMemory* memory = FSimulator.Machine()->FindDevice<TMemory>();
     const int first = cells->front().Step;
-    const std::vector<TListingRow> rows = ListingRowsFrom(FSimulator.UniDisassembler, memory->Data, first);
+    const std::vector<TListingRow> rows = ListingRowsFrom(FSimulator.Document().Disassembler, memory->Data, first);
     // The texts are measured as Render draws them: on a picture, in the listing font.
     QImage scratch(1, 1, QImage::Format_RGB32);
     QPainter painter(&scratch);
@@ -318,7 +318,7 @@ void TProgramCaptureForm::ChangeFont()
 
 void TProgramCaptureForm::SavePicture()
 {
-    SavePictureAs(this, FPicture, qv::Settings(), FSimulator.MakeProgramsFolder());
+    SaveWindowPicture(*this, FPicture, FSimulator);
 }
 
 void TProgramCaptureForm::ControlsChanged()

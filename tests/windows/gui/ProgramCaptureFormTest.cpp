@@ -227,7 +227,7 @@ TEST_F(ProgramCaptureFormTest, TheFontDialogOpensOnTheFontInUseAndCellsFitTheCho
     EXPECT_EQ(Form().Picture().size(), QSize(chosen.Width, chosen.Height));
     const auto cells = ProgramCaptureLayout(chosen, static_cast<int>(Program().size()));
     ASSERT_TRUE(cells && !cells->empty());
-    const std::vector<TListingRow> rows = ListingRowsFrom(Simulator().UniDisassembler, Program(), 0);
+    const std::vector<TListingRow> rows = ListingRowsFrom(Simulator().Document().Disassembler, Program(), 0);
     QImage scratch(1, 1, QImage::Format_RGB32);
     QPainter painter(&scratch);
     painter.setFont(Form().ListingFont());
