@@ -13,6 +13,7 @@ class QTreeWidgetItem;
 
 namespace qv {
 
+class TColumnFitter;
 class TSimulator;
 struct TMachineInfo;
 
@@ -62,6 +63,7 @@ private:
     void FillList(int Chosen);
     QTreeWidget* FTree;
     QTreeWidget* FList;
+    TColumnFitter* FColumns;
     std::string FFilter;
 };
 
@@ -83,6 +85,7 @@ protected:
 
 private:
     QTreeWidget* FList;
+    TColumnFitter* FColumns;
 };
 
 // Shows the window modally; on OK with a row chosen makes that model current.
