@@ -26,6 +26,7 @@ TMainForm::TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::fi
 {
     TLogStep step("TMainForm.Create");
     setObjectName("MainForm");
+    SetMainForm(this);
     FSimulator.OnCreateMachine = [this](int Index) { CreateMachine(Index); };
     FSimulator.OnUpdateMenuItems = [this] { RebuildToolsMenu(); };
     FSimulator.OnChange = [this] { SyncSwitches(); };
@@ -73,6 +74,7 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
 
 TMainForm::~TMainForm()
 {
+    SetMainForm(nullptr);
     FSimulator.NotifyEvents.Unsubscribe(TNotifyMethod::Of<&TMainForm::RefreshTick>(*this));
     FSimulator.SaveAutoState();
     FSimulator.DisconnectForms();
