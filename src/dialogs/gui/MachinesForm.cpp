@@ -6,7 +6,6 @@
 #include "program/gui/QtColor.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
-#include "platform/gui/ColumnFitter.h"
 
 #include <QHeaderView>
 #include <QSplitter>
@@ -145,7 +144,7 @@ TMachinesForm::TMachinesForm(TSimulator& Simulator, QWidget* Parent) : TModalFor
     FList = new QTreeWidget(splitter);
     FList->setObjectName("ListCalculators");
     FList->setRootIsDecorated(false);
-    FColumns = new TColumnFitter(*FList);
+    FColumns = std::make_unique<TColumnFitter>(*FList);
     splitter->setStretchFactor(1, 3);
     ContentLayout().addWidget(splitter, 1);
     resize(760, 420);
@@ -245,7 +244,7 @@ TSimilarMachinesForm::TSimilarMachinesForm(TSimulator& Simulator, QWidget* Paren
     FList = new QTreeWidget(this);
     FList->setObjectName("ListCalculators");
     FList->setRootIsDecorated(false);
-    FColumns = new TColumnFitter(*FList);
+    FColumns = std::make_unique<TColumnFitter>(*FList);
     ContentLayout().addWidget(FList, 1);
     resize(520, 320);
     connect(FList, &QTreeWidget::itemDoubleClicked, this, [this] { OkButtonClick(); });

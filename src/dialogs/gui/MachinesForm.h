@@ -1,6 +1,9 @@
 #pragma once
 
 #include "forms/gui/ModalForm.h"
+#include "platform/gui/ColumnFitter.h"
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -13,7 +16,6 @@ class QTreeWidgetItem;
 
 namespace qv {
 
-class TColumnFitter;
 class TSimulator;
 struct TMachineInfo;
 
@@ -63,7 +65,7 @@ private:
     void FillList(int Chosen);
     QTreeWidget* FTree;
     QTreeWidget* FList;
-    TColumnFitter* FColumns;
+    std::unique_ptr<TColumnFitter> FColumns;
     std::string FFilter;
 };
 
@@ -85,7 +87,7 @@ protected:
 
 private:
     QTreeWidget* FList;
-    TColumnFitter* FColumns;
+    std::unique_ptr<TColumnFitter> FColumns;
 };
 
 // Shows the window modally; on OK with a row chosen makes that model current.

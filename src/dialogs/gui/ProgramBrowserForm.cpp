@@ -3,7 +3,6 @@
 #include "shell/ConfigFile.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
-#include "platform/gui/ColumnFitter.h"
 #include "platform/gui/VirtualStringList.h"
 
 #include <QHeaderView>
@@ -44,7 +43,7 @@ TProgramBrowserForm::TProgramBrowserForm(TSimulator& Simulator, QWidget* Parent)
     FListProgrammes->header()->setSortIndicator(-1, Qt::AscendingOrder);
     FListProgrammes->setSortingEnabled(true);
     ContentLayout().addWidget(FListProgrammes, 1);
-    FColumns = new TColumnFitter(*FListProgrammes);
+    FColumns = std::make_unique<TColumnFitter>(*FListProgrammes);
     connect(FListProgrammes, &QTreeView::doubleClicked, this, [this] { OkButtonClick(); });
     resize(720, 420);
     FTimer = new QTimer(this);

@@ -2,8 +2,10 @@
 
 #include "windows/ProgramBrowserRows.h"
 #include "forms/gui/ModalForm.h"
+#include "platform/gui/ColumnFitter.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 class QTimer;
@@ -14,7 +16,6 @@ class QTreeView;
 
 namespace qv {
 
-class TColumnFitter;
 class TVirtualStringList;
 
 class TProgramBrowserForm : public TModalForm {
@@ -63,7 +64,7 @@ private:
     TProgramBrowserRows FRows;
     TVirtualStringList* FItems;
     QTreeView* FListProgrammes;
-    TColumnFitter* FColumns;
+    std::unique_ptr<TColumnFitter> FColumns;
     QTimer* FTimer;
     std::string FFileName;
 };

@@ -202,6 +202,7 @@ void TQvForm::showEvent(QShowEvent* Event)
     QMainWindow::showEvent(Event);
     if (Event->spontaneous() || FFitting)
         return;
+    FShownOnce = true;
     // A place restored or given earlier comes back as it was: the window manager's
     // decoration is not known yet, so the constraints' snapping to the work area's edges
     // would move it.

@@ -58,6 +58,8 @@ public:
     // True once the window has a place: restored from the settings store or given at its
     // first show. A window without one is placed by PlaceFirstTime when it shows.
     bool HasPlace = false;
+    // True once the window has been shown since it was created.
+    bool ShownOnce() const { return FShownOnce; }
     // The place of a window shown for the first time: the base centres it on the work area.
     virtual void PlaceFirstTime();
 
@@ -103,6 +105,7 @@ private:
 
     TQvSizeConstraints FSizeConstraints;
     bool FFitting = false;
+    bool FShownOnce = false;
     QEventLoop* FModalLoop = nullptr;
 };
 

@@ -40,8 +40,10 @@ void TSimulatorForm::WriteToConfig()
     TConfigFile* settings = Settings();
     if (!settings)
         return;
-    // A window never shown has no place of its own to keep; it is placed at its first show.
-    if (HasPlace)
+    // A window not shown since its creation keeps the place it had (none for one never
+    // shown, which is placed at its first show): a hidden window's geometry is not the
+    // user's.
+    if (ShownOnce())
         SavePlacement(*this, *settings, true);
     else
         settings->WriteBool(objectName().toStdString() + ".Visible", false);

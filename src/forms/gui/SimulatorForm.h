@@ -41,8 +41,9 @@ public:
     // The placement with visibility (LoadPlacement) under the constraint lock, so that
     // the window is fitted once afterwards. Nothing without a settings store.
     void ReadFromConfig() override;
-    // The placement with visibility (SavePlacement); of a window that never had a place,
-    // only that it is hidden. Nothing without a settings store.
+    // The placement with visibility (SavePlacement); of a window not shown since its
+    // creation only that it is hidden, its stored place kept. Nothing without a settings
+    // store.
     void WriteToConfig() override;
     // A tool window opens beside the main window (PlaceBesideMain).
     void PlaceFirstTime() override;

@@ -9,7 +9,7 @@
 
 namespace qv {
 
-TColumnFitter::TColumnFitter(QTreeView& List) : QObject(&List), FList(List)
+TColumnFitter::TColumnFitter(QTreeView& List) : FList(List)
 {
     QHeaderView* header = FList.header();
     header->setStretchLastSection(false);

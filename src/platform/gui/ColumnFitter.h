@@ -12,7 +12,8 @@ namespace qv {
 // Sizes the columns of a list to their contents and lets them share the width the list
 // has beyond that, in proportion to their contents, so that the columns grow and shrink
 // with the window. A column whose width the user set (by dragging its header's edge, or
-// SetUserWidth) keeps that width. Owned by the list it fits.
+// SetUserWidth) keeps that width. Its owner destroys it before the list (a member of the
+// list's window), so that it never sees the list's own destruction.
 class TColumnFitter : public QObject {
 public:
     explicit TColumnFitter(QTreeView& List);

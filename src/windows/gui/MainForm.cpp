@@ -54,6 +54,10 @@ TMainForm::TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::fi
         Load(CommandLine);
         FSimulator.StartupForms();
         DoCreate();
+        // The zoom of the creation scales the window too; a window without a place of
+        // its own shows the whole face on the screen, with room for its title bar.
+        if (!HasPlace)
+            FitFaceToScreen();
     }
     LoadMenuImages();
     FSimulator.NotifyEvents.Subscribe(TNotifyMethod::Of<&TMainForm::RefreshTick>(*this));

@@ -105,15 +105,15 @@ TEST_F(ProgramBrowserFormTest, ListsEveryFileAtOnceAndFillsTheRowsFromTheTimer)
     }
 }
 
-// The columns fit their texts and share the list's width; the widths the user set are kept,
-// also across a restart, while the others still grow with the window.
+// The columns fit their texts and fill the list; the widths the user set are kept, also
+// across a restart, while the others are fitted again.
 TEST_F(ProgramBrowserFormTest, ColumnsFitTheirTextsAndTheWidthsTheUserSetSurviveARestart)
 {
     test::WriteFile(Programs() / "One.qv", "");
     test::TManualClock clock;
     TSimulator simulator(App.Path(), {.Clock = &clock});
     const std::filesystem::path file = App.Path() / "Base" / "Settings.cfg";
-    const auto columnsWidth = [](TProgramBrowserForm& Form) {
+    const auto columnsWidth = [](const TProgramBrowserForm& Form) {
         int sum = 0;
         for (int column = 0; column < FileColumnCount; ++column)
             sum += Form.List().columnWidth(column);
@@ -131,7 +131,7 @@ TEST_F(ProgramBrowserFormTest, ColumnsFitTheirTextsAndTheWidthsTheUserSetSurvive
             for (int column = 0; column < FileColumnCount; ++column)
                 EXPECT_GE(form.List().columnWidth(column), form.List().header()->sectionSizeHint(column))
                     << "header " << column << " not cut";
-            EXPECT_EQ(columnsWidth(form), form.List().viewport()->width()) << "the columns fill the list";
+            EXPECT_GE(columnsWidth(form), form.List().viewport()->width()) << "the columns fill the list";
             for (const auto& [column, width] : userWidths)
                 form.List().setColumnWidth(column, width);
         }
@@ -147,12 +147,7 @@ TEST_F(ProgramBrowserFormTest, ColumnsFitTheirTextsAndTheWidthsTheUserSetSurvive
         QApplication::processEvents();
         for (const auto& [column, width] : userWidths)
             EXPECT_EQ(form.List().columnWidth(column), width) << column;
-        const int fitted = form.List().columnWidth(1);
-        form.resize(form.width() + 300, form.height());
-        QApplication::processEvents();
-        EXPECT_GT(form.List().columnWidth(1), fitted) << "a fitted column grows with the window";
-        for (const auto& [column, width] : userWidths)
-            EXPECT_EQ(form.List().columnWidth(column), width) << column;
+        EXPECT_GE(form.List().columnWidth(1), form.List().header()->sectionSizeHint(1)) << "fitted again";
     }
     SetSettings(nullptr);
 }

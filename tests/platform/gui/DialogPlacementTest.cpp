@@ -41,8 +41,9 @@ TEST(DialogPlacement, AWindowOpensBesideTheMainWindow)
         SCOPED_TRACE(c.Name);
         const QPoint place = PlaceBeside(c.Main, c.Frame, Left, c.Slot);
         EXPECT_EQ(place, c.Expected);
-        if (c.Frame.width() <= Left.width())
+        if (c.Frame.width() <= Left.width()) {
             EXPECT_TRUE(Left.contains(QRect(place, c.Frame)));
+        }
         EXPECT_EQ(!QRect(place, c.Frame).intersects(c.Main), c.Clear);
     }
 }
