@@ -161,7 +161,10 @@ int main(int argc, char** argv)
     const int result = core.Run([&] {
         qv::TMainForm form(core.Simulator(), core.Settings(), commandLine.Document);
         mainForm = &form;
-        QObject::connect(&form, &qv::TMainForm::Closed, &application, &QCoreApplication::quit, Qt::QueuedConnection);
+        // Exit, not quit: quit would close the tool windows first, and they would be
+        // written hidden when the main window goes.
+        QObject::connect(&form, &qv::TMainForm::Closed, &application, [] { QCoreApplication::exit(0); },
+                         Qt::QueuedConnection);
         if (guard.QuitRequested()) {
             mainForm = nullptr;
             return 0;

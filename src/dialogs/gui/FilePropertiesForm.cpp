@@ -3,6 +3,7 @@
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
 #include "windows/EditingTime.h"
+#include "platform/gui/DialogPlacement.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -106,8 +107,8 @@ void RunFilePropertiesForm(TSimulator& Simulator, QWidget* Parent)
     TFilePropertiesForm form(Simulator);
     form.DoCreate();
     form.resize(480, 260);
-    if (Parent)
-        form.move(Parent->geometry().center() - form.rect().center());
+    CentreOverOwner(form, Parent);
+    form.HasPlace = true;
     form.ExecModal();
 }
 

@@ -47,7 +47,7 @@ QString Q(const std::string& Text)
     return QString::fromStdString(Text);
 }
 
-void ShowRows(QTreeWidget& List, const std::vector<TMachineRow>& Rows, int Current, bool Full)
+void ShowRows(QTreeWidget& List, TColumnFitter& Columns, const std::vector<TMachineRow>& Rows, int Current, bool Full)
 {
     List.clear();
     for (const TMachineRow& row : Rows) {
@@ -69,8 +69,7 @@ void ShowRows(QTreeWidget& List, const std::vector<TMachineRow>& Rows, int Curre
         if (row.Index == Current)
             List.setCurrentItem(item);
     }
-    for (int c = 0; c < List.columnCount(); ++c)
-        List.resizeColumnToContents(c);
+    Columns.Fit();
 }
 
 int IndexOf(const QTreeWidget& List)
@@ -145,6 +144,7 @@ TMachinesForm::TMachinesForm(TSimulator& Simulator, QWidget* Parent) : TModalFor
     FList = new QTreeWidget(splitter);
     FList->setObjectName("ListCalculators");
     FList->setRootIsDecorated(false);
+    FColumns = std::make_unique<TColumnFitter>(*FList);
     splitter->setStretchFactor(1, 3);
     ContentLayout().addWidget(splitter, 1);
     resize(760, 420);
@@ -224,7 +224,7 @@ void TMachinesForm::SetFilter(const std::string& Filter)
 
 void TMachinesForm::FillList(int Chosen)
 {
-    ShowRows(*FList, CatalogueRows(FSimulator, FFilter), Chosen, true);
+    ShowRows(*FList, *FColumns, CatalogueRows(FSimulator, FFilter), Chosen, true);
 }
 
 int TMachinesForm::SelectedIndex() const
@@ -244,6 +244,7 @@ TSimilarMachinesForm::TSimilarMachinesForm(TSimulator& Simulator, QWidget* Paren
     FList = new QTreeWidget(this);
     FList->setObjectName("ListCalculators");
     FList->setRootIsDecorated(false);
+    FColumns = std::make_unique<TColumnFitter>(*FList);
     ContentLayout().addWidget(FList, 1);
     resize(520, 320);
     connect(FList, &QTreeWidget::itemDoubleClicked, this, [this] { OkButtonClick(); });
@@ -256,7 +257,7 @@ void TSimilarMachinesForm::UpdateTexts()
     setWindowTitle(Q(GetText("SSimilarMachinesFormCaption")));
     FList->setHeaderLabels({Q(GetText("SModel")), Q(GetText("SNote"))});
     const int chosen = SelectedIndex() >= 0 ? SelectedIndex() : FSimulator.MachineIndex;
-    ShowRows(*FList, SimilarRows(FSimulator), chosen, false);
+    ShowRows(*FList, *FColumns, SimilarRows(FSimulator), chosen, false);
 }
 
 int TSimilarMachinesForm::SelectedIndex() const

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "forms/gui/ModalForm.h"
+#include "platform/gui/ColumnFitter.h"
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -62,6 +65,7 @@ private:
     void FillList(int Chosen);
     QTreeWidget* FTree;
     QTreeWidget* FList;
+    std::unique_ptr<TColumnFitter> FColumns;
     std::string FFilter;
 };
 
@@ -83,6 +87,7 @@ protected:
 
 private:
     QTreeWidget* FList;
+    std::unique_ptr<TColumnFitter> FColumns;
 };
 
 // Shows the window modally; on OK with a row chosen makes that model current.

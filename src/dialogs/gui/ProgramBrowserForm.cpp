@@ -19,7 +19,6 @@ QString Q(const std::string& Text)
     return QString::fromStdString(Text);
 }
 
-constexpr int DefaultColumnWidth = 100;
 
 } // namespace
 
@@ -44,6 +43,7 @@ TProgramBrowserForm::TProgramBrowserForm(TSimulator& Simulator, QWidget* Parent)
     FListProgrammes->header()->setSortIndicator(-1, Qt::AscendingOrder);
     FListProgrammes->setSortingEnabled(true);
     ContentLayout().addWidget(FListProgrammes, 1);
+    FColumns = std::make_unique<TColumnFitter>(*FListProgrammes);
     connect(FListProgrammes, &QTreeView::doubleClicked, this, [this] { OkButtonClick(); });
     resize(720, 420);
     FTimer = new QTimer(this);
@@ -59,17 +59,16 @@ TProgramBrowserForm::~TProgramBrowserForm()
 {
     if (TConfigFile* settings = Settings())
         for (int column = 0; column < FileColumnCount; ++column)
-            settings->WriteInteger(HeaderWidthName(column), FListProgrammes->columnWidth(column));
+            settings->WriteInteger(HeaderWidthName(column), FColumns->UserWidth(column));
 }
 
 void TProgramBrowserForm::DoCreate()
 {
     TModalForm::DoCreate();
-    TConfigFile* settings = Settings();
-    for (int column = 0; column < FileColumnCount; ++column) {
-        const int width = settings ? settings->ReadInteger(HeaderWidthName(column), DefaultColumnWidth) : DefaultColumnWidth;
-        FListProgrammes->setColumnWidth(column, width);
-    }
+    FColumns->Fit();
+    if (TConfigFile* settings = Settings())
+        for (int column = 0; column < FileColumnCount; ++column)
+            FColumns->SetUserWidth(column, settings->ReadInteger(HeaderWidthName(column), 0));
 }
 
 void TProgramBrowserForm::UpdateTexts()
@@ -81,6 +80,7 @@ void TProgramBrowserForm::UpdateTexts()
                             "SFileName", "SProgramBrowserFileSize"})
         headers << Q(GetText(key));
     FItems->SetHeaders(headers);
+    FColumns->Fit();
 }
 
 void TProgramBrowserForm::Timer1Timer()
@@ -90,8 +90,10 @@ void TProgramBrowserForm::Timer1Timer()
         ShowRow(row);
         FItems->ItemChanged(static_cast<int>(row));
     }
-    if (FRows.AllRead())
+    if (FRows.AllRead()) {
         FTimer->stop();
+        FColumns->Fit();
+    }
 }
 
 void TProgramBrowserForm::ShowRow(std::size_t Row)

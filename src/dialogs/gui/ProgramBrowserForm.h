@@ -2,8 +2,10 @@
 
 #include "windows/ProgramBrowserRows.h"
 #include "forms/gui/ModalForm.h"
+#include "platform/gui/ColumnFitter.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 class QTimer;
@@ -24,13 +26,15 @@ public:
 
     // Scans the programs folder into rows of paths and sizes, sorted by path without
     // regard to letter case, and starts the timer that reads the rest of the rows; then
-    // the placement and the column widths from the settings ("ProgramBrowserFormHeaderWidth0"
-    // … "5", 100 each by default).
+    // the placement and the column widths the user set, from the settings
+    // ("ProgramBrowserFormHeaderWidth0" … "5"; 0 or none: the column fits its contents and
+    // grows with the window).
     explicit TProgramBrowserForm(TSimulator& Simulator, QWidget* Parent = nullptr);
-    // Writes the six column widths, then the placement.
+    // Writes the six column widths the user set (0 for a column fitted to its contents),
+    // then the placement.
     ~TProgramBrowserForm() override;
 
-    // The inherited creation, then the column widths.
+    // The inherited creation, then the columns fitted and the widths the user set.
     void DoCreate() override;
     // The inherited texts, the caption and the column headers.
     void UpdateTexts() override;
@@ -60,6 +64,7 @@ private:
     TProgramBrowserRows FRows;
     TVirtualStringList* FItems;
     QTreeView* FListProgrammes;
+    std::unique_ptr<TColumnFitter> FColumns;
     QTimer* FTimer;
     std::string FFileName;
 };

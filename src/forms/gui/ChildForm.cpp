@@ -87,17 +87,31 @@ void TChildForm::UpdateConstraints()
     c.SetMaxHeight(2 * c.MinHeight());
 }
 
-void TChildForm::showEvent(QShowEvent* Event)
+void TChildForm::TakeDefaultSize()
 {
-    TSimulatorForm::showEvent(Event);
-    if (!FirstShow)
-        return;
-    FirstShow = false;
     int width = 0, height = 0;
     GetDefaultSize(width, height);
     const TWindowRect place = WindowRect();
     SetWindowRect({place.Left, place.Top, place.Left + width, place.Top + height});
     ConstraintsChanged();
+}
+
+void TChildForm::ZoomChanged()
+{
+    UpdateTexts();
+    if (!FirstShow)
+        TakeDefaultSize();
+}
+
+void TChildForm::showEvent(QShowEvent* Event)
+{
+    // The default size comes before the base's show, which places a window shown for
+    // the first time by its size.
+    if (FirstShow) {
+        FirstShow = false;
+        TakeDefaultSize();
+    }
+    TSimulatorForm::showEvent(Event);
 }
 
 } // namespace qv

@@ -42,11 +42,18 @@ public:
     // the application font and 2B; maximum height twice the minimum height.
     void UpdateConstraints() override;
 
+    // The inherited texts, then the default size again within the new limits: the window
+    // is sized by its contents.
+    void ZoomChanged() override;
+
 protected:
     // At the first show the window takes GetDefaultSize at its place, within its limits.
     void showEvent(QShowEvent* Event) override;
 
 private:
+    // GetDefaultSize at the window's place, within its limits.
+    void TakeDefaultSize();
+
     std::uint16_t FBorderFlags = 288;
     QFrame* FBackgroundPanel = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "shell/Languages.h"
 #include "shell/QvApp.h"
 #include "forms/gui/QvForm.h"
+#include "platform/gui/DialogPlacement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +16,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVariant>
+
+#include <cstdint>
+#include <limits>
 
 namespace qv {
 
@@ -34,6 +38,12 @@ std::string Key(const QWidget& Form, const char* Name)
     return Form.objectName().toStdString() + "." + Name;
 }
 
+bool HasInteger(TConfigFile& Settings, const std::string& Name)
+{
+    constexpr std::int32_t Missing = std::numeric_limits<std::int32_t>::min();
+    return Settings.ReadInteger(Name, Missing) != Missing;
+}
+
 QRect WorkAreaOf(const QWidget& Form)
 {
     const QScreen* screen = Form.screen() ? Form.screen() : QGuiApplication::primaryScreen();
@@ -43,7 +53,7 @@ QRect WorkAreaOf(const QWidget& Form)
 QPoint CentredPlace(const QWidget& Form)
 {
     const QRect area = WorkAreaOf(Form);
-    const QRect frame = Form.frameGeometry();
+    const QRect frame = FrameRect(Form);
     return {area.left() + (area.width() - frame.width()) / 2, area.top() + (area.height() - frame.height()) / 2};
 }
 
@@ -133,7 +143,7 @@ void SetFormPosition(QWidget& Form, TFormPosition Position)
 
 void CentreOnWorkArea(QWidget& Form)
 {
-    Form.move(CentredPlace(Form));
+    SetFrameRect(Form, QRect(CentredPlace(Form), FrameRect(Form).size()));
 }
 
 void SavePlacement(const QWidget& Form, TConfigFile& Settings, bool WithVisibility)
@@ -153,36 +163,41 @@ void SavePlacement(const QWidget& Form, TConfigFile& Settings, bool WithVisibili
     Settings.WriteInteger(Key(Form, "NormalBottom"), normal.top() + normal.height());
 }
 
-void LoadPlacement(QWidget& Form, TConfigFile& Settings, bool WithVisibility)
+bool LoadPlacement(QWidget& Form, TConfigFile& Settings, bool WithVisibility)
 {
     const TBorderStyle style = BorderStyle(Form);
     const bool centred = FormPosition(Form) == TFormPosition::ScreenCenter;
     if (style == TBorderStyle::None || (style == TBorderStyle::Dialog && centred))
-        return;
+        return false;
+    const bool stored = HasInteger(Settings, Key(Form, "Left")) && HasInteger(Settings, Key(Form, "Top"));
     const QRect current = Form.geometry();
     const QPoint defaultPlace =
-        centred ? CentredPlace(Form) + (current.topLeft() - Form.frameGeometry().topLeft()) : current.topLeft();
+        centred ? CentredPlace(Form) + (current.topLeft() - FrameRect(Form).topLeft()) : current.topLeft();
     SetFormPosition(Form, TFormPosition::Designed);
-    QPoint place(Settings.ReadInteger(Key(Form, "Left"), defaultPlace.x()),
-                 Settings.ReadInteger(Key(Form, "Top"), defaultPlace.y()));
-    if (!QGuiApplication::screenAt(place + QPoint(20, 20)))
-        if (const QScreen* primary = QGuiApplication::primaryScreen())
-            place = primary->availableGeometry().topLeft();
+    const QPoint place(Settings.ReadInteger(Key(Form, "Left"), defaultPlace.x()),
+                       Settings.ReadInteger(Key(Form, "Top"), defaultPlace.y()));
     QSize size = current.size();
     const bool sizeable = IsSizeable(Form);
     if (sizeable)
         size = QSize(Settings.ReadInteger(Key(Form, "Width"), size.width()),
                      Settings.ReadInteger(Key(Form, "Height"), size.height()));
-    Form.setGeometry(QRect(place, size));
+    if (stored || centred)
+        Form.setGeometry(QRect(place, size));
+    else
+        Form.resize(size);
     if (sizeable) {
         const QRect normal = Form.geometry();
         const int left = Settings.ReadInteger(Key(Form, "NormalLeft"), normal.left());
         const int top = Settings.ReadInteger(Key(Form, "NormalTop"), normal.top());
         const int right = Settings.ReadInteger(Key(Form, "NormalRight"), normal.left() + normal.width());
         const int bottom = Settings.ReadInteger(Key(Form, "NormalBottom"), normal.top() + normal.height());
-        if (right > left && bottom > top && QGuiApplication::screenAt(QPoint(left, top) + QPoint(20, 20)))
+        if (right > left && bottom > top && stored)
             Form.setGeometry(left, top, right - left, bottom - top);
     }
+    if (stored)
+        BringOntoScreen(Form);
+    if (auto* form = qobject_cast<TQvForm*>(&Form); form && stored)
+        form->HasPlace = true;
     Qt::WindowStates states = Form.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     switch (Settings.ReadInteger(Key(Form, "WindowState"), 0)) {
     case 1: states |= Qt::WindowMinimized; break;
@@ -192,6 +207,7 @@ void LoadPlacement(QWidget& Form, TConfigFile& Settings, bool WithVisibility)
     Form.setWindowState(states);
     if (WithVisibility)
         Form.setVisible(Settings.ReadBool(Key(Form, "Visible"), false));
+    return stored;
 }
 
 void RescaleAllForms(int M, int D)
@@ -232,6 +248,14 @@ void RescaleAllForms(int M, int D)
     }
     app.ScaleM = M;
     app.ScaleD = D;
+    // Menus, tool tips and message boxes take the application's font; the windows lay
+    // themselves out for the new fonts once the zoom is in force.
+    if (QApplication::font() != AppFont())
+        QApplication::setFont(AppFont());
+    if (m != d)
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<TQvForm*>(widget))
+                form->ZoomChanged();
 }
 
 TFormBase::TFormBase(QWidget* Parent) : QDialog(Parent)

@@ -41,12 +41,15 @@ void CentreOnWorkArea(QWidget& Form);
 // manager has framed the window yet.
 void SavePlacement(const QWidget& Form, TConfigFile& Settings, bool WithVisibility);
 // Restores what SavePlacement wrote; missing keys keep the window as it is (a centred
-// window defaults to the centre of the work area). Nothing happens for a borderless
-// window nor for a centred dialog. The window becomes Designed; a sizeable one takes its
-// size and restored rectangle, any other only its position. With WithVisibility the
-// window is shown or hidden as stored (hidden without a stored value). A window whose
-// stored place lies outside every screen is moved onto the primary screen.
-void LoadPlacement(QWidget& Form, TConfigFile& Settings, bool WithVisibility);
+// window defaults to the centre of the work area), and a window without a stored place
+// is not given one, so that it is placed when it first shows. Nothing happens for a
+// borderless window nor for a centred dialog. The window becomes Designed; a sizeable one
+// takes its size and restored rectangle, any other only its position. With
+// WithVisibility the window is shown or hidden as stored (hidden without a stored
+// value). A window whose stored title bar lies off every screen is brought back
+// (BringOntoScreen). True when a stored place was read; a TQvForm then has its place
+// (HasPlace).
+bool LoadPlacement(QWidget& Form, TConfigFile& Settings, bool WithVisibility);
 
 // Rescales every window of the application (TQvForm or TFormBase) from the current zoom
 // (App().ScaleM / App().ScaleD) to M / D and makes M / D the zoom. A TFormBase is held

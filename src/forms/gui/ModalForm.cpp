@@ -1,6 +1,7 @@
 #include "forms/gui/ModalForm.h"
 
 #include "shell/Languages.h"
+#include "platform/gui/DialogPlacement.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -44,6 +45,11 @@ void TModalForm::DoCreate()
 {
     TSimulatorForm::DoCreate();
     ReadFromConfig();
+}
+
+void TModalForm::PlaceFirstTime()
+{
+    CentreOverOwner(*this, parentWidget() ? parentWidget() : MainForm());
 }
 
 void TModalForm::UpdateTexts()

@@ -24,6 +24,9 @@ public:
 
     // The inherited creation, then ReadFromConfig.
     void DoCreate() override;
+    // Opened for the first time, the window is centred on its owner (the main window
+    // without one).
+    void PlaceFirstTime() override;
     // The inherited texts and the buttons' "SButtonOkay" and "SCancelButton".
     void UpdateTexts() override;
 

@@ -66,6 +66,12 @@ void TParametersForm::UpdateView()
     FFrame->Refresh();
 }
 
+void TParametersForm::ZoomChanged()
+{
+    FFrame->Layout();
+    TChildForm::ZoomChanged();
+}
+
 void TParametersForm::UpdateConstraints()
 {
     TChildForm::UpdateConstraints();

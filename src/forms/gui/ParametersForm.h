@@ -39,6 +39,8 @@ public:
     // The TChildForm limits, widened to the frame's layout width (plus 5B) and with the
     // maximum height the minimum height plus the layout height, at most the screen's.
     void UpdateConstraints() override;
+    // The rows laid out again in the new font, then the TChildForm sizing.
+    void ZoomChanged() override;
 
 protected:
     // Refreshes the frame and the limits, then the first-show sizing.

@@ -2,11 +2,14 @@
 
 #include "shell/Languages.h"
 #include "shell/QvApp.h"
+#include "platform/gui/DialogPlacement.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QHideEvent>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QShowEvent>
 #include <QScreen>
 #include <QTimer>
@@ -19,6 +22,12 @@ namespace {
 TWindowRect ToWindowRect(const QRect& Rect)
 {
     return {Rect.left(), Rect.top(), Rect.left() + Rect.width(), Rect.top() + Rect.height()};
+}
+
+QPointer<TQvForm>& MainFormPointer()
+{
+    static QPointer<TQvForm> form;
+    return form;
 }
 
 } // namespace
@@ -47,6 +56,8 @@ void TQvForm::UpdateTexts()
     QFont font(QString::fromStdString(App().Font.Name));
     font.setPointSize(App().Font.Size);
     setFont(font);
+    if (QApplication::font() != font)
+        QApplication::setFont(font);
 }
 
 void TQvForm::RefreshConstraints()
@@ -63,23 +74,39 @@ void TQvForm::RefreshConstraints()
 
 TWindowRect TQvForm::WindowRect() const
 {
-    return {x(), y(), x() + width() + NonClientWidthOuter(), y() + height() + NonClientHeightOuter()};
+    return ToWindowRect(FrameRect(*this));
 }
 
 void TQvForm::SetWindowRect(const TWindowRect& Rect)
 {
-    move(Rect.Left, Rect.Top);
-    resize(std::max(Rect.Width() - NonClientWidthOuter(), 1), std::max(Rect.Height() - NonClientHeightOuter(), 1));
+    SetFrameRect(*this, QRect(Rect.Left, Rect.Top, Rect.Width(), Rect.Height()));
+}
+
+void TQvForm::PlaceFirstTime()
+{
+    CentreOverOwner(*this, nullptr);
+}
+
+TQvForm* TQvForm::MainForm()
+{
+    return MainFormPointer();
+}
+
+void TQvForm::SetMainForm(TQvForm* Form)
+{
+    MainFormPointer() = Form;
 }
 
 int TQvForm::NonClientWidthOuter() const
 {
-    return frameGeometry().width() - width();
+    const QMargins frame = WindowFrameMargins(*this);
+    return frame.left() + frame.right();
 }
 
 int TQvForm::NonClientHeightOuter() const
 {
-    return frameGeometry().height() - height();
+    const QMargins frame = WindowFrameMargins(*this);
+    return frame.top() + frame.bottom();
 }
 
 const QWidget* TQvForm::LaidOutClient() const
@@ -144,6 +171,11 @@ void TQvForm::ConstraintsChanged()
 {
     if (FFitting)
         return;
+    FitToConstraints(false);
+}
+
+void TQvForm::FitToConstraints(bool KeepPlace)
+{
     const int minW = FSizeConstraints.ActualMinWidth() - NonClientWidthOuter();
     const int minH = FSizeConstraints.ActualMinHeight() - NonClientHeightOuter();
     setMinimumSize(std::max(minW, 0), std::max(minH, 0));
@@ -151,6 +183,12 @@ void TQvForm::ConstraintsChanged()
         return;
     TWindowRect r = WindowRect();
     FSizeConstraints.ConstrainRect(r, false, false, false, false);
+    // Snapping to the work area's edges needs the window manager's frame: a window not
+    // framed yet keeps its place, which is exact.
+    if (KeepPlace || frameGeometry() == geometry()) {
+        const TWindowRect place = WindowRect();
+        r = {place.Left, place.Top, place.Left + r.Width(), place.Top + r.Height()};
+    }
     FFitting = true;
     const bool enabled = ConstraintsEnabled;
     ConstraintsEnabled = false;
@@ -162,8 +200,17 @@ void TQvForm::ConstraintsChanged()
 void TQvForm::showEvent(QShowEvent* Event)
 {
     QMainWindow::showEvent(Event);
-    if (!Event->spontaneous())
-        ConstraintsChanged();
+    if (Event->spontaneous() || FFitting)
+        return;
+    FShownOnce = true;
+    // A place restored or given earlier comes back as it was: the window manager's
+    // decoration is not known yet, so the constraints' snapping to the work area's edges
+    // would move it.
+    FitToConstraints(true);
+    if (!HasPlace && !isMaximized() && !isMinimized()) {
+        HasPlace = true;
+        PlaceFirstTime();
+    }
 }
 
 void TQvForm::ExecModal()
@@ -216,10 +263,11 @@ void TQvForm::moveEvent(QMoveEvent* Event)
         return;
     TWindowRect r = WindowRect();
     FSizeConstraints.ConstrainRect(r, false, false, false, false);
-    if (r.Left == x() && r.Top == y())
+    const TWindowRect now = WindowRect();
+    if (r.Left == now.Left && r.Top == now.Top)
         return;
     FFitting = true;
-    move(r.Left, r.Top);
+    SetWindowRect({r.Left, r.Top, r.Left + now.Width(), r.Top + now.Height()});
     FFitting = false;
 }
 

@@ -30,8 +30,13 @@ public:
     // Sets the limits on SizeConstraints; runs inside the constraint lock. The base sets
     // nothing.
     virtual void UpdateConstraints() {}
-    // Re-applies the window's texts; the base takes the application font.
+    // Re-applies the window's texts; the base takes the application font, which also
+    // becomes the font of the windows without one of their own (menus, tool tips,
+    // message boxes).
     virtual void UpdateTexts();
+    // After the zoom changed (RescaleAllForms, with the new fonts in force): the window
+    // lays itself out again for its new font. The base does nothing.
+    virtual void ZoomChanged() {}
     // UpdateConstraints inside the constraint lock; the window is fitted once afterwards.
     void RefreshConstraints();
     // Fits the window's rectangle to the constraints.
@@ -46,9 +51,21 @@ public:
     // (closed, or hidden by its own buttons).
     void ExecModal();
 
-    // The window rectangle (frame included) and the same for a client size.
+    // The window rectangle, frame included (FrameRect), and setting it (SetFrameRect).
     TWindowRect WindowRect() const;
     void SetWindowRect(const TWindowRect& Rect);
+
+    // True once the window has a place: restored from the settings store or given at its
+    // first show. A window without one is placed by PlaceFirstTime when it shows.
+    bool HasPlace = false;
+    // True once the window has been shown since it was created.
+    bool ShownOnce() const { return FShownOnce; }
+    // The place of a window shown for the first time: the base centres it on the work area.
+    virtual void PlaceFirstTime();
+
+    // The program's main window, beside which tool windows open; none until set.
+    static TQvForm* MainForm();
+    static void SetMainForm(TQvForm* Form);
 
     // ISizeConstraintsHost: the client area is the central widget.
     int NonClientWidth() const override;
@@ -65,7 +82,8 @@ public:
 
 protected:
     // The frame and the client area have their sizes only once the window shows, so the
-    // window is fitted to its constraints again then.
+    // window is fitted to its constraints again then (its size; its place stays), and a
+    // window without a place gets one (PlaceFirstTime).
     void showEvent(QShowEvent* Event) override;
     // Ends ExecModal.
     void hideEvent(QHideEvent* Event) override;
@@ -75,6 +93,8 @@ protected:
 
 private:
     bool Active() const { return ConstraintsEnabled && FSizeConstraints.UpdateCount() == 0; }
+    // Fits the window to the constraints; with KeepPlace only its size changes.
+    void FitToConstraints(bool KeepPlace);
     // Frame size outside the window's own area (the window manager's decoration).
     int NonClientWidthOuter() const;
     int NonClientHeightOuter() const;
@@ -85,6 +105,7 @@ private:
 
     TQvSizeConstraints FSizeConstraints;
     bool FFitting = false;
+    bool FShownOnce = false;
     QEventLoop* FModalLoop = nullptr;
 };
 

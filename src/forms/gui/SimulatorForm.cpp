@@ -2,6 +2,7 @@
 
 #include "shell/ConfigFile.h"
 #include "forms/gui/FormBase.h"
+#include "platform/gui/DialogPlacement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -36,8 +37,32 @@ void TSimulatorForm::ReadFromConfig()
 
 void TSimulatorForm::WriteToConfig()
 {
-    if (TConfigFile* settings = Settings())
+    TConfigFile* settings = Settings();
+    if (!settings)
+        return;
+    // A window not shown since its creation keeps the place it had (none for one never
+    // shown, which is placed at its first show): a hidden window's geometry is not the
+    // user's.
+    if (ShownOnce())
         SavePlacement(*this, *settings, true);
+    else
+        settings->WriteBool(objectName().toStdString() + ".Visible", false);
+}
+
+void TSimulatorForm::ZoomChanged()
+{
+    UpdateTexts();
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    QSize needed = size().expandedTo(sizeHint());
+    if (s)
+        needed = needed.boundedTo(s->availableGeometry().size());
+    if (needed != size())
+        resize(needed);
+}
+
+void TSimulatorForm::PlaceFirstTime()
+{
+    PlaceBesideMain(*this, MainForm());
 }
 
 void TSimulatorForm::GetDefaultSize(int& Width, int& Height) const

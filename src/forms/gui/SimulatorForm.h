@@ -41,8 +41,15 @@ public:
     // The placement with visibility (LoadPlacement) under the constraint lock, so that
     // the window is fitted once afterwards. Nothing without a settings store.
     void ReadFromConfig() override;
-    // The placement with visibility (SavePlacement). Nothing without a settings store.
+    // The placement with visibility (SavePlacement); of a window not shown since its
+    // creation only that it is hidden, its stored place kept. Nothing without a settings
+    // store.
     void WriteToConfig() override;
+    // A tool window opens beside the main window (PlaceBesideMain).
+    void PlaceFirstTime() override;
+    // The texts again in the new font (list rows follow it), and the window grown, within
+    // the work area, to what its layout now needs.
+    void ZoomChanged() override;
 
     // The size a window takes at its first show: three quarters of the screen's width,
     // and three quarters of that high.

@@ -27,6 +27,7 @@ TMainForm::TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::fi
 {
     TLogStep step("TMainForm.Create");
     setObjectName("MainForm");
+    SetMainForm(this);
     FSimulator.OnCreateMachine = [this](int Index) { CreateMachine(Index); };
     FSimulator.OnUpdateMenuItems = [this] { RebuildToolsMenu(); };
     FSimulator.OnChange = [this] { SyncSwitches(); };
@@ -54,6 +55,10 @@ TMainForm::TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::fi
         Load(CommandLine);
         FSimulator.StartupForms();
         DoCreate();
+        // The zoom of the creation scales the window too; a window without a place of
+        // its own shows the whole face on the screen, with room for its title bar.
+        if (!HasPlace)
+            FitFaceToScreen();
     }
     LoadMenuImages();
     FSimulator.NotifyEvents.Subscribe(TNotifyMethod::Of<&TMainForm::RefreshTick>(*this));
@@ -74,6 +79,7 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
 
 TMainForm::~TMainForm()
 {
+    SetMainForm(nullptr);
     FSimulator.NotifyEvents.Unsubscribe(TNotifyMethod::Of<&TMainForm::RefreshTick>(*this));
     FSimulator.SaveAutoState();
     FSimulator.DisconnectForms();

@@ -146,7 +146,9 @@ TEST_F(MachinesFormTest, CatalogueWindowsKeepTheirPlacement)
         {
             const std::unique_ptr<TModalForm> form = window.Create(simulator);
             EXPECT_EQ(form->objectName(), window.Name);
+            form->show();
             form->setGeometry(place);
+            form->hide();
         }
         EXPECT_EQ(store.ReadInteger(std::string(window.Name) + ".Width", 0), place.width());
         EXPECT_FALSE(store.ReadBool(std::string(window.Name) + ".Visible", true));

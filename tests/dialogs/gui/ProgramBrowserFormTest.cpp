@@ -11,6 +11,8 @@
 #include "support/RecordingMessageSink.h"
 #include "platform/gui/VirtualStringList.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 namespace qv {
 namespace {
@@ -102,32 +105,49 @@ TEST_F(ProgramBrowserFormTest, ListsEveryFileAtOnceAndFillsTheRowsFromTheTimer)
     }
 }
 
-TEST_F(ProgramBrowserFormTest, ColumnWidthsSurviveARestart)
+// The columns fit their texts and fill the list; the widths the user set are kept, also
+// across a restart, while the others are fitted again.
+TEST_F(ProgramBrowserFormTest, ColumnsFitTheirTextsAndTheWidthsTheUserSetSurviveARestart)
 {
     test::WriteFile(Programs() / "One.qv", "");
     test::TManualClock clock;
     TSimulator simulator(App.Path(), {.Clock = &clock});
     const std::filesystem::path file = App.Path() / "Base" / "Settings.cfg";
-    const int widths[FileColumnCount] = {180, 90, 70, 120, 140, 60};
+    const auto columnsWidth = [](const TProgramBrowserForm& Form) {
+        int sum = 0;
+        for (int column = 0; column < FileColumnCount; ++column)
+            sum += Form.List().columnWidth(column);
+        return sum;
+    };
+    const std::map<int, int> userWidths = {{0, 180}, {3, 120}};
     {
         TConfigFile store(file, Log, Messages);
         SetSettings(&store);
         {
             TProgramBrowserForm form(simulator);
-            for (int column = 0; column < FileColumnCount; ++column) {
-                EXPECT_EQ(form.List().columnWidth(column), 100) << "the default";
-                form.List().setColumnWidth(column, widths[column]);
-            }
+            form.resize(1000, 400);
+            form.show();
+            QApplication::processEvents();
+            for (int column = 0; column < FileColumnCount; ++column)
+                EXPECT_GE(form.List().columnWidth(column), form.List().header()->sectionSizeHint(column))
+                    << "header " << column << " not cut";
+            EXPECT_GE(columnsWidth(form), form.List().viewport()->width()) << "the columns fill the list";
+            for (const auto& [column, width] : userWidths)
+                form.List().setColumnWidth(column, width);
         }
         SetSettings(nullptr);
         EXPECT_EQ(store.ReadInteger("ProgramBrowserFormHeaderWidth3", 0), 120);
+        EXPECT_EQ(store.ReadInteger("ProgramBrowserFormHeaderWidth1", -1), 0) << "fitted, not set by the user";
     }
     TConfigFile store(file, Log, Messages);
     SetSettings(&store);
     {
         TProgramBrowserForm form(simulator);
-        for (int column = 0; column < FileColumnCount; ++column)
-            EXPECT_EQ(form.List().columnWidth(column), widths[column]) << column;
+        form.show();
+        QApplication::processEvents();
+        for (const auto& [column, width] : userWidths)
+            EXPECT_EQ(form.List().columnWidth(column), width) << column;
+        EXPECT_GE(form.List().columnWidth(1), form.List().header()->sectionSizeHint(1)) << "fitted again";
     }
     SetSettings(nullptr);
 }

@@ -3,6 +3,7 @@
 #include "shell/ApplicationCore.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
+#include "forms/gui/FormBase.h"
 #include "platform/gui/QvSpinEdit.h"
 #include "support/DistAppFolder.h"
 #include "support/RecordingMessageSink.h"
@@ -341,6 +342,29 @@ TEST(QvFrame, CaptionAndHintFollowTheLanguageWhileSet)
     frame.setToolTip("set by hand");
     LanguageManager()->SetCurrent(LanguageManager()->IndexOfFile("English.txt"));
     EXPECT_EQ(frame.toolTip(), "set by hand") << "no keys, no longer told";
+}
+
+// The font size "Very large" chosen while the window is open: the rows are laid out again
+// and the window grows, so that no caption and no editor is cut; back to normal, the
+// window is as small as before.
+TEST_F(ParametersForm, AFontSizeChosenWhileOpenLaysTheWindowOutAgain)
+{
+    Form().show();
+    QApplication::processEvents();
+    const QSize normal = Form().size();
+    RescaleAllForms(14, 10);
+    QApplication::processEvents();
+    for (int i = 0; i < Frame().Parameters.Count(); ++i) {
+        SCOPED_TRACE(i);
+        const QLabel& label = Control<QLabel>(("Label" + std::to_string(i)).c_str());
+        EXPECT_GE(label.width(), label.sizeHint().width()) << "the caption whole";
+    }
+    const QComboBox& combo = Control<QComboBox>("Combo4");
+    EXPECT_LE(combo.mapTo(&Form(), QPoint(combo.width(), 0)).x(), Form().width()) << "the editor inside the window";
+    EXPECT_GT(Form().width(), normal.width());
+    RescaleAllForms(10, 10);
+    QApplication::processEvents();
+    EXPECT_EQ(Form().size(), normal);
 }
 
 TEST(SimulatorForm, PlacementAndVisibilitySurviveARestart)

@@ -14,9 +14,11 @@
 #include "support/DistAppFolder.h"
 #include "support/RecordingMessageSink.h"
 #include "forms/gui/SimulatorForm.h"
+#include "platform/gui/DialogPlacement.h"
 #include "windows/gui/ToolWindows.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -319,6 +321,59 @@ TEST(Journeys, ExitWithEveryToolWindowOpenAndRestartTwice)
         SCOPED_TRACE("restart " + std::to_string(start + 1));
         TJourneyApp app(folder.Path(), "");
         EXPECT_EQ(TJourneyApp::VisibleWindows(), windows);
+        app.Form->close();
+    }
+}
+
+
+// The first start places every window for the user: the main window on the screen, each
+// tool window opened for the first time beside it, inside the work area, one after
+// another cascading; ten restarts then bring every window back to the pixel, and a
+// window never opened keeps no place of its own.
+TEST(Journeys, WindowsOpenedForTheFirstTimeSitBesideTheCalculatorAndStayThere)
+{
+    test::TDistAppFolder folder(Dist);
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+    std::map<std::string, QRect> windows;
+    {
+        TJourneyApp app(folder.Path());
+        const QRect main = FrameRect(*app.Form);
+        EXPECT_TRUE(area.contains(main)) << "the whole calculator on the screen";
+        // The user puts the calculator at the left edge and opens the windows one by one.
+        app.Form->resize(app.Form->width() / 2, app.Form->height() / 2);
+        app.Form->move(area.topLeft());
+        app.Form->ConstraintsChanged(); // as the window system applies them to a drag
+        TJourneyApp::Settle();
+        std::vector<QPoint> places;
+        for (const char* name : {"ProgramEditorForm", "StackForm", "RegistersForm", "CommandsForm"}) {
+            SCOPED_TRACE(name);
+            TSimulatorForm* form = nullptr;
+            for (TSimulatorForm* tool : app.ToolWindows())
+                if (tool->objectName() == name)
+                    form = tool;
+            ASSERT_NE(form, nullptr);
+            form->show();
+            TJourneyApp::Settle();
+            const QRect frame = FrameRect(*form);
+            if (frame.width() < area.right() - FrameRect(*app.Form).right() - 8) {
+                EXPECT_GE(frame.left(), FrameRect(*app.Form).right()) << "beside the calculator, not over it";
+            }
+            EXPECT_GE(frame.left(), area.left());
+            EXPECT_GE(frame.top(), area.top()) << "the title bar on the screen";
+            EXPECT_LE(frame.right(), area.right());
+            EXPECT_TRUE(std::find(places.begin(), places.end(), frame.topLeft()) == places.end())
+                << "cascaded, not one on another";
+            places.push_back(frame.topLeft());
+        }
+        windows = TJourneyApp::VisibleWindows();
+        app.Form->close();
+    }
+    for (int start = 0; start < 10; ++start) {
+        SCOPED_TRACE("restart " + std::to_string(start + 1));
+        TJourneyApp app(folder.Path(), "");
+        EXPECT_EQ(TJourneyApp::VisibleWindows(), windows);
+        EXPECT_EQ(app.Core.Settings().ReadInteger("SubStackForm.Width", -1), -1)
+            << "a window never opened has no place to keep";
         app.Form->close();
     }
 }
