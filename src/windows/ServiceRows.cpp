@@ -111,6 +111,10 @@ TParameterRow ProgramCounterRow(TElektronikaProcessor& Processor)
         if (const std::string* text = TextOf(Value); text && TryTextToInt32(*text, address))
             Processor.SetIP(address);
     };
+    row.Accepts = [](std::string_view Text) {
+        std::int32_t address = 0;
+        return TryTextToInt32(Text, address);
+    };
     return row;
 }
 
@@ -154,6 +158,10 @@ TParameterRow RegisterKRow(TMK61& Processor)
         if (const std::string* text = TextOf(Value); text && TryTextToFloat(*text, state) && IsRandomState(state))
             Processor.OldRandom = state;
     };
+    row.Accepts = [](std::string_view Text) {
+        long double state = 0;
+        return TryTextToFloat(Text, state) && IsRandomState(state);
+    };
     return row;
 }
 
@@ -178,6 +186,10 @@ TParameterRow StoreAddressRow(TMK52& Processor)
         TBDR address{};
         if (const std::string* text = TextOf(Value); text && TextToBD(*text, address))
             Processor.SetROMAddress(address);
+    };
+    row.Accepts = [](std::string_view Text) {
+        TBDR address{};
+        return TextToBD(Text, address);
     };
     return row;
 }

@@ -37,6 +37,7 @@ void TMachineRowsForm::BuildParameters()
     for (const TParameterRow& row : FRows) {
         TParameter& parameter = parameters.Items(parameters.AddCaptioned(row.Kind, row.Caption, row.ReadOnly, ""));
         parameter.FixedPitch = row.FixedPitch;
+        parameter.Accepts = row.Accepts;
         for (const std::string& item : row.Items)
             parameter.Items.push_back(GetText(item));
     }
