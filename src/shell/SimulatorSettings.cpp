@@ -1,5 +1,6 @@
 #include "shell/SimulatorSettings.h"
 
+#include "platform/Log.h"
 #include "shell/ConfigFile.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
@@ -130,18 +131,31 @@ std::span<const TSimulatorSetting> SimulatorSettings()
     return settings;
 }
 
+// The store is read first (the step "LoadIniFile"); the language it names becomes current
+// afterwards (the step "CheckLanguage").
 void TSimulator::ReadSettings(TConfigFile& Store)
 {
-    for (const TSimulatorSetting& setting : SimulatorSettings()) {
-        const TSettingValue value = std::visit(
+    const auto read = [&Store](const TSimulatorSetting& Setting) {
+        return std::visit(
             TOverloaded{
-                [&](bool Default) -> TSettingValue { return Store.ReadBool(setting.Key, Default); },
-                [&](std::int32_t Default) -> TSettingValue { return Store.ReadInteger(setting.Key, Default); },
-                [&](const std::string& Default) -> TSettingValue { return Store.ReadString(setting.Key, Default); },
+                [&](bool Default) -> TSettingValue { return Store.ReadBool(Setting.Key, Default); },
+                [&](std::int32_t Default) -> TSettingValue { return Store.ReadInteger(Setting.Key, Default); },
+                [&](const std::string& Default) -> TSettingValue { return Store.ReadString(Setting.Key, Default); },
             },
-            setting.Default);
-        setting.Fill(*this, value);
+            Setting.Default);
+    };
+    TSettingValue language;
+    {
+        TLogStep step("LoadIniFile");
+        for (const TSimulatorSetting& setting : SimulatorSettings()) {
+            if (setting.Key == LanguageSetting.Key)
+                language = read(setting);
+            else
+                setting.Fill(*this, read(setting));
+        }
     }
+    TLogStep step("CheckLanguage");
+    LanguageSetting.Fill(*this, language);
 }
 
 void TSimulator::WriteSettings(TConfigFile& Store) const
