@@ -156,10 +156,11 @@ TEST(StateRows, RowsAcceptWhatTheyStore)
         EXPECT_EQ(c.Row->Accepts(c.Text), c.Accepted);
         c.Row->Apply("0");
         c.Row->Apply(c.Text);
-        if (!c.Accepted)
+        if (!c.Accepted) {
             EXPECT_EQ(c.Row->Read(), "0") << "a refused text changes nothing";
-        else
+        } else {
             EXPECT_NE(c.Row->Read(), "0") << "an accepted text is stored";
+        }
     }
 }
 

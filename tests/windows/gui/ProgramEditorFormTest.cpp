@@ -244,7 +244,7 @@ TEST_F(ProgramEditorFormTest, MenusShowTheirTextsAndShortcuts)
         const char* Shortcut;
     } items[] = {
         {"SProgramEditorTraceInto", "Trace into", "F7"}, {"SProgramEditorStepOver", "Step over", "F8"},
-        {"SProgramEditorRunToCursor", "Run to the cursor", "F4"}, {"SProgramEditorRun", "Run", "F9"},
+        {"SProgramEditorRunToCursor", "Run to the cursor", "F4"}, {"SProgramEditorRun", "Run the program", "F9"},
         {"SProgramEditorToggle", "Set or clear a breakpoint", "F5"},
     };
     for (const auto& item : items) {
@@ -267,9 +267,11 @@ TEST_F(ProgramEditorFormTest, NoItemIsNamedAfterItsMenu)
         LanguageManager()->SetCurrent(LanguageManager()->IndexOfFile(language));
         for (QAction* menu : Form().menuBar()->actions()) {
             const QString title = menu->text().remove('&');
-            for (QAction* item : menu->menu()->actions())
-                if (!item->isSeparator())
+            for (QAction* item : menu->menu()->actions()) {
+                if (!item->isSeparator()) {
                     EXPECT_NE(item->text().remove('&'), title) << language;
+                }
+            }
         }
     }
     LanguageManager()->SetCurrent(LanguageManager()->IndexOfFile("English.txt"));

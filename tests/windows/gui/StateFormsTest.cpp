@@ -18,7 +18,6 @@
 
 #include <QComboBox>
 #include <QApplication>
-#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
@@ -250,6 +249,12 @@ TEST_F(StateForms, FieldsTakeTheirNumberOnEnterOrLeavingAndFrameWhatIsNone)
     constexpr int X = 3;
     Type(stack, X, "42");
     QLineEdit& x = Edit(stack, X);
+    // The user types into the field that has the focus, which the refreshes spare.
+    stack.show();
+    QApplication::setActiveWindow(&stack);
+    x.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(x.hasFocus());
     x.selectAll();
     struct TTyping {
         const char* Keys;
@@ -273,8 +278,7 @@ TEST_F(StateForms, FieldsTakeTheirNumberOnEnterOrLeavingAndFrameWhatIsNone)
     Type(stack, X, "7");
     x.selectAll();
     QTest::keyClicks(&x, "abc");
-    QFocusEvent leave(QEvent::FocusOut, Qt::MouseFocusReason);
-    QApplication::sendEvent(&x, &leave);
+    x.clearFocus();
     stack.UpdateView();
     EXPECT_EQ(x.text(), "7") << "left with no number: the value stands";
     EXPECT_FALSE(IsMarkedRefused(x));
