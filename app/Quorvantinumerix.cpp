@@ -4,6 +4,7 @@
 #include "shell/CommandLine.h"
 #include "shell/Simulator.h"
 #include "forms/gui/FormBase.h"
+#include "platform/Log.h"
 #include "dialogs/gui/FormTips.h"
 #include "windows/gui/MainForm.h"
 #include "platform/gui/QtMessageSink.h"
@@ -23,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -159,7 +161,12 @@ int main(int argc, char** argv)
         core.Settings().Save();
     });
     const int result = core.Run([&] {
-        qv::TMainForm form(core.Simulator(), core.Settings(), commandLine.Document);
+        std::optional<qv::TMainForm> created;
+        {
+            const qv::TLogStep step("Application.CreateForm");
+            created.emplace(core.Simulator(), core.Settings(), commandLine.Document);
+        }
+        qv::TMainForm& form = *created;
         mainForm = &form;
         // Exit, not quit: quit would close the tool windows first, and they would be
         // written hidden when the main window goes.
@@ -181,7 +188,11 @@ int main(int argc, char** argv)
         const std::string keys = commandLine.Keys, picture = commandLine.Screenshot.string();
         if (!keys.empty() || !picture.empty())
             QTimer::singleShot(300, &form, [&form, keys, picture] { TypeAndGrab(form, keys, picture); });
-        const int code = QApplication::exec();
+        int code = 0;
+        {
+            const qv::TLogStep step("Application.Run");
+            code = QApplication::exec();
+        }
         instance.SetRequestHandler(nullptr);
         mainForm = nullptr;
         return code;

@@ -39,6 +39,10 @@ void TElektronikaMachine::DeclareServiceFields(TServiceFields& Fields)
             std::int32_t address = 0;
             if (TryTextToInt32(Text, address))
                 processor.SetIP(address);
+        },
+        [](std::string_view Text) {
+            std::int32_t address = 0;
+            return TryTextToInt32(Text, address);
         }));
     processor.DeclareServiceFields(Fields);
     if (!OffersChipExact())

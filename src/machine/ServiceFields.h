@@ -26,6 +26,9 @@ struct TServiceField {
     // take (no number, a number out of range) changes nothing.
     std::function<std::string()> Text;
     std::function<void(std::string_view Text)> SetText;
+    // Whether SetText would take a text, asked before it is stored (a field shows text it
+    // would refuse as wrong while it is edited); none for a field that takes any text.
+    std::function<bool(std::string_view Text)> Accepts;
     // A choice: the item shown now (-1 for none), and what stores a chosen item; called
     // only with an index of Items.
     std::function<int()> Index;
@@ -48,9 +51,10 @@ struct TServiceFields {
     std::vector<TServiceField> Options;
 };
 
-// A text field read by Text and stored by SetText.
+// A text field read by Text and stored by SetText, which takes the texts Accepts takes.
 TServiceField TextField(std::string Key, std::function<std::string()> Text,
-                        std::function<void(std::string_view)> SetText);
+                        std::function<void(std::string_view)> SetText,
+                        std::function<bool(std::string_view)> Accepts = nullptr);
 
 // A choice whose item i stands for Values[i] of a field kept as an integer of any type:
 // the item of the field's value is shown (-1 when no item has it), a chosen item stores

@@ -59,6 +59,10 @@ void TMK52Machine::DeclareServiceFields(TServiceFields& Fields)
             TBDR address{};
             if (TextToBD(Text, address))
                 processor.SetROMAddress(address);
+        },
+        [](std::string_view Text) {
+            TBDR address{};
+            return TextToBD(Text, address);
         }));
 }
 

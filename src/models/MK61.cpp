@@ -72,6 +72,10 @@ void TMK61::DeclareServiceFields(TServiceFields& Fields)
             long double state = 0;
             if (TryTextToFloat(Text, state) && IsRandomState(state))
                 OldRandom = state;
+        },
+        [](std::string_view Text) {
+            long double state = 0;
+            return TryTextToFloat(Text, state) && IsRandomState(state);
         }));
 }
 

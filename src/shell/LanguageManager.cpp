@@ -109,7 +109,10 @@ std::vector<TLanguageMenuItem> TLanguageManager::MenuItems(const std::filesystem
     for (int i = 0; i < Count(); ++i) {
         const TLanguage& language = Items(i);
         TLanguageMenuItem item;
-        item.Caption = language.FileName.substr(0, language.FileName.size() - std::min<std::size_t>(4, language.FileName.size()));
+        // Each language in its own name; a file that gives none is named by itself.
+        item.Caption = !language.Name.empty() ? language.Name
+                                              : language.FileName.substr(0, language.FileName.size() -
+                                                                                std::min<std::size_t>(4, language.FileName.size()));
         std::error_code error;
         if (!language.Flag.empty() && std::filesystem::is_regular_file(Folder / language.Flag, error))
             item.FlagFile = Folder / language.Flag;

@@ -20,8 +20,9 @@ class TLanguageManager;
 // A window's handler for language changes: a method of the window taking the manager.
 using TLanguageHandler = TDelegate<TLanguageManager&>;
 
-// One entry of the language menu: the caption (the file name without its last four
-// characters), the flag picture (empty when the language names none or the file is
+// One entry of the language menu: the caption (the language's own name, NAME of its
+// file, or the file name without its last four characters when it gives none), the flag
+// picture (empty when the language names none or the file is
 // missing) and the tag, minus the language's index.
 struct TLanguageMenuItem {
     std::string Caption;

@@ -1,5 +1,6 @@
 #include "shell/SimulatorSettings.h"
 
+#include "platform/Log.h"
 #include "platform/Text.h"
 #include "shell/ConfigFile.h"
 #include "shell/Languages.h"
@@ -298,11 +299,24 @@ void ApplySetting(const TSimulatorSetting& Setting, TSimulator& Simulator, TConf
         WriteSetting(*Store, Setting, Value);
 }
 
+// The store is read first (the step "LoadIniFile"); the language it names becomes current
+// afterwards (the step "CheckLanguage").
 void TSimulator::ReadSettings(TConfigFile& Store)
 {
-    for (const TSimulatorSetting& setting : SimulatorSettings())
-        if (KeptByApplication(setting))
-            setting.Fill(*this, ReadSetting(Store, setting));
+    TSettingValue language;
+    {
+        TLogStep step("LoadIniFile");
+        for (const TSimulatorSetting& setting : SimulatorSettings()) {
+            if (!KeptByApplication(setting))
+                continue;
+            if (setting.Key == LanguageSetting.Key)
+                language = ReadSetting(Store, setting);
+            else
+                setting.Fill(*this, ReadSetting(Store, setting));
+        }
+    }
+    TLogStep step("CheckLanguage");
+    LanguageSetting.Fill(*this, language);
 }
 
 void TSimulator::WriteSettings(TConfigFile& Store) const

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A row of a state window bound to the machine: what its editor shows and where an edit
@@ -26,6 +27,8 @@ struct TParameterRow {
     // Stores an edited value; a value the row cannot take changes nothing. Empty for a
     // read-only row.
     std::function<void(const TParameterValue& Value)> Apply;
+    // For an edit: whether a text is one Apply would store; empty when every text is.
+    std::function<bool(std::string_view Text)> Accepts;
 };
 using TParameterRows = std::vector<TParameterRow>;
 

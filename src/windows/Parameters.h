@@ -52,6 +52,9 @@ public:
     TParameterEvent OnChange;
     // Called to fetch the current value before the editors are refreshed.
     TParameterEvent OnUpdate;
+    // For an edit: whether a text reads as a value of the parameter. The editor frames a
+    // text it refuses in red while it is typed. Empty: every text reads.
+    std::function<bool(std::string_view Text)> Accepts;
 
     // The value as text: an integer in decimal, a boolean as "True" or "False".
     std::string ValueText() const;

@@ -36,8 +36,29 @@ void TProgramDebugger::SetStepMode(bool Value)
         OnStepModeChanged(Value);
 }
 
+TRunState RunState(const TElektronikaProgrammableMachine& Machine)
+{
+    if (Machine.Mode() == ModeRunning)
+        return Machine.Active() ? TRunState::Running : TRunState::Paused;
+    if (!Machine.Active())
+        return TRunState::Frozen;
+    return Machine.Mode() == ModeProgramming ? TRunState::Programming : TRunState::Stopped;
+}
+
+void TProgramDebugger::StartProgram()
+{
+    if (FMachine.Mode() == ModeProgramming)
+        FMachine.SetMode(ModeCalculation);
+    if (FMachine.Mode() == ModeCalculation)
+        FMachine.SetMode(ModeRunning);
+}
+
 void TProgramDebugger::TraceInto()
 {
+    if (FMachine.Active() && StepMode() && FMachine.Mode() == ModeRunning)
+        return;
+    SetStepMode(true);
+    StartProgram();
     FMachine.SetActive(true);
 }
 
@@ -75,6 +96,7 @@ void TProgramDebugger::RunToCursor(int Row)
 void TProgramDebugger::Run()
 {
     SetStepMode(false);
+    StartProgram();
     FMachine.SetActive(true);
 }
 

@@ -10,8 +10,20 @@
 // run makes once, and the commands that run the stored program of a machine step by step
 // or up to a step. It relies on the machine's run loop: while the program runs and the
 // machine is active, every timer tick executes steps and asks OnBreak after each one.
+// The commands work from any state of the machine: one that is not running its program
+// (calculation or programming mode) starts it at the instruction pointer, as С/П would.
 
 namespace qv {
+
+// Where the stored program stands, as the editor and the face tell the user.
+enum class TRunState {
+    Stopped,     // calculation mode, the machine takes keys
+    Programming, // programming mode
+    Running,     // the program runs
+    Paused,      // the program stopped between two steps (a breakpoint, a step, Pause)
+    Frozen,      // the machine paused outside a run: it takes no keys
+};
+TRunState RunState(const TElektronikaProgrammableMachine& Machine);
 
 class TProgramDebugger {
 public:
@@ -39,8 +51,10 @@ public:
     bool StepMode() const { return FMachine.StepMode(); }
     void SetStepMode(bool Value);
 
-    // Makes the machine active: in step mode a running program executes one step and
-    // stops again.
+    // One step: switches step mode on, starts a program that is not running, and makes the
+    // machine active, so that the next tick executes one step and pauses again. A program
+    // running freely pauses after its next step; a step already waiting for its tick is
+    // left to come.
     void TraceInto();
     // The target of StepOver: the step after the whole command at the instruction pointer
     // (the command's length from the disassembler, one step when it decodes nothing),
@@ -50,7 +64,7 @@ public:
     void StepOver();
     // TempBreak := Row, then Run. A row outside the program memory does nothing.
     void RunToCursor(int Row);
-    // Leaves step mode and makes the machine active.
+    // Leaves step mode, starts a program that is not running and makes the machine active.
     void Run();
     // Flips the breakpoint of Row and fires OnRowChanged; ClearAll clears every
     // breakpoint and fires OnAllChanged. A row outside the breakpoints does nothing.
@@ -70,6 +84,10 @@ public:
     std::function<void()> OnAllChanged;
 
 private:
+    // Leaves programming mode and enters running mode at the instruction pointer, unless
+    // the program runs (or waits between two steps) already.
+    void StartProgram();
+
     TElektronikaProgrammableMachine& FMachine;
     const TUniDisassembler& FDisassembler;
     std::vector<bool> FBreakpoints;

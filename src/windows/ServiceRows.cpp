@@ -52,6 +52,7 @@ TParameterRow FieldRow(TServiceField& Field)
                 if (const std::string* text = std::get_if<std::string>(&Value))
                     SetText(*text);
             };
+        row.Accepts = Field.Accepts;
         return row;
     }
     const int count = static_cast<int>(Field.Items.size());

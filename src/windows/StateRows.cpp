@@ -27,6 +27,10 @@ TStateRow NumberRow(std::string Name, TBDR& Record, TElektronikaProcessor& Proce
         if (TextToBD(Text, Record))
             Processor.BringIntoRange();
     };
+    row.Accepts = [](std::string_view Text) {
+        TBDR record{};
+        return TextToBD(Text, record);
+    };
     return row;
 }
 
@@ -42,6 +46,10 @@ TStateRow IntegerRow(const TIntegerRow& Row, TElektronikaProcessor& Processor)
             return;
         Value = read;
         Processor.BringIntoRange();
+    };
+    row.Accepts = [](std::string_view Text) {
+        std::int32_t read = 0;
+        return TryTextToInt32(Text, read);
     };
     return row;
 }

@@ -32,6 +32,8 @@ struct TStateRow {
     // refuses it, or it is no 32-bit integer) changes nothing; the next Read shows the
     // stored value again.
     std::function<void(std::string_view)> Apply;
+    // Whether a text reads as a value of the row, that is whether Apply would store it.
+    std::function<bool(std::string_view)> Accepts;
 };
 using TStateRows = std::vector<TStateRow>;
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -193,6 +194,35 @@ TEST(DesktopSessionTest, AProgramKeyedInSurvivesAKill)
     ::kill(second, SIGTERM);
     EXPECT_EQ(TDesktopTree::Wait(second), 0) << tree.Output();
     EXPECT_EQ(ProgramSteps(tree.AutoState(), 3), KeyedProgram);
+}
+
+// The log names the steps of the start in their nesting: the main window made within
+// "Application.CreateForm" (its settings read, the language and the model chosen), then
+// the message loop within "Application.Run".
+TEST(DesktopSessionTest, TheLogNamesTheStepsOfTheStart)
+{
+    TDesktopTree tree;
+    const pid_t pid = tree.Start({"--model=MK-61.cfg", "--quit-after-paint"});
+    ASSERT_EQ(TDesktopTree::Wait(pid), 0) << tree.Output();
+    std::ifstream log(tree.Folder.Path() / "Base" / "Debug.log");
+    std::vector<std::string> steps;
+    for (std::string line; std::getline(log, line);) {
+        const std::size_t enter = line.find("Enter: ");
+        if (enter == std::string::npos)
+            continue;
+        std::string step = line.substr(enter + 7);
+        if (!step.empty() && step.back() == '\r')
+            step.pop_back();
+        steps.push_back(step);
+    }
+    const std::vector<std::string> expected = {"Application.Begin", "Application.CreateForm", "TMainForm.Create",
+                                               "TMainForm.Load", "LoadIniFile", "CheckLanguage", "CheckMachine",
+                                               "Application.Run"};
+    auto at = steps.begin();
+    for (const std::string& step : expected) {
+        at = std::find(at, steps.end(), step);
+        ASSERT_NE(at, steps.end()) << step << " missing or out of order";
+    }
 }
 
 TEST(DesktopSessionTest, AHangUpEndsTheProgramAsClosingItsWindowDoes)

@@ -5,6 +5,8 @@
 #include "support/FileReading.h"
 #include "shell/LanguageManager.h"
 #include "platform/ZipFile.h"
+#include "models/B321Keys.h"
+#include "models/B334Keys.h"
 #include "support/RecordingLog.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -234,6 +237,45 @@ TEST(LanguageFilesTest, LanguagesWithTheirFlagsTipsHistoryThanksAndTricks)
         }
     }
     EXPECT_EQ(trickNames[0], trickNames[1]) << "both languages carry the same tricks";
+}
+
+// The tricks name the calculators' keys as the faces print them: after the prefix keys F and
+// К comes a legend of a face (АВТ, not AUT; Вx, not Bx), and К itself is the Cyrillic letter.
+TEST(LanguageFilesTest, TricksNameTheKeysByTheirLegends)
+{
+    std::set<std::string, std::less<>> legends;
+    const auto collect = [&legends](const TFaceKeys& Face) {
+        for (const TKey& key : Face.Keys) {
+            const TKeyLegends own = Face.LegendsOf(key);
+            for (const std::string_view legend : {own.Key, own.F, own.K, own.R})
+                if (!legend.empty())
+                    legends.emplace(legend);
+        }
+    };
+    for (const TFaceKeys& face : {B334Face, MK61Face, B321Face})
+        collect(face);
+    // Words that may follow "F" or "К" in a sentence rather than name a key.
+    const std::set<std::string, std::less<>> words = {"and", "then", "commands", "и", "или", "команды", "команд"};
+    for (const char* language : {"English", "Russian"}) {
+        const TZipFile tricks(DistFolder / "Tricks" / (std::string(language) + ".zip"));
+        for (const std::string& name : tricks.Names()) {
+            SCOPED_TRACE(std::string(language) + "/" + name);
+            const std::string text = tricks.Extract(name);
+            for (const std::string& prefix : {std::string("F "), std::string("К "), std::string("K ")}) {
+                for (std::size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
+                    const bool alone = at == 0 || std::string_view(" (\n").find(text[at - 1]) != std::string_view::npos;
+                    if (!alone)
+                        continue;
+                    EXPECT_NE(prefix, "K ") << "the Latin K names no key: " << text.substr(at, 20);
+                    const std::size_t start = at + prefix.size();
+                    const std::size_t end = text.find_first_of(" ,.;:)\n", start);
+                    const std::string word = text.substr(start, end - start);
+                    EXPECT_TRUE(legends.contains(word) || words.contains(word))
+                        << "\"" << prefix << word << "\" names no key of a face";
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -229,16 +229,20 @@ TEST_F(LanguageManagerTest, HandlerThatUnsubscribesWhileNotifiedLeavesTheOthersC
     EXPECT_EQ(calls, (Strings{"first English.txt", "second English.txt"}));
 }
 
+// Each language is offered in its own name; one that gives none by its file's name.
 TEST_F(LanguageManagerTest, MenuItemsCarryCaptionFlagAndTag)
 {
+    Add("Nameless.txt", LanguageText("", "LOCALE=8\r\nINDEX=3\r\n", "SRun=\"Run\"\r\n"));
     TLanguageManager& manager = Loaded();
     const std::vector<TLanguageMenuItem> items = manager.MenuItems(Folder.Path());
-    ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(items[0].Caption, "Russian");
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].Caption, "Русский");
     EXPECT_EQ(items[0].FlagFile, "");  // named but missing
     EXPECT_EQ(items[1].Caption, "English");
     EXPECT_EQ(items[1].FlagFile, Folder.Path() / "English.bmp");
+    EXPECT_EQ(items[2].Caption, "Deutsch");
     EXPECT_EQ(items[2].Tag, -2);
+    EXPECT_EQ(items[3].Caption, "Nameless");
 
     manager.SelectFromMenu(items[2].Tag);
     EXPECT_EQ(manager.CurrentIndex(), 2);

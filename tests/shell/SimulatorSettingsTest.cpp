@@ -19,6 +19,7 @@
 #include <type_traits>
 #include <variant>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace qv {
@@ -164,6 +165,19 @@ TEST_F(SimulatorSettingsTest, WhatOneSessionWritesTheNextReads)
     EXPECT_EQ(read[1], std::nullopt);
     read[1] = written[1];
     EXPECT_EQ(read, written);
+    EXPECT_EQ(LanguageManager()->Current()->FileName, "Russian.txt");
+}
+
+// Reading the settings is logged as two steps: the store read, then the language made
+// current.
+TEST_F(SimulatorSettingsTest, ReadingIsLoggedAsTheStoreReadAndTheLanguageChecked)
+{
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
+    auto store = Store();
+    store->WriteString("Language", "Russian.txt");
+    Log.Lines.clear();
+    simulator.ReadSettings(*store);
+    EXPECT_EQ(Log.Lines, (std::vector<std::string>{"Enter: LoadIniFile", "Leave", "Enter: CheckLanguage", "Leave"}));
     EXPECT_EQ(LanguageManager()->Current()->FileName, "Russian.txt");
 }
 

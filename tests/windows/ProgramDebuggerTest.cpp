@@ -66,13 +66,71 @@ TEST_F(ProgramDebuggerTest, ABreakpointStopsBeforeItsStepInStepModeAndTraceIntoG
     EXPECT_EQ(Cpu().GetX(), 1111);
 }
 
+// Trace into a second time while its step waits for the tick neither cancels the step nor
+// freezes the machine.
 TEST_F(ProgramDebuggerTest, TraceIntoNeverFreezesAnActiveMachine)
 {
+    Program("1 1 1 С/П");
     Debugger.TraceInto();
     Debugger.TraceInto();
     EXPECT_TRUE(Machine->Active());
-    Press("2");
-    EXPECT_EQ(Cpu().GetX(), 2);
+    RunToStop();
+    ExpectStoppedAt(1);
+    EXPECT_EQ(Cpu().GetX(), 1);
+}
+
+// The debugger's commands start the program from whatever state the machine is in: a
+// stopped or paused calculator, programming mode, or a program running freely.
+TEST_F(ProgramDebuggerTest, TheCommandsWorkFromEveryStateOfTheMachine)
+{
+    enum class TStart { Stopped, Programming, Frozen, Running };
+    enum class TCommand { TraceInto, StepOver, RunToCursor, Run };
+    const struct {
+        TStart Start;
+        TCommand Command;
+        TRunState Before;
+        int StopsAt; // -1: the program runs to its stop command
+    } cases[] = {
+        {TStart::Stopped, TCommand::TraceInto, TRunState::Stopped, 1},
+        {TStart::Programming, TCommand::TraceInto, TRunState::Programming, 1},
+        {TStart::Frozen, TCommand::TraceInto, TRunState::Frozen, 1},
+        {TStart::Running, TCommand::TraceInto, TRunState::Running, 1},
+        {TStart::Stopped, TCommand::StepOver, TRunState::Stopped, 1},
+        {TStart::Frozen, TCommand::RunToCursor, TRunState::Frozen, 3},
+        {TStart::Programming, TCommand::RunToCursor, TRunState::Programming, 3},
+        {TStart::Stopped, TCommand::Run, TRunState::Stopped, -1},
+        {TStart::Programming, TCommand::Run, TRunState::Programming, -1},
+        {TStart::Frozen, TCommand::Run, TRunState::Frozen, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(&c - cases));
+        Program("1 1 1 1 С/П");
+        switch (c.Start) {
+        case TStart::Stopped: break;
+        case TStart::Programming: Press("F ВП"); break;
+        case TStart::Frozen: Machine->SetActive(false); break;
+        case TStart::Running: Press("С/П"); break;
+        }
+        EXPECT_EQ(RunState(*Machine), c.Before);
+        switch (c.Command) {
+        case TCommand::TraceInto: Debugger.TraceInto(); break;
+        case TCommand::StepOver: Debugger.StepOver(); break;
+        case TCommand::RunToCursor: Debugger.RunToCursor(3); break;
+        case TCommand::Run: Debugger.Run(); break;
+        }
+        RunToStop();
+        if (c.StopsAt >= 0) {
+            ExpectStoppedAt(c.StopsAt);
+            EXPECT_EQ(RunState(*Machine), TRunState::Paused);
+            Debugger.Run();
+            RunToStop();
+        }
+        EXPECT_EQ(Machine->Mode(), ModeCalculation);
+        EXPECT_TRUE(Machine->Active());
+        EXPECT_EQ(Cpu().GetX(), 1111);
+        EXPECT_EQ(RunState(*Machine), TRunState::Stopped);
+        Press("Сx");
+    }
 }
 
 TEST_F(ProgramDebuggerTest, StepOverTargetsTheStepAfterTheWholeCommand)
@@ -134,7 +192,6 @@ TEST_F(ProgramDebuggerTest, ReachingTempBreakClearsItWhenABreakpointStopsThereTo
     Program("1 1 1 1 С/П");
     Debugger.Toggle(2);
     Debugger.RunToCursor(2);
-    Press("С/П");
     RunToStop();
     ExpectStoppedAt(2);
     EXPECT_EQ(Debugger.TempBreak(), -1);
@@ -147,7 +204,6 @@ TEST_F(ProgramDebuggerTest, AStepThatEndsTheRunIsNeverStopped)
     Program("1 С/П 2 С/П");
     Debugger.Toggle(2);
     Debugger.RunToCursor(2);
-    Press("С/П");
     RunToStop();
     EXPECT_EQ(IP(), 2);
     EXPECT_EQ(Machine->Mode(), ModeCalculation);

@@ -135,6 +135,35 @@ TEST(StateRows, ReturnStackRowsBringValuesIntoRange)
 
 // The B3-18A keeps decimal digits in its numbers: a raw record edited in is brought to
 // them as a loaded one is; a number the record cannot hold is refused.
+// A row accepts exactly the texts its Apply stores: the windows frame the others in red.
+TEST(StateRows, RowsAcceptWhatTheyStore)
+{
+    const auto machine = NewMachine<TMK61Machine>();
+    const TStateRow x = StackRows(*machine)[3];
+    const TStateRow index = ReturnStackRows(*machine)[0];
+    const struct {
+        const TStateRow* Row;
+        const char* Text;
+        bool Accepted;
+    } cases[] = {
+        {&x, "1e5", true},   {&x, "-2.5", true},  {&x, "1e", false},    {&x, "1e200", false},
+        {&x, "abc", false},  {&x, "", false},     {&index, "3", true},  {&index, "2", true},
+        {&index, "1.5", false}, {&index, "x", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        ASSERT_TRUE(c.Row->Accepts);
+        EXPECT_EQ(c.Row->Accepts(c.Text), c.Accepted);
+        c.Row->Apply("0");
+        c.Row->Apply(c.Text);
+        if (!c.Accepted) {
+            EXPECT_EQ(c.Row->Read(), "0") << "a refused text changes nothing";
+        } else {
+            EXPECT_NE(c.Row->Read(), "0") << "an accepted text is stored";
+        }
+    }
+}
+
 TEST(StateRows, NumberRowsKeepTheModelsRange)
 {
     const auto machine = NewMachine<TB318AMachine>();

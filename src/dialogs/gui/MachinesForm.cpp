@@ -8,6 +8,7 @@
 #include "shell/Simulator.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QSignalBlocker>
@@ -69,6 +70,10 @@ void ShowRows(QTreeWidget& List, TColumnFitter& Columns, const std::vector<TMach
         if (row.Index == Current)
             List.setCurrentItem(item);
     }
+    // Without a current model (the first start) the first row stands chosen, so that OK
+    // always has a model to take.
+    if (!List.currentItem() && List.topLevelItemCount() > 0)
+        List.setCurrentItem(List.topLevelItem(0));
     Columns.Fit();
 }
 
@@ -136,6 +141,11 @@ std::vector<TMachineRow> SimilarRows(TSimulator& Simulator)
 TMachinesForm::TMachinesForm(TSimulator& Simulator, QWidget* Parent) : TModalForm(Simulator, Parent)
 {
     setObjectName("MachinesForm");
+    FHint = new QLabel(this);
+    FHint->setObjectName("LabelHint");
+    FHint->setWordWrap(true);
+    FHint->setVisible(Simulator.MachineIndex < 0);
+    ContentLayout().addWidget(FHint);
     auto* splitter = new QSplitter(this);
     splitter->setObjectName("Splitter1");
     FTree = new QTreeWidget(splitter);
@@ -160,6 +170,7 @@ void TMachinesForm::UpdateTexts()
 {
     TModalForm::UpdateTexts();
     setWindowTitle(Q(GetText("SMachinesFormCaption")));
+    FHint->setText(Q(GetText("SMachinesFormHint")));
     FList->setHeaderLabels(
         {Q(GetText("SModel")), Q(GetText("SType")), Q(GetText("SNote")), Q(GetText("SPhotographer"))});
     FList->setAccessibleName(windowTitle());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -38,7 +39,8 @@ std::vector<TMachineRow> CatalogueRows(TSimulator& Simulator, const std::string&
 std::vector<TMachineRow> SimilarRows(TSimulator& Simulator);
 
 // The catalogue window: the tree of filters beside the models of the chosen filter. OK
-// or a double click on a row closes it with that row's model.
+// or a double click on a row closes it with that row's model. A row is always chosen: the
+// current model's, else the first; at the first start a line above asks for a choice.
 class TMachinesForm : public TModalForm {
     Q_OBJECT
 public:
@@ -66,6 +68,9 @@ private:
     QTreeWidget* FTree;
     QTreeWidget* FList;
     std::unique_ptr<TColumnFitter> FColumns;
+    // The line above the lists that asks the user to choose; shown while there is no
+    // current model yet (the first start).
+    QLabel* FHint;
     std::string FFilter;
 };
 

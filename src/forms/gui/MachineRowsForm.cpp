@@ -4,6 +4,11 @@
 #include "shell/Simulator.h"
 #include "platform/gui/MenuPictures.h"
 
+#include <QFontMetrics>
+#include <QStyle>
+
+#include <algorithm>
+
 namespace qv {
 
 TMachineRowsForm::TMachineRowsForm(TSimulator& Simulator, const TRowsFormInfo& Info)
@@ -27,6 +32,18 @@ QAction* TMachineRowsForm::CreateMenuItem()
     return item;
 }
 
+void TMachineRowsForm::UpdateConstraints()
+{
+    TParametersForm::UpdateConstraints();
+    QFont title = font();
+    title.setBold(true);
+    // The icon, the buttons and the margins of a title bar take about five of its heights.
+    const int bar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const int caption = NonClientWidth() + QFontMetrics(title).horizontalAdvance(windowTitle()) + 5 * bar;
+    TQvSizeConstraints& c = SizeConstraints();
+    c.SetMinWidth(std::max(c.MinWidth(), caption));
+}
+
 void TMachineRowsForm::BuildParameters()
 {
     FRows.clear();
@@ -37,6 +54,7 @@ void TMachineRowsForm::BuildParameters()
     for (const TParameterRow& row : FRows) {
         TParameter& parameter = parameters.Items(parameters.AddCaptioned(row.Kind, row.Caption, row.ReadOnly, ""));
         parameter.FixedPitch = row.FixedPitch;
+        parameter.Accepts = row.Accepts;
         for (const std::string& item : row.Items)
             parameter.Items.push_back(GetText(item));
     }

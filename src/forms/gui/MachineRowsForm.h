@@ -46,6 +46,10 @@ public:
     // The inherited item with the item key's text, the picture and the shortcut.
     QAction* CreateMenuItem() override;
 
+    // The inherited limits, the width at least what the title bar needs to show the whole
+    // caption: its text in bold beside the window's icon and buttons.
+    void UpdateConstraints() override;
+
     void BuildParameters() override;
     void ReadValues() override;
     // Stores the value of every row the user changed since the last refresh, then

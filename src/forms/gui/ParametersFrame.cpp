@@ -2,11 +2,13 @@
 
 #include "shell/Languages.h"
 #include "shell/QvApp.h"
+#include "platform/gui/FieldMark.h"
 #include "platform/gui/QvSpinEdit.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVariant>
@@ -133,7 +135,9 @@ QWidget* TParametersFrame::CreateEditor(const TParameter& Parameter, int Index)
         auto* edit = new QLineEdit(Q(Parameter.ValueText()), &contents);
         edit->setObjectName("Edit" + number);
         edit->setReadOnly(Parameter.ReadOnly);
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { ControlChanged(*edit); });
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { ShowAcceptance(*edit); });
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { EditCommitted(*edit); });
+        edit->installEventFilter(this);
         editor = edit;
         break;
     }
@@ -144,7 +148,7 @@ QWidget* TParametersFrame::CreateEditor(const TParameter& Parameter, int Index)
         spin->MaxValue = Parameter.MaxValue;
         spin->SetValue(Parameter.ValueInt());
         spin->setReadOnly(Parameter.ReadOnly);
-        connect(spin, &QLineEdit::textChanged, this, [this, spin] { ControlChanged(*spin); });
+        connect(spin, &TQvSpinEdit::Committed, this, [this, spin] { ControlChanged(*spin); });
         editor = spin;
         break;
     }
@@ -300,6 +304,49 @@ void TParametersFrame::ControlChanged(QWidget& Control)
         TParameter& each = Parameters.Items(i);
         if (each.OnChange)
             each.OnChange(each);
+    }
+}
+
+void TParametersFrame::ShowAcceptance(QLineEdit& Edit)
+{
+    const int index = TagOf(Edit);
+    if (index < 0 || index >= Parameters.Count())
+        return;
+    const TParameter& parameter = Parameters.Items(index);
+    MarkRefused(Edit, parameter.Accepts && !parameter.Accepts(Edit.text().toStdString()));
+}
+
+bool TParametersFrame::eventFilter(QObject* Watched, QEvent* Event)
+{
+    auto* edit = qobject_cast<QLineEdit*>(Watched);
+    if (edit && Event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Escape &&
+        edit->isModified()) {
+        const int index = TagOf(*edit);
+        if (index >= 0 && index < Parameters.Count()) {
+            ++UpdateLock;
+            edit->setText(Q(Parameters.Items(index).ValueText()));
+            --UpdateLock;
+            return true;
+        }
+    }
+    return TQvFrame::eventFilter(Watched, Event);
+}
+
+void TParametersFrame::EditCommitted(QLineEdit& Edit)
+{
+    if (!Edit.isModified())
+        return;
+    Edit.setModified(false);
+    ControlChanged(Edit);
+    const int index = TagOf(Edit);
+    if (index < 0 || index >= Parameters.Count() || IsMarkedRefused(Edit))
+        return;
+    // A value taken shows as the owner shows it ("1e5" as "100000").
+    const QString shown = Q(Parameters.Items(index).ValueText());
+    if (Edit.text() != shown) {
+        ++UpdateLock;
+        Edit.setText(shown);
+        --UpdateLock;
     }
 }
 

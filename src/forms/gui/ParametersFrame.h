@@ -3,6 +3,7 @@
 #include "shell/LanguageManager.h"
 #include "windows/Parameters.h"
 
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QWidget>
 
@@ -77,7 +78,12 @@ public:
     // what the user is typing.
     void Refresh();
     // The user changed Control: its value goes into its parameter, then OnChange and the
-    // OnChange of every parameter that has one. Ignored while UpdateLock is not 0.
+    // OnChange of every parameter that has one. Ignored while UpdateLock is not 0. An edit
+    // or a spin edit counts as changed when the user ends the typing with Enter or by
+    // leaving it, or steps a spin edit; until then the parameter keeps its value. An edit
+    // whose parameter Accepts does not take its text is framed in red meanwhile, and
+    // after Enter keeps the text so that it can be corrected; a text taken shows as the
+    // owner shows the value. Escape in an edit puts back the value it showed.
     void ControlChanged(QWidget& Control);
     // The control of that name, or nullptr.
     QWidget* FindControl(const QString& Name) const;
@@ -90,7 +96,13 @@ public:
     int LayoutWidth() const { return FLayoutWidth; }
     int LayoutHeight() const { return FLayoutHeight; }
 
+protected:
+    // Escape in an edit with typed text.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
+    void ShowAcceptance(QLineEdit& Edit);
+    void EditCommitted(QLineEdit& Edit);
     void FetchValues();
     void BuildControls();
     void RefreshControls();

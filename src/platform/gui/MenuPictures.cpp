@@ -157,6 +157,24 @@ void DrawIndicatorCapture(QPainter& Painter)
     Painter.drawRect(1, 3, 13, 9);
 }
 
+// The font size: a small and a large letter A side by side, drawn as strokes.
+void DrawFontSize(QPainter& Painter)
+{
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setBrush(Qt::NoBrush);
+    const auto letter = [&Painter](double Left, double Bottom, double Height, double Width) {
+        QPen pen(Qt::white, Height > 8 ? 1.7 : 1.3);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        Painter.setPen(pen);
+        const QPointF top(Left + Width / 2, Bottom - Height);
+        Painter.drawPolyline(QPolygonF({QPointF(Left, Bottom), top, QPointF(Left + Width, Bottom)}));
+        Painter.drawLine(QPointF(Left + Width / 4, Bottom - Height * 0.4), QPointF(Left + Width * 3 / 4, Bottom - Height * 0.4));
+    };
+    letter(1.5, 13.5, 6, 5);
+    letter(6.5, 13.5, 10.5, 8);
+}
+
 struct TPicture {
     int Index;
     QRgb Color;
@@ -186,6 +204,7 @@ const TPicture Pictures[] = {
     {IndicatorCapturePicture, 0xFF34495E, nullptr, DrawIndicatorCapture},
     {CycledStackPicture, 0xFF6C3483, nullptr, DrawRing},
     {30, 0xFF16A085, "\u2248", nullptr},
+    {FontSizePicture, 0xFF7F8C8D, nullptr, DrawFontSize},
 };
 
 constexpr TPicture Unknown{-1, 0xFF7F8C8D, "a", nullptr};

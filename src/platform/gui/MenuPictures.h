@@ -17,6 +17,10 @@ inline constexpr int CommandTablePicture = 26;
 inline constexpr int ProgramCapturePicture = 27;
 inline constexpr int IndicatorCapturePicture = 28;
 inline constexpr int CycledStackPicture = 29;
+// The main window's font size submenu.
+inline constexpr int FontSizePicture = 31;
+// One past the last picture of the menus: every index below has a picture of its own.
+inline constexpr int MenuPictureCount = 32;
 
 // The menu picture with the given index, 16 × 16, drawn in the program's own style: a
 // rounded tile in the colour of the command's family with a white sign or drawing on it.

@@ -1,6 +1,7 @@
 #include "platform/gui/QvSpinEdit.h"
 
 #include "platform/NumberText.h"
+#include "platform/gui/FieldMark.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -64,6 +65,10 @@ TQvSpinEdit::TQvSpinEdit(QWidget* Parent) : QLineEdit(Parent)
     connect(FButton, &TQvUpDown::Down, this, &TQvSpinEdit::StepDown);
     setText("0");
     setMinimumHeight(MinimumHeight());
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& Text) {
+        std::int32_t value = 0;
+        MarkRefused(*this, !TryTextToInt32(Text.toStdString(), value));
+    });
 }
 
 int TQvSpinEdit::Value() const
@@ -92,6 +97,18 @@ void TQvSpinEdit::Step(int Delta)
     }
     const long long next = static_cast<long long>(Value()) + Delta;
     SetValue(static_cast<int>(std::clamp<long long>(next, INT_MIN, INT_MAX)));
+    emit Committed();
+}
+
+void TQvSpinEdit::CommitTyped()
+{
+    if (!isModified())
+        return;
+    const int value = Value();
+    if (CheckValue(value) != value)
+        SetValue(value);
+    setModified(false);
+    emit Committed();
 }
 
 void TQvSpinEdit::StepUp()
@@ -114,14 +131,17 @@ void TQvSpinEdit::keyPressEvent(QKeyEvent* Event)
         StepDown();
         return;
     }
+    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
+        CommitTyped();
+        // Return still reaches the dialog's default button.
+        Event->ignore();
+        return;
+    }
     const QString typed = Event->text();
     if (!typed.isEmpty() && !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         const bool refused = !EditorEnabled || !std::all_of(typed.begin(), typed.end(), Acceptable);
         if (refused) {
             QApplication::beep();
-            // Return still reaches the dialog's default button.
-            if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)
-                Event->ignore();
             return;
         }
     }
@@ -141,8 +161,12 @@ void TQvSpinEdit::wheelEvent(QWheelEvent* Event)
 void TQvSpinEdit::focusOutEvent(QFocusEvent* Event)
 {
     const int value = Value();
-    if (CheckValue(value) != value)
+    if (CheckValue(value) != value) {
+        const bool typed = isModified();
         SetValue(value);
+        setModified(typed);
+    }
+    CommitTyped();
     QLineEdit::focusOutEvent(Event);
 }
 

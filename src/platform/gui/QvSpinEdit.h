@@ -6,7 +6,8 @@
 class QToolButton;
 
 // An integer edit with up and down arrows. Unlike a spin box it keeps whatever the user
-// types until the edit is left, and equal limits mean no limit at all.
+// types until the edit is left, and equal limits mean no limit at all. A text that is no
+// integer is framed in red while it stands.
 
 namespace qv {
 
@@ -59,6 +60,12 @@ public:
     // smaller of the text and system font heights, and 2. The edit is never lower.
     int MinimumHeight() const;
 
+signals:
+    // The user has settled on a value: a step of the arrows, the Up and Down keys or the
+    // wheel, or a typed text ended with Enter or by leaving the edit (the value brought
+    // into the limits first). Typing alone settles nothing.
+    void Committed();
+
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
@@ -68,6 +75,9 @@ protected:
 
 private:
     void Step(int Delta);
+    // Brings a typed value into the limits and reports it, when the text was typed since
+    // the last report.
+    void CommitTyped();
 
     TQvUpDown* FButton = nullptr;
 };

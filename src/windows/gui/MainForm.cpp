@@ -9,7 +9,10 @@
 #include "shell/Simulator.h"
 #include "dialogs/gui/MachinesForm.h"
 #include "forms/gui/FormBase.h"
+#include "machine/ElektronikaMachine.h"
+#include "program/ProgramListing.h"
 #include "shell/SimulatorSettings.h"
+#include "windows/ProgramEditorRows.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -21,6 +24,15 @@
 #include <exception>
 
 namespace qv {
+
+namespace {
+
+QString Q(const std::string& Text)
+{
+    return QString::fromStdString(Text);
+}
+
+} // namespace
 
 TMainForm::TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::filesystem::path& CommandLine)
     : FSimulator(Simulator), FSettings(Settings)
@@ -47,6 +59,14 @@ TMainForm::TMainForm(TSimulator& Simulator, TConfigFile& Settings, const std::fi
     FSkin->OnButtonNotify = [this](const std::string& Name) { SkinButtonNotify(Name); };
     FSkin->OnTrackBarNotify = [this](const std::string& Name) { SkinTrackBarNotify(Name); };
     setCentralWidget(FSkin);
+    FPausedBanner = new QLabel(this);
+    FPausedBanner->setObjectName("PausedBanner");
+    FPausedBanner->setWordWrap(true);
+    FPausedBanner->setAlignment(Qt::AlignCenter);
+    FPausedBanner->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FPausedBanner->setStyleSheet("QLabel { background: rgba(255, 214, 0, 230); color: black; font-weight: bold; "
+                                 "border: 1px solid rgb(120, 90, 0); border-radius: 4px; padding: 3px 8px; }");
+    FPausedBanner->hide();
     setFocusPolicy(Qt::StrongFocus);
     CreateMenus();
 
@@ -96,7 +116,10 @@ void TMainForm::Load(const std::filesystem::path& CommandLine)
 {
     TLogStep step("TMainForm.Load");
     FSimulator.ReadSettings(FSettings);
-    FSimulator.Start(CommandLine, [this] { RunMachinesForm(FSimulator, this); });
+    {
+        TLogStep check("CheckMachine");
+        FSimulator.Start(CommandLine, [this] { RunMachinesForm(FSimulator, this); });
+    }
     UpdateTexts();
     FitFaceToScreen();
     LoadPlacement(*this, FSettings, false);
@@ -226,6 +249,30 @@ void TMainForm::UpdateCaption()
         caption += GetText("SPaused");
     setWindowTitle(QString::fromStdString(caption));
     setWindowModified(FSimulator.Modified());
+    ShowPausedBanner();
+}
+
+void TMainForm::ShowPausedBanner()
+{
+    const TMachine* machine = FSimulator.Machine();
+    if (!machine || machine->Active()) {
+        FPausedBanner->hide();
+        return;
+    }
+    QString text = Q(GetText("SFacePaused"));
+    if (const auto* programmable = dynamic_cast<const TElektronikaProgrammableMachine*>(machine);
+        programmable && programmable->Mode() == ModeRunning)
+        text = Q(GetText("SFacePausedProgram"))
+                   .replace("%s", Q(StepAddressText(programmable->Processor->IP, programmable->ProgramMemory.Size(),
+                                                    ShowsB321Addresses(FSimulator))));
+    if (FPausedBanner->text() != text)
+        FPausedBanner->setText(text);
+    const QRect face = FSkin->geometry();
+    const int width = std::min(face.width() - 8, FPausedBanner->sizeHint().width());
+    FPausedBanner->setGeometry(face.left() + (face.width() - width) / 2, face.top() + 4, width,
+                               FPausedBanner->heightForWidth(width));
+    FPausedBanner->show();
+    FPausedBanner->raise();
 }
 
 void TMainForm::RefreshTick(TSimulatorNotifyEvents&)

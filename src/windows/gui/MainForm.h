@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
@@ -70,8 +71,10 @@ public:
     Q_SIGNAL void Closed();
 
     // The PC keyboard, as the window receives it: a typed character (FormKeyPress), any
-    // key released (FormKeyUp) and the Pause key (FormKeyDown).
-    void KeyTyped(const std::string& Character);
+    // key released (FormKeyUp) and the Pause key (FormKeyDown). UsCharacter is what the
+    // same key types with the US layout (UsLayoutCharacter), taken when the key map reads
+    // nothing in Character: with any layout the keys act as their places say.
+    void KeyTyped(const std::string& Character, const std::string& UsCharacter = {});
     void KeyReleased();
     const std::string& KeyBuffer() const { return FKeyBuffer; }
 
@@ -155,6 +158,12 @@ private:
     // The web and mail items show only for an address the data configures.
     void HelpMenuPopup();
     void RefreshTick(TSimulatorNotifyEvents& Sender);
+    // Over the top of the face while the machine is paused: that it takes no keys and
+    // what goes on (Pause; F7, F8, F9 for a program paused before a step), the step named.
+    void ShowPausedBanner();
+    // F4, F7, F8 and F9 run the program editor's command of that key, as in the editor;
+    // false for other keys and without a program editor.
+    bool DebugKeyPressed(int Key);
     bool CloseQuery();
     void ApplyKeyHints();
     // A document dialog with Filters that starts at Start, offering the programs folder
@@ -171,6 +180,7 @@ private:
     TConfigFile& FSettings;
     TQvContainerComponent FGraphics;
     TQvSkin* FSkin = nullptr;
+    QLabel* FPausedBanner = nullptr;
     std::string FKeyBuffer;
     bool FBuildingFace = true;
 

@@ -1,14 +1,52 @@
+#include "platform/PhysicalKeys.h"
 #include "platform/Text.h"
 #include "shell/Simulator.h"
 #include "windows/gui/MainForm.h"
+#include "windows/gui/ProgramEditorForm.h"
 
 #include <QKeyEvent>
 
 #include <charconv>
+#include <string_view>
+#include <vector>
 
 namespace qv {
 
 namespace {
+
+// How the key map reads a run of typed characters: the key code of the line whose text
+// it is (empty when none is), and whether some line's text goes on from it.
+struct TKeyMapReading {
+    std::string KeyCode;
+    bool Found = false;
+    bool Continues = false;
+};
+
+TKeyMapReading ReadKeys(const std::vector<std::string>& KeyMap, const std::string& Typed)
+{
+    TKeyMapReading reading;
+    for (const std::string& line : KeyMap) {
+        const std::size_t eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string_view text = std::string_view(line).substr(eq + 1);
+        if (text == Typed) {
+            reading.KeyCode = line.substr(0, eq);
+            reading.Found = true;
+            return reading;
+        }
+        if (text.starts_with(Typed))
+            reading.Continues = true;
+    }
+    return reading;
+}
+
+// Enter types "="; other control characters (Backspace, Escape) stay as they are: the
+// key maps write them as "#" and their two-digit code, which reads back as the character.
+std::string KeyText(const std::string& Character)
+{
+    return Character == "\r" ? std::string("=") : UpperAscii(Character);
+}
 
 // The decimal number a control name stands for; false for any other name.
 bool DecimalName(const std::string& Name, int& Value)
@@ -27,6 +65,8 @@ void TMainForm::keyPressEvent(QKeyEvent* Event)
         FreezeUnfreezeItemClick();
         return;
     }
+    if (Event->modifiers() == Qt::NoModifier && DebugKeyPressed(Event->key()))
+        return;
     if (Event->isAutoRepeat())
         return;
     if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
@@ -38,7 +78,29 @@ void TMainForm::keyPressEvent(QKeyEvent* Event)
         TQvForm::keyPressEvent(Event);
         return;
     }
-    KeyTyped(text);
+    // The key's place on the keyboard, for a layout whose characters the key map does not
+    // know (Cyrillic letters); not with Ctrl, Alt or Meta, which type no calculator key.
+    const bool plain = !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    KeyTyped(text, plain ? UsLayoutCharacter(Event->nativeScanCode(), Event->modifiers() & Qt::ShiftModifier)
+                         : std::string());
+}
+
+bool TMainForm::DebugKeyPressed(int Key)
+{
+    const char* item = nullptr;
+    switch (Key) {
+    case Qt::Key_F4: item = "SProgramEditorRunToCursor"; break;
+    case Qt::Key_F7: item = "SProgramEditorTraceInto"; break;
+    case Qt::Key_F8: item = "SProgramEditorStepOver"; break;
+    case Qt::Key_F9: item = "SProgramEditorRun"; break;
+    default: return false;
+    }
+    for (const auto& form : FSimulator.Forms())
+        if (auto* editor = dynamic_cast<TProgramEditorForm*>(form.get())) {
+            editor->Item(item).trigger();
+            return true;
+        }
+    return false;
 }
 
 void TMainForm::keyReleaseEvent(QKeyEvent* Event)
@@ -48,32 +110,25 @@ void TMainForm::keyReleaseEvent(QKeyEvent* Event)
     KeyReleased();
 }
 
-void TMainForm::KeyTyped(const std::string& Character)
+void TMainForm::KeyTyped(const std::string& Character, const std::string& UsCharacter)
 {
     // A key still held from the keyboard: holding a PC key does not repeat the calculator key.
     for (TQvSkinButton* button : FSkin->Buttons())
         if (button->KeyHeld())
             return;
-    // Enter types "="; other control characters (Backspace, Escape) stay as they are: the
-    // key maps write them as "#" and their two-digit code, which reads back as the character.
-    FKeyBuffer += Character == "\r" ? std::string("=") : UpperAscii(Character);
-    bool continues = false;
-    for (const std::string& line : FSimulator.KeyMap) {
-        const std::size_t eq = line.find('=');
-        if (eq == std::string::npos)
-            continue;
-        const std::string_view text = std::string_view(line).substr(eq + 1);
-        if (text == FKeyBuffer) {
-            if (TQvSkinButton* button = FSkin->FindButton(line.substr(0, eq)))
-                button->PressKey();
-            FKeyBuffer.clear();
-            return;
-        }
-        if (text.starts_with(FKeyBuffer))
-            continues = true;
+    std::string typed = FKeyBuffer + KeyText(Character);
+    TKeyMapReading reading = ReadKeys(FSimulator.KeyMap, typed);
+    if (!reading.Found && !reading.Continues && !UsCharacter.empty()) {
+        typed = FKeyBuffer + KeyText(UsCharacter);
+        reading = ReadKeys(FSimulator.KeyMap, typed);
     }
-    if (!continues)
+    if (reading.Found) {
+        if (TQvSkinButton* button = FSkin->FindButton(reading.KeyCode))
+            button->PressKey();
         FKeyBuffer.clear();
+        return;
+    }
+    FKeyBuffer = reading.Continues ? typed : std::string();
 }
 
 void TMainForm::KeyReleased()

@@ -99,7 +99,7 @@ const std::vector<TMainForm::TMenuRow>& TMainForm::MenuRows()
         {Additions, "SRestartItem", K::Item, Qt::CTRL | Qt::Key_R, 17, [](TMainForm& F) { F.RestartItemClick(); }},
         {Additions, nullptr, K::Item, {}, -1, nullptr},
         {Additions, "SMenuLanguage", K::Menu, {}, 7, [](TMainForm& F) { F.MenuLanguagePopup(); }},
-        {Additions, Font, K::Menu, {}, 31, [](TMainForm& F) { F.MenuFontSizePopup(); }},
+        {Additions, Font, K::Menu, {}, FontSizePicture, [](TMainForm& F) { F.MenuFontSizePopup(); }},
         // The font sizes 0, 1 and 2, in this order.
         {Font, "SActionFontNormal", K::Check, {}, -1, [](TMainForm& F) { F.SetFontSize(0); }},
         {Font, "SActionFontLarge", K::Check, {}, -1, [](TMainForm& F) { F.SetFontSize(1); }},

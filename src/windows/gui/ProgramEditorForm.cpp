@@ -5,6 +5,7 @@
 #include "platform/TextLookup.h"
 #include "program/Assembler.h"
 #include "program/ListingAssembler.h"
+#include "program/ProgramListing.h"
 #include "shell/Simulator.h"
 #include "windows/ProgramEditing.h"
 #include "windows/ProgramEditorRows.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <stdexcept>
@@ -33,7 +35,7 @@ QString Q(const std::string& Text)
 }
 
 // When an item can be chosen.
-enum class TItemUse { Always, EditMode, ViewMode, StepMode };
+enum class TItemUse { Always, EditMode, ViewMode };
 
 // One item of the menus or the tool bar, in their order: the submenu's language key
 // (ToolBar for the tool bar), the item's key (nullptr for a separator), its shortcut,
@@ -68,10 +70,10 @@ const TItemRow ItemRows[] = {
     {EditMenu, "SProgramEditorCopyListing", "Ctrl+Shift+C", TItemUse::Always, false, &F::CopyListing},
     {RunMenu, "SProgramEditorStepMode", nullptr, TItemUse::Always, true, &F::ToggleStepMode},
     {RunMenu, nullptr, nullptr, TItemUse::Always, false, nullptr},
-    {RunMenu, "SProgramEditorTraceInto", "F7", TItemUse::StepMode, false, &F::TraceInto},
-    {RunMenu, "SProgramEditorStepOver", "F8", TItemUse::StepMode, false, &F::StepOver},
-    {RunMenu, "SProgramEditorRunToCursor", "F4", TItemUse::StepMode, false, &F::RunToCursor},
-    {RunMenu, "SProgramEditorRun", "F9", TItemUse::StepMode, false, &F::Run},
+    {RunMenu, "SProgramEditorTraceInto", "F7", TItemUse::Always, false, &F::TraceInto},
+    {RunMenu, "SProgramEditorStepOver", "F8", TItemUse::Always, false, &F::StepOver},
+    {RunMenu, "SProgramEditorRunToCursor", "F4", TItemUse::Always, false, &F::RunToCursor},
+    {RunMenu, "SProgramEditorRun", "F9", TItemUse::Always, false, &F::Run},
     {BreakpointsMenu, "SProgramEditorToggle", "F5", TItemUse::Always, false, &F::ToggleBreakpoint},
     {BreakpointsMenu, nullptr, nullptr, TItemUse::Always, false, nullptr},
     {BreakpointsMenu, "SProgramEditorClearAll", "Ctrl+Shift+F5", TItemUse::Always, false, &F::ClearAllBreakpoints},
@@ -81,6 +83,19 @@ const TItemRow ItemRows[] = {
 };
 
 constexpr const char* MenuKeys[] = {EditMenu, RunMenu, BreakpointsMenu};
+
+// The line under the list for each state of the run; "%s" stands for the step.
+const char* RunStateKey(TRunState State)
+{
+    switch (State) {
+    case TRunState::Stopped: return "SProgramEditorStopped";
+    case TRunState::Programming: return "SProgramEditorProgramming";
+    case TRunState::Running: return "SProgramEditorRunning";
+    case TRunState::Paused: return "SProgramEditorPaused";
+    case TRunState::Frozen: return "SProgramEditorFrozen";
+    }
+    return "SProgramEditorStopped";
+}
 
 TElektronikaProgrammableMachine& BoundMachine(TSimulator& Simulator)
 {
@@ -161,6 +176,10 @@ TProgramEditorForm::TProgramEditorForm(TSimulator& Simulator)
     connect(FList->selectionModel(), &QItemSelectionModel::currentRowChanged, FList->viewport(),
             qOverload<>(&QWidget::update));
     setCentralWidget(FList);
+    FRunState = new QLabel(statusBar());
+    FRunState->setObjectName("RunState");
+    statusBar()->addWidget(FRunState, 1);
+    statusBar()->setSizeGripEnabled(false);
 }
 
 TProgramEditorForm::~TProgramEditorForm()
@@ -200,6 +219,7 @@ void TProgramEditorForm::NotifyTick(TSimulatorNotifyEvents&)
 void TProgramEditorForm::UpdateView()
 {
     const bool moved = FModel->Refresh(ShowsB321Addresses(FSimulator));
+    ShowRunState();
     if (Item("SItemAutoScroll").isChecked()) {
         if (moved)
             FocusRow(FModel->ShownIP());
@@ -315,9 +335,17 @@ void TProgramEditorForm::SetMode(bool Edit)
 void TProgramEditorForm::ShowStepMode(bool StepMode)
 {
     Item("SProgramEditorStepMode").setChecked(StepMode);
-    for (std::size_t i = 0; i < std::size(ItemRows); ++i)
-        if (ItemRows[i].Use == TItemUse::StepMode)
-            FItems[i]->setEnabled(StepMode);
+}
+
+void TProgramEditorForm::ShowRunState()
+{
+    const int ip = FMachine.Processor->IP;
+    const QString step = Q(StepAddressText(std::max(ip, 0), FModel->rowCount(), ShowsB321Addresses(FSimulator)));
+    const QString text = Q(GetText(RunStateKey(RunState(FMachine)))).replace("%s", step);
+    if (FRunState->text() != text) {
+        FRunState->setText(text);
+        FRunState->setToolTip(text);
+    }
 }
 
 void TProgramEditorForm::ProgramChanged()

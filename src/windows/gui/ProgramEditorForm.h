@@ -5,6 +5,7 @@
 #include "forms/gui/SimulatorForm.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
@@ -39,7 +40,8 @@ public:
     void Connect() override;
     void Disconnect() override;
     // The refresh: the rows whose mnemonic, instruction pointer mark or breakpoint
-    // changed are redrawn. With auto-scroll on, the cursor follows the instruction
+    // changed are redrawn, and the line under the list says where the program stands
+    // (stopped, running, paused before a step, the calculator paused) and which keys go on. With auto-scroll on, the cursor follows the instruction
     // pointer whenever it moved since the last refresh; in edit mode a list without a
     // cursor gets one on row 0.
     void UpdateView() override;
@@ -58,6 +60,8 @@ public:
     // The parts of the window, for tests and scripts.
     QTableView& List() const { return *FList; }
     QLineEdit& EditCommand() const { return *FEditCommand; }
+    // The line under the list that tells where the program stands.
+    QLabel& RunStateLine() const { return *FRunState; }
     TProgramListModel& Model() const { return *FModel; }
     TProgramDebugger& Debugger() { return FDebugger; }
     // The action of a menu or tool bar item by its language key ("SProgramEditorRun").
@@ -103,6 +107,7 @@ protected:
 private:
     void NotifyTick(TSimulatorNotifyEvents&);
     void ShowStepMode(bool StepMode);
+    void ShowRunState();
     void SetMode(bool Edit);
     // Puts the cursor on Row (clamped to the list) as the arrow keys do.
     void FocusRow(int Row);
@@ -116,6 +121,7 @@ private:
     QTableView* FList = nullptr;
     QToolBar* FToolBar = nullptr;
     QLineEdit* FEditCommand = nullptr;
+    QLabel* FRunState = nullptr;
     std::vector<QMenu*> FMenus;
     std::vector<QAction*> FItems;
     bool FEditMode = false;

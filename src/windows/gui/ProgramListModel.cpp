@@ -5,6 +5,7 @@
 #include "program/gui/QtColor.h"
 
 #include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -20,6 +21,19 @@ QString Q(const std::string& Text)
 const QColor FocusedColor(0, 0, 255);
 const QColor UnfocusedColor(0, 0, 128);
 const QColor InstructionColor(128, 128, 128);
+
+// The cursor's row among several selected ones: a dotted white frame round the whole row,
+// drawn cell by cell.
+void DrawCursorFrame(QPainter& Painter, const QRect& Cell, int Column, int ColumnCount)
+{
+    Painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    Painter.drawLine(Cell.topLeft(), Cell.topRight());
+    Painter.drawLine(Cell.bottomLeft(), Cell.bottomRight());
+    if (Column == 0)
+        Painter.drawLine(Cell.topLeft(), Cell.bottomLeft());
+    if (Column == ColumnCount - 1)
+        Painter.drawLine(Cell.topRight(), Cell.bottomRight());
+}
 
 } // namespace
 
@@ -124,20 +138,23 @@ void TProgramListDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& 
 {
     const auto* view = qobject_cast<const QAbstractItemView*>(Option.widget);
     const bool focused = view && view->currentIndex().isValid() && view->currentIndex().row() == Index.row();
+    const bool selected = focused || (Option.state & QStyle::State_Selected);
     const bool instruction = Index.data(TProgramListModel::InstructionRole).toBool();
     const QRect cell = Option.rect;
 
     Painter->save();
     Painter->setClipRect(cell);
     QColor background = Qt::white;
-    if (focused)
-        background = view->hasFocus() ? FocusedColor : UnfocusedColor;
+    if (selected)
+        background = view && view->hasFocus() ? FocusedColor : UnfocusedColor;
     else if (instruction)
         background = InstructionColor;
     Painter->fillRect(cell, background);
+    if (focused && view->selectionModel() && view->selectionModel()->selectedRows().size() > 1)
+        DrawCursorFrame(*Painter, cell, Index.column(), Index.model()->columnCount());
 
     QColor text = Qt::black;
-    if (focused || instruction)
+    if (selected || instruction)
         text = Qt::white;
     else if (const TColor color = Index.data(TProgramListModel::RowColorRole).value<TColor>(); color != clNone)
         text = ToQColor(color);

@@ -70,9 +70,10 @@ private:
     bool FB321Addresses = false;
 };
 
-// Paints a row of the program list: the focused row blue while the list has the focus
-// and navy when it has not, the instruction pointer's row grey, the others white; white
-// text on the first two, else black or the row's colour; a red dot in the address
+// Paints a row of the program list: the focused row and the other selected rows (Shift
+// or Ctrl with the mouse or the arrows) blue while the list has the focus and navy when it
+// has not, the focused one then framed with dots, the instruction pointer's row grey, the
+// others white; white text on the first two, else black or the row's colour; a red dot in the address
 // column of a row with a breakpoint; every text 16 pixels in from the cell's left edge,
 // the mnemonic with its markup.
 class TProgramListDelegate : public QStyledItemDelegate {

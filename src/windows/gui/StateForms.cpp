@@ -38,6 +38,7 @@ TParameterRows StateParameterRows(const TStateRows& Rows)
             if (const auto* text = std::get_if<std::string>(&Value))
                 Apply(*text);
         };
+        row.Accepts = state.Accepts;
         rows.push_back(std::move(row));
     }
     return rows;

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -90,6 +91,30 @@ TEST_F(MachinesFormTest, CategoryPartsShareTheNodeCreatedFirst)
     ASSERT_EQ(makers->childCount(), 2);
     EXPECT_EQ(makers->child(0)->text(0), "Elektronika");
     EXPECT_EQ(makers->child(1)->text(0), "Kvant");
+}
+
+// At the first start no model is current: the first row stands chosen, so OK takes it,
+// and a line above the lists asks the user to choose. Later the current model is chosen
+// and the line is gone.
+TEST_F(MachinesFormTest, TheFirstStartHasARowChosenAndAskForAChoice)
+{
+    App.AddLanguage("English", "SMachinesFormHint=\"Choose the calculator\"\r\n");
+    TSimulator simulator(App.Path(), {.Clock = &Clock});
+    LanguageManager()->SetCurrent(0);
+    {
+        TMachinesForm form(simulator);
+        ASSERT_GT(form.List().topLevelItemCount(), 0);
+        EXPECT_EQ(form.List().currentItem(), form.List().topLevelItem(0));
+        EXPECT_EQ(form.SelectedIndex(), form.List().topLevelItem(0)->data(0, Qt::UserRole).toInt());
+        auto* hint = form.findChild<QLabel*>("LabelHint");
+        ASSERT_NE(hint, nullptr);
+        EXPECT_FALSE(hint->isHidden());
+        EXPECT_EQ(hint->text(), "Choose the calculator");
+    }
+    simulator.MachineIndex = simulator.Catalogue().IndexOf("Beta.cfg", "");
+    TMachinesForm form(simulator);
+    EXPECT_EQ(form.SelectedIndex(), simulator.MachineIndex);
+    EXPECT_TRUE(form.findChild<QLabel*>("LabelHint")->isHidden());
 }
 
 TEST_F(MachinesFormTest, FiltersMatchCategoryManufacturerOrYearAndSkipMissingFiles)

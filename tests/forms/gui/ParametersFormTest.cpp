@@ -4,6 +4,7 @@
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
 #include "forms/gui/FormBase.h"
+#include "platform/gui/FieldMark.h"
 #include "platform/gui/QvSpinEdit.h"
 #include "support/DistAppFolder.h"
 #include "support/RecordingMessageSink.h"
@@ -12,9 +13,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -69,6 +73,15 @@ public:
 namespace {
 
 using test::TScopedFormClass;
+
+// Replaces the text of an edit (or spin edit) as the user does: typed, then Enter.
+void TypeAndEnter(QLineEdit& Edit, const QString& Text)
+{
+    Edit.selectAll();
+    QTest::keyClick(&Edit, Qt::Key_Backspace);
+    QTest::keyClicks(&Edit, Text);
+    QTest::keyClick(&Edit, Qt::Key_Return);
+}
 
 // The application core on the built program's data, in English.
 class TTestApp {
@@ -175,8 +188,8 @@ TEST_F(ParametersForm, AChangeStoresTheValueAndTellsEveryParameter)
         TParameterValue Expected;
     };
     const TChangeCase cases[] = {
-        {"Edit1", [](QWidget& w) { static_cast<QLineEdit&>(w).setText("typed"); }, std::string("typed")},
-        {"SpinEdit2", [](QWidget& w) { static_cast<TQvSpinEdit&>(w).setText("7"); }, 7},
+        {"Edit1", [](QWidget& w) { TypeAndEnter(static_cast<QLineEdit&>(w), "typed"); }, std::string("typed")},
+        {"SpinEdit2", [](QWidget& w) { TypeAndEnter(static_cast<TQvSpinEdit&>(w), "7"); }, 7},
         {"CheckBox3", [](QWidget& w) { static_cast<QCheckBox&>(w).setChecked(false); }, false},
         {"Combo4", [](QWidget& w) { static_cast<QComboBox&>(w).setCurrentIndex(2); }, 2},
     };
@@ -195,7 +208,7 @@ TEST_F(ParametersForm, AChangeStoresTheValueAndTellsEveryParameter)
 
     // Under the update lock nothing is taken.
     ++Frame().UpdateLock;
-    Control<QLineEdit>("Edit1").setText("ignored");
+    TypeAndEnter(Control<QLineEdit>("Edit1"), "ignored");
     --Frame().UpdateLock;
     EXPECT_EQ(Frame().Parameters.Items(1).Value, TParameterValue(std::string("typed")));
     EXPECT_EQ(Form().Applies, expectedChanges);
@@ -204,9 +217,55 @@ TEST_F(ParametersForm, AChangeStoresTheValueAndTellsEveryParameter)
     // With AutoRefresh the change refreshes the editors from the owner instead.
     Form().AutoRefresh = true;
     const int reads = Form().Reads;
-    Control<QLineEdit>("Edit1").setText("again");
+    TypeAndEnter(Control<QLineEdit>("Edit1"), "again");
     EXPECT_EQ(Form().Applies, expectedChanges);
     EXPECT_EQ(Form().Reads, reads + 1);
+}
+
+// What is typed stands in the edit alone until Enter or leaving the edit; a text the
+// parameter does not take is framed in red meanwhile and changes nothing when settled.
+TEST_F(ParametersForm, TypingSettlesOnEnterOrLeavingAndRefusedTextIsFramed)
+{
+    TParameter& parameter = Frame().Parameters.Items(1);
+    parameter.Accepts = [](std::string_view Text) {
+        return !Text.empty() && Text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    QLineEdit& edit = Control<QLineEdit>("Edit1");
+    const int applies = Form().Applies;
+
+    edit.selectAll();
+    QTest::keyClicks(&edit, "12");
+    EXPECT_EQ(Form().Applies, applies) << "typing alone settles nothing";
+    EXPECT_EQ(parameter.Value, TParameterValue(std::string("text")));
+    EXPECT_FALSE(IsMarkedRefused(edit));
+    QTest::keyClicks(&edit, "x");
+    EXPECT_TRUE(IsMarkedRefused(edit));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_FALSE(IsMarkedRefused(edit));
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(Form().Applies, applies + 1);
+    EXPECT_EQ(parameter.Value, TParameterValue(std::string("12")));
+
+    QTest::keyClicks(&edit, "a");
+    EXPECT_TRUE(IsMarkedRefused(edit));
+    QFocusEvent leave(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(&edit, &leave);
+    EXPECT_EQ(Form().Applies, applies + 2) << "leaving settles too";
+    EXPECT_EQ(edit.text(), "12a") << "a refused text stays to be corrected";
+
+    // The owner's value comes back with the next refresh and the frame goes.
+    parameter.OnUpdate = [](TParameter& P) { P.Value = std::string("12"); };
+    Frame().Refresh();
+    EXPECT_EQ(edit.text(), "12");
+    EXPECT_FALSE(IsMarkedRefused(edit));
+
+    // Escape puts back what the edit showed, settling nothing.
+    QTest::keyClicks(&edit, "zz");
+    QTest::keyClick(&edit, Qt::Key_Escape);
+    EXPECT_EQ(edit.text(), "12");
+    EXPECT_FALSE(IsMarkedRefused(edit));
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(Form().Applies, applies + 2);
 }
 
 TEST_F(ParametersForm, RefreshShowsTheOwnersValuesButSparesTheFocusedEditor)

@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace qv {
 namespace {
 
@@ -29,6 +31,20 @@ TEST(MenuPicturesTest, ToolWindowPicturesAreTheirOwn)
     EXPECT_NE(editor, unknown);
     EXPECT_NE(table, unknown);
     EXPECT_NE(editor, table);
+}
+
+// Every index the menus use has a picture of its own, the font size submenu's included:
+// none shows the grey tile of an index without one, and no two are alike.
+TEST(MenuPicturesTest, EveryMenuPictureIsDrawnAndTheirOwn)
+{
+    const QImage unknown = Picture(-1);
+    std::vector<QImage> pictures;
+    for (int index = 0; index < MenuPictureCount; ++index) {
+        pictures.push_back(Picture(index));
+        EXPECT_NE(pictures.back(), unknown) << index;
+        for (int other = 0; other < index; ++other)
+            EXPECT_NE(pictures.back(), pictures[static_cast<std::size_t>(other)]) << index << " and " << other;
+    }
 }
 
 } // namespace

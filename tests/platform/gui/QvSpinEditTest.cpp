@@ -1,8 +1,11 @@
 #include "platform/gui/QvSpinEdit.h"
 
+#include "platform/gui/FieldMark.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QTest>
+#include <QImage>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -100,6 +103,54 @@ TEST(QvSpinEdit, KeysWheelAndArrowsStepWithinTheLimits)
     Wheel(edit, 120);
     edit.Button().UpButton().click();
     EXPECT_EQ(edit.Value(), 7) << "a read-only edit only beeps";
+}
+
+// Typing settles nothing until Enter or leaving the edit, which bring the number into the
+// limits first; the arrows and the keys settle at once. A text that is no integer is
+// framed in red while it stands.
+TEST(QvSpinEdit, TypingSettlesOnEnterOrLeavingAndNoNumberIsFramedInRed)
+{
+    TQvSpinEdit edit;
+    edit.MinValue = 1;
+    edit.MaxValue = 10;
+    edit.SetValue(4);
+    int commits = 0;
+    QObject::connect(&edit, &TQvSpinEdit::Committed, [&commits] { ++commits; });
+    edit.resize(100, 30);
+    edit.show();
+
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_TRUE(IsMarkedRefused(edit)) << "an empty text is no number";
+    const QImage framed = edit.grab().toImage();
+    const QColor border = framed.pixelColor(1, framed.height() / 2);
+    EXPECT_GT(border.red(), 180) << border.name().toStdString();
+    EXPECT_LT(border.green(), 80) << border.name().toStdString();
+    QTest::keyClicks(&edit, "25");
+    EXPECT_FALSE(IsMarkedRefused(edit));
+    EXPECT_EQ(commits, 0) << "typing alone settles nothing";
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(edit.text(), "10") << "brought into the limits";
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(commits, 1) << "nothing typed since";
+
+    edit.selectAll();
+    QTest::keyClicks(&edit, "-");
+    EXPECT_TRUE(IsMarkedRefused(edit));
+    Leave(edit);
+    EXPECT_EQ(commits, 2) << "leaving settles what was typed";
+    Leave(edit);
+    EXPECT_EQ(commits, 2);
+
+    QTest::keyClick(&edit, Qt::Key_Up);
+    EXPECT_EQ(commits, 3);
+    EXPECT_EQ(edit.text(), "2");
+    EXPECT_FALSE(IsMarkedRefused(edit));
+    edit.Button().UpButton().click();
+    Wheel(edit, -120);
+    EXPECT_EQ(commits, 5);
+    EXPECT_EQ(edit.text(), "2");
 }
 
 TEST(QvSpinEdit, TallEnoughForItsFontWithTheArrowsAtTheRight)

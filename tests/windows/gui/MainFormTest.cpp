@@ -1,6 +1,7 @@
 #include "windows/gui/MainForm.h"
 
 #include "machine/Devices.h"
+#include "machine/ElektronikaMachine.h"
 #include "shell/ApplicationCore.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
@@ -11,6 +12,9 @@
 #include "support/RecordingMessageSink.h"
 #include "support/ScopedFormClass.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QSet>
 #include <QTest>
@@ -228,6 +232,57 @@ TEST(MainForm, SwitchesReachTheMachineAndResetComesBack)
     EXPECT_EQ(bar->Position(), moved);
 }
 
+// A PC key is read by the character the layout in use makes it type and, when the key
+// map knows no such character, by its place on the keyboard as a US keyboard has it.
+TEST(MainForm, PcKeysWorkWithEveryKeyboardLayout)
+{
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    app.CountKeys();
+    const auto button = [&app](const std::string& Text) {
+        for (const std::string& line : app.Simulator().KeyMap)
+            if (line.ends_with("=" + Text))
+                return line.substr(0, line.size() - Text.size() - 1);
+        return std::string();
+    };
+    const struct {
+        const char* Layout;
+        QString Typed;
+        quint32 Keycode; // X key code of the key's place
+        Qt::KeyboardModifiers Modifiers;
+        const char* Presses; // key map text of the key pressed, empty for none
+    } cases[] = {
+        {"us", "f", 41, Qt::NoModifier, "F"},
+        {"ru", QString::fromUtf8("а"), 41, Qt::NoModifier, "F"},
+        {"ru", QString::fromUtf8("у"), 26, Qt::NoModifier, "E"},
+        {"ru", QString::fromUtf8("з"), 33, Qt::NoModifier, "P"},
+        {"ru", QString::fromUtf8("и"), 56, Qt::NoModifier, "B"},
+        {"ru", QString::fromUtf8("К"), 45, Qt::ShiftModifier, "K"},
+        {"ru", ".", 61, Qt::NoModifier, "."}, // the layout's own full stop
+        {"ru", QString::fromUtf8("ю"), 60, Qt::NoModifier, "."},
+        {"ru", "+", 21, Qt::ShiftModifier, "+"},
+        {"fr", "&", 10, Qt::NoModifier, "1"},
+        {"el", QString::fromUtf8("φ"), 41, Qt::NoModifier, "F"},
+        {"ru", QString(QChar(1)), 41, Qt::ControlModifier, ""}, // Ctrl is no calculator key
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Layout) + " " + c.Typed.toStdString());
+        const std::map<std::string, int> before = app.Clicks;
+        QKeyEvent press(QEvent::KeyPress, 0, c.Modifiers, c.Keycode, 0, 0, c.Typed);
+        QApplication::sendEvent(app.Form.get(), &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, c.Modifiers, c.Keycode, 0, 0, c.Typed);
+        QApplication::sendEvent(app.Form.get(), &release);
+        std::map<std::string, int> expected = before;
+        if (*c.Presses) {
+            const std::string name = button(c.Presses);
+            ASSERT_FALSE(name.empty()) << "the MK-61 maps " << c.Presses;
+            ++expected[name];
+        }
+        EXPECT_EQ(app.Clicks, expected);
+        EXPECT_EQ(app.Form->KeyBuffer(), "");
+    }
+}
+
 TEST(MainForm, PauseShowsInTheCaption)
 {
     TGuiAppFolder folder;
@@ -239,6 +294,32 @@ TEST(MainForm, PauseShowsInTheCaption)
     EXPECT_TRUE(app.Form->windowTitle().contains(paused));
     app.Form->FreezeUnfreezeItemClick();
     EXPECT_FALSE(app.Form->windowTitle().contains(paused));
+}
+
+// Over the face, a paused machine says that it takes no keys and how it goes on; a
+// program paused before a step names the step.
+TEST(MainForm, APausedMachineSaysSoOnTheFace)
+{
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    app.Form->show();
+    auto* banner = app.Form->findChild<QLabel*>("PausedBanner");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->isVisible());
+    QTest::keyClick(app.Form.get(), Qt::Key_Pause);
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(banner->text().toStdString(), GetText("SFacePaused"));
+    EXPECT_TRUE(app.Form->Skin().geometry().contains(banner->geometry()));
+    QTest::keyClick(app.Form.get(), Qt::Key_Pause);
+    EXPECT_FALSE(banner->isVisible());
+
+    auto& machine = dynamic_cast<TElektronikaProgrammableMachine&>(*app.Simulator().Machine());
+    machine.Processor->SetIP(7);
+    machine.SetMode(ModeRunning);
+    machine.SetActive(false);
+    app.Form->UpdateCaption();
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_TRUE(banner->text().contains("07")) << banner->text().toStdString();
 }
 
 TEST(MainForm, WindowKeepsTheFaceProportions)

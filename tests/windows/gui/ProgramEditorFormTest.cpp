@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleOptionViewItem>
@@ -243,8 +244,9 @@ TEST_F(ProgramEditorFormTest, ModesEnableTheirItems)
     EXPECT_FALSE(enabled("SProgramEditorEdit"));
     EXPECT_TRUE(Form().EditCommand().isEnabled());
 
+    // The run commands start the program from any state, so they are never disabled.
     for (const char* key : running)
-        EXPECT_FALSE(enabled(key)) << key;
+        EXPECT_TRUE(enabled(key)) << key;
     Form().Item("SProgramEditorStepMode").trigger();
     EXPECT_TRUE(Machine().StepMode());
     for (const char* key : running)
@@ -270,7 +272,7 @@ TEST_F(ProgramEditorFormTest, MenusShowTheirTextsAndShortcuts)
         const char* Shortcut;
     } items[] = {
         {"SProgramEditorTraceInto", "Trace into", "F7"}, {"SProgramEditorStepOver", "Step over", "F8"},
-        {"SProgramEditorRunToCursor", "Run to the cursor", "F4"}, {"SProgramEditorRun", "Run", "F9"},
+        {"SProgramEditorRunToCursor", "Run to the cursor", "F4"}, {"SProgramEditorRun", "Run the program", "F9"},
         {"SProgramEditorToggle", "Set or clear a breakpoint", "F5"},
     };
     for (const auto& item : items) {
@@ -284,6 +286,23 @@ TEST_F(ProgramEditorFormTest, MenusShowTheirTextsAndShortcuts)
     EXPECT_EQ(menuItem->data().toInt(), 1);
     EXPECT_EQ(menuItem->icon().pixmap(16).toImage(), MenuPicture(ProgramEditorPicture).pixmap(16).toImage());
     EXPECT_EQ(Form().objectName(), "ProgramEditorForm");
+}
+
+// No item of a menu reads like the menu itself, in any language ("Edit" under "Edit").
+TEST_F(ProgramEditorFormTest, NoItemIsNamedAfterItsMenu)
+{
+    for (const char* language : {"English.txt", "Russian.txt"}) {
+        LanguageManager()->SetCurrent(LanguageManager()->IndexOfFile(language));
+        for (QAction* menu : Form().menuBar()->actions()) {
+            const QString title = menu->text().remove('&');
+            for (QAction* item : menu->menu()->actions()) {
+                if (!item->isSeparator()) {
+                    EXPECT_NE(item->text().remove('&'), title) << language;
+                }
+            }
+        }
+    }
+    LanguageManager()->SetCurrent(LanguageManager()->IndexOfFile("English.txt"));
 }
 
 TEST_F(ProgramEditorFormTest, ListingsArePastedAtTheCursorAndCopied)
@@ -381,6 +400,9 @@ TEST_F(ProgramEditorFormTest, ABreakpointStopsTheProgramInStepMode)
     EXPECT_EQ(Machine().Mode(), ModeRunning);
     EXPECT_TRUE(Form().Item("SProgramEditorStepMode").isChecked());
     EXPECT_TRUE(Form().Item("SProgramEditorStepOver").isEnabled());
+    Form().UpdateView();
+    EXPECT_EQ(Form().RunStateLine().text().toStdString(),
+              "Paused before step 001: F7 steps, F8 steps over, F9 runs on");
 
     Form().Item("SProgramEditorStepOver").trigger();
     runToStop();
@@ -388,6 +410,61 @@ TEST_F(ProgramEditorFormTest, ABreakpointStopsTheProgramInStepMode)
     Form().UpdateView();
     EXPECT_TRUE(Form().Model().index(2, 0).data(TProgramListModel::InstructionRole).toBool());
     EXPECT_FALSE(Form().Model().index(1, 0).data(TProgramListModel::InstructionRole).toBool());
+}
+
+// F7 on a calculator that is not running its program starts it one step at a time, and
+// the line under the list tells each state with the keys that go on.
+TEST_F(ProgramEditorFormTest, TraceIntoStartsAStoppedProgramAndTheLineTellsTheState)
+{
+    int step = 0;
+    for (const int code : {0x01, 0x10, 0x51, 0x00}) // 1 + БП 00
+        Machine().ProgramMemory.SetByte(step++, static_cast<std::uint8_t>(code));
+    auto& timer = static_cast<TManualTimer&>(Machine().Timer());
+    const auto line = [this] {
+        Form().UpdateView();
+        return Form().RunStateLine().text().toStdString();
+    };
+    EXPECT_EQ(line(), "Stopped at step 000: F7 steps, F9 runs the program from there");
+    Form().Item("SProgramEditorTraceInto").trigger();
+    EXPECT_EQ(line(), "Running: F7 pauses after the next step");
+    EXPECT_TRUE(timer.Fire());
+    EXPECT_EQ(Machine().Processor->IP, 1);
+    EXPECT_EQ(Machine().Mode(), ModeRunning);
+    EXPECT_FALSE(Machine().Active());
+    EXPECT_EQ(line(), "Paused before step 001: F7 steps, F8 steps over, F9 runs on");
+    Form().Item("SProgramEditorTraceInto").trigger();
+    EXPECT_TRUE(timer.Fire());
+    EXPECT_EQ(Machine().Processor->IP, 2);
+
+    Machine().SetMode(ModeCalculation); // as a key stops a program
+    Machine().SetActive(false);
+    EXPECT_EQ(line(), "Paused (Pause resumes): F7, F9 start the program at step 002");
+    Machine().SetActive(true);
+    Machine().SetMode(ModeProgramming);
+    EXPECT_EQ(line(), "Programming at step 002: F7, F9 leave it and start the program");
+}
+
+// Rows chosen with Shift and Ctrl and the mouse are highlighted as the cursor's row is.
+TEST_F(ProgramEditorFormTest, RowsSelectedWithShiftAndCtrlAreHighlighted)
+{
+    Form().show();
+    QTableView& list = Form().List();
+    const auto click = [&list](int Row, Qt::KeyboardModifiers Modifiers) {
+        const QRect cell = list.visualRect(list.model()->index(Row, TProgramListModel::MnemonicColumn));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Modifiers, cell.center());
+    };
+    click(2, Qt::NoModifier);
+    click(4, Qt::ShiftModifier);
+    click(7, Qt::ControlModifier);
+    EXPECT_EQ(list.selectionModel()->selectedRows().size(), 4);
+    const QImage shown = list.viewport()->grab().toImage();
+    for (int row = 0; row < 9; ++row) {
+        SCOPED_TRACE(row);
+        const QRect cell = list.visualRect(list.model()->index(row, TProgramListModel::MnemonicColumn));
+        const QColor colour = shown.pixelColor(cell.right() - 2, cell.center().y());
+        const bool selected = (row >= 2 && row <= 4) || row == 7;
+        EXPECT_EQ(colour == QColor(0, 0, 255) || colour == QColor(0, 0, 128), selected) << colour.name().toStdString();
+    }
 }
 
 TEST_F(ProgramEditorFormTest, OfferedForProgrammableModelsOnly)

@@ -10,13 +10,18 @@
 #include "windows/gui/InstructionForm.h"
 #include "windows/gui/MainForm.h"
 #include "windows/gui/ServiceForm.h"
+#include "platform/gui/FieldMark.h"
 #include "support/DistAppFolder.h"
 #include "support/MachineState.h"
 #include "support/RecordingMessageSink.h"
 #include "support/ScopedFormClass.h"
 
 #include <QComboBox>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -84,13 +89,22 @@ protected:
         const auto row = std::find(captions.begin(), captions.end(), Caption) - captions.begin();
         return qobject_cast<QComboBox*>(Form.Frame().FindControl("Combo" + QString::number(row)));
     }
-    // Types Text into the edit of row Row, as the user does.
-    static QLineEdit& Type(TParametersForm& Form, int Row, const QString& Text)
+    static QLineEdit& Edit(TParametersForm& Form, int Row)
     {
         auto* edit = qobject_cast<QLineEdit*>(Form.Frame().FindControl("Edit" + QString::number(Row)));
         EXPECT_NE(edit, nullptr) << Row;
-        edit->setText(Text);
         return *edit;
+    }
+    // Types Text into the edit of row Row over what it shows and presses Enter, as the
+    // user does.
+    static QLineEdit& Type(TParametersForm& Form, int Row, const QString& Text)
+    {
+        QLineEdit& edit = Edit(Form, Row);
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        QTest::keyClicks(&edit, Text);
+        QTest::keyClick(&edit, Qt::Key_Return);
+        return edit;
     }
     // The display as the face shows it, blanks dropped.
     std::string Display()
@@ -224,6 +238,69 @@ TEST_F(StateForms, BadTextsLeaveTheValueAndShowItAgain)
         EXPECT_EQ(edit.text().toStdString(), c.Shown) << c.Text;
     }
     EXPECT_EQ(Display().substr(0, 3), "42.");
+}
+
+// A number is taken when the user has typed it whole: Enter or leaving the field settles
+// it; until then X keeps its value, and a text that is no number is framed in red.
+TEST_F(StateForms, FieldsTakeTheirNumberOnEnterOrLeavingAndFrameWhatIsNone)
+{
+    Select("MK-61.cfg");
+    TStackForm& stack = *Form<TStackForm>();
+    constexpr int X = 3;
+    Type(stack, X, "42");
+    QLineEdit& x = Edit(stack, X);
+    // The user types into the field that has the focus, which the refreshes spare.
+    stack.show();
+    QApplication::setActiveWindow(&stack);
+    x.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(x.hasFocus());
+    x.selectAll();
+    struct TTyping {
+        const char* Keys;
+        bool Refused;
+    };
+    const TTyping typing[] = {{"1", false}, {"e", true}, {"2", false}, {"0", false}, {"0", true}};
+    for (const TTyping& step : typing) {
+        QTest::keyClicks(&x, step.Keys);
+        SCOPED_TRACE(x.text().toStdString());
+        EXPECT_EQ(Display().substr(0, 3), "42.") << "nothing taken while typing";
+        EXPECT_EQ(IsMarkedRefused(x), step.Refused);
+    }
+    QTest::keyClick(&x, Qt::Key_Return);
+    EXPECT_EQ(x.text(), "1e200") << "kept to be corrected";
+    EXPECT_EQ(Display().substr(0, 3), "42.");
+    QTest::keyClick(&x, Qt::Key_Backspace);
+    QTest::keyClick(&x, Qt::Key_Return);
+    EXPECT_EQ(Display().substr(0, 2), "1.") << "1e20 taken";
+    EXPECT_FALSE(IsMarkedRefused(x));
+
+    Type(stack, X, "7");
+    x.selectAll();
+    QTest::keyClicks(&x, "abc");
+    x.clearFocus();
+    stack.UpdateView();
+    EXPECT_EQ(x.text(), "7") << "left with no number: the value stands";
+    EXPECT_FALSE(IsMarkedRefused(x));
+}
+
+// Every state window is wide enough for its whole caption in a bold title bar with the
+// window's buttons ("Ring stack of the B3-21" was cut to "Ring stac…the B3-21").
+TEST_F(StateForms, WindowsAreWideEnoughForTheirCaptions)
+{
+    Select("B3-21.cfg");
+    for (const auto& connected : Simulator().Forms()) {
+        auto* form = dynamic_cast<TMachineRowsForm*>(connected.get());
+        if (!form)
+            continue;
+        SCOPED_TRACE(form->windowTitle().toStdString());
+        form->show();
+        QFont title = form->font();
+        title.setBold(true);
+        const int bar = form->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, form);
+        EXPECT_GE(form->width(), QFontMetrics(title).horizontalAdvance(form->windowTitle()) + 3 * bar);
+        form->hide();
+    }
 }
 
 // A register changed while the registers window is hidden shows once the window is shown.
