@@ -55,7 +55,7 @@ private:
     // Draws the segments anew when a change is waiting and repaints what moved.
     void Refresh();
     // Draws the segments for the control's size into FShown and returns the part of the
-    // control whose pixels that changed (all of it after a change of size).
+    // control whose pixels changed (all of it after a change of size).
     QRect DrawShown();
     // The graphic drawn at twice Width × Height and slanted: the display before its blur.
     void Compose(TQvBitmap& Drawn, int Width, int Height);
