@@ -1,7 +1,7 @@
 // From a key click on the PC keyboard to the changed display of the main window: keys are
 // clicked at random moments of the 55 ms refresh period, and the time runs until the
-// display control has been repainted with the new digits (the display repaints as soon as
-// its device changes). Reports the mean, and the worst case as a counter.
+// display control has been repainted with the new digits (the display paints through the
+// event loop once its device changed). Reports the mean, and the worst case as a counter.
 
 #include "BenchApplication.h"
 
@@ -13,6 +13,7 @@
 #include "platform/gui/QtTimer.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,6 +37,15 @@ void KeyClickToDisplay(benchmark::State& State)
     form.show();
     RunEventsFor(200);
     qv::TIndicator& display = *core.Simulator().Machine()->FindDevice<qv::TIndicator>();
+    struct TPaints : QObject {
+        int Count = 0;
+        bool eventFilter(QObject*, QEvent* Event) override
+        {
+            Count += Event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } paints;
+    form.Skin().findChild<QWidget*>("INDICATOR")->installEventFilter(&paints);
 
     std::mt19937 random(61);
     std::uniform_int_distribution<int> phase(0, 55);
@@ -49,6 +59,8 @@ void KeyClickToDisplay(benchmark::State& State)
         form.KeyTyped(digit ? "5" : "\b");
         form.KeyReleased();
         while (display.Value() == before)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        for (const int painted = paints.Count; paints.Count == painted;)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const double seconds = std::chrono::duration<double>(TClock::now() - start).count();
         State.SetIterationTime(seconds);

@@ -25,6 +25,7 @@ void TElektronikaProgrammableMachine::SetCalcSpeed(int Speed)
     const TCalcSpeedInfo& info = CalcSpeeds[static_cast<std::size_t>(Speed)];
     SetStepsPerTick(info.StepsPerTick);
     FTimer->SetInterval(info.Interval);
+    FTimer->SetContinuous(info.Continuous);
 }
 
 void TElektronikaProgrammableMachine::Tick()

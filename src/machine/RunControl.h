@@ -18,13 +18,16 @@ struct TCalcSpeedInfo {
     int StepsPerTick;
     // Milliseconds between ticks.
     int Interval;
+    // The next tick follows as soon as the thread has handled what waited during the last
+    // one (ITimer::Continuous), so the run gets all the time the window does not need.
+    bool Continuous;
 };
 
 // Indexed by CalcSpeed.
 inline constexpr std::array<TCalcSpeedInfo, 3> CalcSpeeds{{
-    {"SSovietSpeedTrue", 1, 500},
-    {"SSovietSpeedNormal", 1, 100},
-    {"SSovietSpeedMax", 100, 100},
+    {"SSovietSpeedTrue", 1, 500, false},
+    {"SSovietSpeedNormal", 1, 100, false},
+    {"SSovietSpeedMax", 100, 100, true},
 }};
 
 // A tick at maximum speed runs steps until this many milliseconds short of the interval.

@@ -21,6 +21,12 @@ public:
     // Milliseconds between firings; 0 or less means the timer never fires.
     virtual int Interval() const = 0;
     virtual void SetInterval(int Milliseconds) = 0;
+    // A continuous timer fires again as soon as its thread has handled the input, paints
+    // and other timers that waited during the last firing, instead of a whole interval
+    // after it; for an owner whose firings fill most of the interval. Off at creation;
+    // the interval keeps its value and is still needed for the timer to fire.
+    virtual bool Continuous() const = 0;
+    virtual void SetContinuous(bool Value) = 0;
 
     std::function<void()> OnTimer;
 };
@@ -32,6 +38,8 @@ public:
     void SetEnabled(bool Value) override { FEnabled = Value; }
     int Interval() const override { return FInterval; }
     void SetInterval(int Milliseconds) override { FInterval = Milliseconds; }
+    bool Continuous() const override { return FContinuous; }
+    void SetContinuous(bool Value) override { FContinuous = Value; }
 
     // Fires once when enabled, with a positive interval and a handler; returns whether
     // it fired.
@@ -40,6 +48,7 @@ public:
 private:
     bool FEnabled = false;
     int FInterval = 1000;
+    bool FContinuous = false;
 };
 
 // Makes the timers that machines and notifiers own: each new timer is disabled, with an

@@ -18,7 +18,9 @@ TProgramDebugger::~TProgramDebugger()
 
 void TProgramDebugger::Attach()
 {
-    FMachine.OnBreak = [this](TMachine&) { return BreakCheck(); };
+    // Asked after every step of a running program: without a breakpoint or a stop to make
+    // once, the answer is known without looking at the step.
+    FMachine.OnBreak = [this](TMachine&) { return (FBreakpointCount > 0 || FTempBreak >= 0) && BreakCheck(); };
     FAttached = true;
 }
 
@@ -105,6 +107,7 @@ void TProgramDebugger::Toggle(int Row)
     if (Row < 0 || Row >= static_cast<int>(FBreakpoints.size()))
         return;
     FBreakpoints[static_cast<std::size_t>(Row)].flip();
+    FBreakpointCount += FBreakpoints[static_cast<std::size_t>(Row)] ? 1 : -1;
     if (OnRowChanged)
         OnRowChanged(Row);
 }
@@ -112,6 +115,7 @@ void TProgramDebugger::Toggle(int Row)
 void TProgramDebugger::ClearAll()
 {
     std::fill(FBreakpoints.begin(), FBreakpoints.end(), false);
+    FBreakpointCount = 0;
     if (OnAllChanged)
         OnAllChanged();
 }

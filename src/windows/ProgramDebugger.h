@@ -91,6 +91,8 @@ private:
     TElektronikaProgrammableMachine& FMachine;
     const TUniDisassembler& FDisassembler;
     std::vector<bool> FBreakpoints;
+    // The breakpoints set.
+    int FBreakpointCount = 0;
     int FTempBreak = -1;
     bool FAttached = false;
 };

@@ -46,14 +46,18 @@ TEST_F(RunControlTest, SpeedsSetStepsPerTickAndTheTimerInterval)
     EXPECT_EQ(Machine->CalcSpeed(), SpeedNormal);
     const int intervals[] = {500, 100, 100};
     const int steps[] = {1, 1, 100};
+    // At maximum speed a tick follows the last as soon as the window has had its turn.
+    const bool continuous[] = {false, false, true};
     for (int speed = 0; speed < 3; ++speed) {
         Machine->SetCalcSpeed(speed);
         EXPECT_EQ(Machine->Timer().Interval(), intervals[speed]);
         EXPECT_EQ(Machine->StepsPerTick(), steps[speed]);
+        EXPECT_EQ(Machine->Timer().Continuous(), continuous[speed]);
     }
     Machine->SetCalcSpeed(7);
     EXPECT_EQ(Machine->CalcSpeed(), 7);
     EXPECT_EQ(Machine->Timer().Interval(), 100);
+    EXPECT_TRUE(Machine->Timer().Continuous());
     EXPECT_EQ(CalcSpeeds[0].NameKey, "SSovietSpeedTrue");
 }
 

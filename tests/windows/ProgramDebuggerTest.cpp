@@ -212,6 +212,29 @@ TEST_F(ProgramDebuggerTest, AStepThatEndsTheRunIsNeverStopped)
     EXPECT_EQ(Debugger.TempBreak(), -1);
 }
 
+TEST_F(ProgramDebuggerTest, BreakpointsTakenAwayStopNothingAndThoseLeftStillStop)
+{
+    Program("1 1 1 1 1 1 С/П");
+    Debugger.Toggle(2);
+    Debugger.Toggle(4);
+    Debugger.Toggle(2);
+    Press("С/П");
+    RunToStop();
+    ExpectStoppedAt(4);
+
+    Debugger.ClearAll();
+    Debugger.Run();
+    RunToStop();
+    EXPECT_EQ(Machine->Mode(), ModeCalculation);
+    EXPECT_EQ(IP(), 7);
+
+    Press("В/О");
+    Debugger.Toggle(3);
+    Press("С/П");
+    RunToStop();
+    ExpectStoppedAt(3);
+}
+
 TEST_F(ProgramDebuggerTest, ToggleAndClearAllReportTheRowsTheyChange)
 {
     std::vector<int> rows;

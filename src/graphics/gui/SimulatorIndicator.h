@@ -5,6 +5,10 @@
 #include "machine/Devices.h"
 #include "platform/ClassRegistry.h"
 
+#include <QElapsedTimer>
+#include <QRect>
+#include <QTimer>
+
 #include <string>
 #include <string_view>
 
@@ -16,13 +20,18 @@ namespace qv {
 // The display: draws the shared graphic "Indicator" (its own graphic borrows it with
 // stReplace) from the machine's first TIndicator, at double resolution, slanted, blurred
 // and stretched back to the control's size. The device must outlive the control.
+//
+// Only what changed is painted again: a change of the device or of the graphic draws the
+// segments anew, at most once per frame of the screen however often it changes, and
+// repaints the columns whose pixels differ from those on the screen; a change that moves
+// no pixel paints nothing.
 class TSimulatorIndicator : public TQvCustomControl {
     Q_OBJECT
 public:
     static constexpr std::string_view StaticClassName = "TSimulatorIndicator";
 
     // Binds to the machine's first TIndicator (if any) as its change handler: each change
-    // refreshes the layer and repaints at once.
+    // refreshes the layer at once and the picture on the screen through the event loop.
     TSimulatorIndicator(TMachine& Machine, QWidget* Parent);
     ~TSimulatorIndicator() override;
 
@@ -35,12 +44,38 @@ public:
     void Render(TQvBitmap& Target);
 
 protected:
+    // Paints the columns of the event's rectangle, from the segments as last drawn; drawn
+    // anew first when a change is still waiting or the size changed.
     void paintEvent(QPaintEvent* Event) override;
 
 private:
+    // Asks the event loop for Refresh: at once when the last one is a frame ago, else at
+    // the end of its frame. Changes until then are taken in by that one refresh.
+    void ScheduleRefresh();
+    // Draws the segments anew when a change is waiting and repaints what moved.
+    void Refresh();
+    // Draws the segments for the control's size into FShown and returns the part of the
+    // control whose pixels changed (all of it after a change of size).
+    QRect DrawShown();
+    // The graphic drawn at twice Width × Height and slanted: the display before its blur.
+    void Compose(TQvBitmap& Drawn, int Width, int Height);
+    // Blurs the columns of Drawn under the control columns [Left, Right) and stretches them
+    // onto those columns of Target (half Drawn's size), with the same pixels as a whole
+    // picture gets: the blurred band is widened by the blur's radius.
+    void Finish(TQvBitmap& Drawn, TQvBitmap& Target, int Left, int Right);
+
     TIndicator* FIndicator = nullptr;
-    TQvBitmap FWork;
+    // The segments as on the screen; those drawn anew to compare with them (and Render's).
+    TQvBitmap FShown;
+    TQvBitmap FDrawn;
+    // The columns being blurred.
+    TQvBitmap FBand;
     bool FUpdating = false;
+    // A change of the device or the graphic that FShown does not show yet.
+    bool FStale = true;
+    bool FRefreshQueued = false;
+    QTimer FFrameTimer;
+    QElapsedTimer FSinceRefresh;
 };
 
 // Relays the lamps: for every TBulb of the machine it is the change handler, and sets the

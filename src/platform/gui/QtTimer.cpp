@@ -23,11 +23,17 @@ void TQtTimer::SetInterval(int Milliseconds)
     Restart();
 }
 
+void TQtTimer::SetContinuous(bool Value)
+{
+    FContinuous = Value;
+    Restart();
+}
+
 void TQtTimer::Restart()
 {
     FTimer.stop();
     if (FEnabled && FInterval > 0) {
-        FTimer.setInterval(FInterval);
+        FTimer.setInterval(FContinuous ? 0 : FInterval);
         FTimer.start();
     }
 }

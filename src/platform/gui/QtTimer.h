@@ -14,6 +14,10 @@ public:
     void SetEnabled(bool Value) override;
     int Interval() const override { return FInterval; }
     void SetInterval(int Milliseconds) override;
+    bool Continuous() const override { return FContinuous; }
+    // A continuous timer runs the event loop's zero timer: it fires whenever the loop has
+    // nothing else waiting.
+    void SetContinuous(bool Value) override;
 
 private:
     void Restart();
@@ -21,6 +25,7 @@ private:
     QTimer FTimer;
     bool FEnabled = false;
     int FInterval = 1000;
+    bool FContinuous = false;
 };
 
 // A new TQtTimer: the timer factory of the desktop program.

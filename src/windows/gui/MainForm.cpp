@@ -247,8 +247,14 @@ void TMainForm::UpdateCaption()
     const TMachine* machine = FSimulator.Machine();
     if (machine && !machine->Active())
         caption += GetText("SPaused");
-    setWindowTitle(QString::fromStdString(caption));
-    setWindowModified(FSimulator.Modified());
+    // The notifier comes here every 55 ms, and Qt hands every modified flag it is given to
+    // the window manager as a new title, which the window manager then draws: only changes
+    // are given.
+    const QString title = QString::fromStdString(caption);
+    if (title != windowTitle())
+        setWindowTitle(title);
+    if (FSimulator.Modified() != isWindowModified())
+        setWindowModified(FSimulator.Modified());
     ShowPausedBanner();
 }
 

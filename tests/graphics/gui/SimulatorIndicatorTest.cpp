@@ -2,7 +2,12 @@
 #include "graphics/gui/QvContainer.h"
 #include "graphics/gui/SimulatorIndicator.h"
 
+#include <QPaintEvent>
+#include <QScreen>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace qv {
 namespace {
@@ -90,6 +95,87 @@ TEST_F(SimulatorIndicatorTest, RendersSlantedAndSoft)
         between = between || (g > 0x10 && g < 0xE0);
     }
     EXPECT_TRUE(between);
+}
+
+// The display shown as a window of its own, with the rectangles of its paints.
+class ShownIndicatorTest : public SimulatorIndicatorTest {
+protected:
+    ShownIndicatorTest()
+    {
+        Indicator.SetDigitNum(12);
+        Indicator.SetOffValue("8.8.8.8.8.8.8.8.8.8.8.8.");
+        Indicator.SetValue(" 1234567.    ");
+        Display.resize(360, 48);
+        Display.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Display));
+        Settle();
+        Display.installEventFilter(&Paints);
+    }
+
+    // Lets the display refresh and paint: longer than a frame of the screen.
+    static void Settle() { QTest::qWait(60); }
+
+    // What the window shows, as flushed to the screen, and the whole display rendered at
+    // once, both without the unused byte.
+    QImage OnScreen()
+    {
+        return Display.screen()->grabWindow(Display.winId()).toImage().convertToFormat(QImage::Format_RGB888);
+    }
+    QImage Rendered()
+    {
+        TQvBitmap picture(Display.width(), Display.height());
+        Display.Render(picture);
+        return picture.Image().convertToFormat(QImage::Format_RGB888);
+    }
+
+    struct TPaints : QObject {
+        std::vector<QRect> Rects;
+        bool eventFilter(QObject*, QEvent* Event) override
+        {
+            if (Event->type() == QEvent::Paint)
+                Rects.push_back(static_cast<QPaintEvent*>(Event)->rect());
+            return false;
+        }
+    };
+
+    TSimulatorIndicator Display{Machine, nullptr};
+    TPaints Paints;
+};
+
+TEST_F(ShownIndicatorTest, AChangedDigitRepaintsItsCellAndNothingElse)
+{
+    Indicator.SetValue(" 1234568.    ");
+    Settle();
+    ASSERT_EQ(Paints.Rects.size(), 1u);
+    const QRect painted = Paints.Rects[0];
+    // The eighth of twelve cells of 30 pixels, with the reach of the blur and the slant.
+    EXPECT_GT(painted.left(), 6 * 30);
+    EXPECT_LT(painted.right(), 9 * 30);
+    EXPECT_EQ(painted.height(), Display.height());
+    EXPECT_EQ(OnScreen(), Rendered());
+}
+
+TEST_F(ShownIndicatorTest, AnUnchangedPictureIsNotRepainted)
+{
+    // Trailing blanks light no segment; the same text again changes nothing.
+    Indicator.SetValue(" 1234567.     ");
+    Indicator.SetValue(" 1234567.    ");
+    Display.UpdateGraphic();
+    Settle();
+    EXPECT_TRUE(Paints.Rects.empty());
+}
+
+TEST_F(ShownIndicatorTest, ChangesWithinAFrameComeInOnePaint)
+{
+    for (int i = 0; i < 50; ++i)
+        Indicator.SetValue(i % 2 ? "-9.8765432-99" : " 1.2345678 12");
+    Settle();
+    EXPECT_EQ(Paints.Rects.size(), 1u);
+    EXPECT_EQ(OnScreen(), Rendered());
+    // Switched off, the whole value goes, the unlit segments stay.
+    Indicator.SetOn(false);
+    Settle();
+    EXPECT_EQ(OnScreen(), Rendered());
 }
 
 TEST_F(SimulatorIndicatorTest, CreatedByClassNameAndWithoutADevice)

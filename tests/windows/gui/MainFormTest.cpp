@@ -322,6 +322,34 @@ TEST(MainForm, APausedMachineSaysSoOnTheFace)
     EXPECT_TRUE(banner->text().contains("07")) << banner->text().toStdString();
 }
 
+TEST(MainForm, TheNotifierLeavesAnUnchangedCaptionAlone)
+{
+    TGuiAppFolder folder;
+    TRunningApp app(folder.Path(), "MK-61.cfg");
+    app.Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.Form.get()));
+    // Every title or modified flag given to the window goes to the window manager.
+    struct TCaptionChanges : QObject {
+        int Count = 0;
+        bool eventFilter(QObject*, QEvent* Event) override
+        {
+            if (Event->type() == QEvent::WindowTitleChange || Event->type() == QEvent::ModifiedChange)
+                ++Count;
+            return false;
+        }
+    } changes;
+    app.Form->installEventFilter(&changes);
+    for (int i = 0; i < 5; ++i)
+        app.Simulator().NotifyEvents.Notify();
+    EXPECT_EQ(changes.Count, 0);
+    QTest::keyClick(app.Form.get(), Qt::Key_Pause);
+    EXPECT_EQ(changes.Count, 1);
+    for (int i = 0; i < 5; ++i)
+        app.Simulator().NotifyEvents.Notify();
+    EXPECT_EQ(changes.Count, 1);
+    app.Form->removeEventFilter(&changes);
+}
+
 TEST(MainForm, WindowKeepsTheFaceProportions)
 {
     TGuiAppFolder folder;
