@@ -13,12 +13,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QVariant>
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace qv {
 
@@ -210,6 +212,18 @@ bool LoadPlacement(QWidget& Form, TConfigFile& Settings, bool WithVisibility)
     return stored;
 }
 
+namespace {
+
+// The top-level windows as they are now, guarded: rescaling one may free another (a tool
+// tip, a window that builds itself anew), which the loops then pass over.
+std::vector<QPointer<QWidget>> GuardedTopLevelWidgets()
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    return {widgets.begin(), widgets.end()};
+}
+
+} // namespace
+
 void RescaleAllForms(int M, int D)
 {
     TQvApp& app = App();
@@ -217,9 +231,11 @@ void RescaleAllForms(int M, int D)
         return;
     // From the current zoom to the new one: M·ScaleD / (D·ScaleM).
     const int m = M * app.ScaleD, d = D * app.ScaleM;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* formBase = qobject_cast<TFormBase*>(widget);
-        auto* form = qobject_cast<TQvForm*>(widget);
+    for (const QPointer<QWidget>& widget : GuardedTopLevelWidgets()) {
+        if (!widget)
+            continue;
+        auto* formBase = qobject_cast<TFormBase*>(widget.data());
+        auto* form = qobject_cast<TQvForm*>(widget.data());
         if (!formBase && !form)
             continue;
         if (formBase)
@@ -253,8 +269,8 @@ void RescaleAllForms(int M, int D)
     if (QApplication::font() != AppFont())
         QApplication::setFont(AppFont());
     if (m != d)
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* form = qobject_cast<TQvForm*>(widget))
+        for (const QPointer<QWidget>& widget : GuardedTopLevelWidgets())
+            if (auto* form = qobject_cast<TQvForm*>(widget.data()))
                 form->ZoomChanged();
 }
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace qv {
 
@@ -29,6 +30,22 @@ protected:
     {
         ++Paints;
         TFormBase::paintEvent(Event);
+    }
+};
+
+// A dialog that frees other top-level windows when its texts are set again, as a window
+// that builds itself anew frees its parts.
+class TFreeingForm : public TFormBase {
+    Q_OBJECT
+public:
+    std::vector<QWidget*> Victims;
+
+    void UpdateTexts() override
+    {
+        TFormBase::UpdateTexts();
+        for (QWidget* victim : Victims)
+            delete victim;
+        Victims.clear();
     }
 };
 
@@ -187,6 +204,23 @@ TEST(FormBase, ZoomScalesAFixedDialogAndSetsTheApplicationFont)
         EXPECT_EQ(dialog.size(), QSize(470, 110));
         EXPECT_EQ(app.ScaleM, 10);
         EXPECT_EQ(app.Font.Size, 10);
+    }
+    SetApp(nullptr);
+}
+
+// A change of font size that frees top-level windows on its way passes over them.
+TEST(FormBase, ZoomPassesOverWindowsFreedMeanwhile)
+{
+    TQvApp app;
+    SetApp(&app);
+    {
+        TFreeingForm form;
+        for (int i = 0; i < 20; ++i)
+            form.Victims.push_back(new QWidget);
+        RescaleAllForms(12, 10);
+        EXPECT_TRUE(form.Victims.empty());
+        EXPECT_EQ(app.ScaleM, 12);
+        RescaleAllForms(10, 10);
     }
     SetApp(nullptr);
 }
