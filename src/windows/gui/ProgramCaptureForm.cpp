@@ -9,6 +9,7 @@
 #include "shell/ConfigFile.h"
 #include "shell/Simulator.h"
 #include "platform/gui/MenuPictures.h"
+#include "windows/gui/PictureFit.h"
 #include "windows/gui/PictureSaving.h"
 #include "platform/gui/QvSpinEdit.h"
 
@@ -17,10 +18,8 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -154,9 +153,7 @@ void TProgramCaptureForm::DoCreate()
     UpdateView();
     int width = 0, height = 0;
     GetDefaultSize(width, height);
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QSize room = s ? s->availableGeometry().size() : QSize(width, height);
-    resize(std::min(width, room.width()), std::min(height, room.height()));
+    resize(width, height);
 }
 
 void TProgramCaptureForm::UpdateTexts()
@@ -182,8 +179,7 @@ void TProgramCaptureForm::UpdateTexts()
 
 void TProgramCaptureForm::GetDefaultSize(int& Width, int& Height) const
 {
-    // The scroll box asks for the picture's size, up to a limit of its own.
-    const QSize wanted = centralWidget()->sizeHint();
+    const QSize wanted = PictureWindowSize(*this, *FPanelRender, QSize(FSettings.Width, FSettings.Height));
     Width = wanted.width();
     Height = wanted.height();
 }

@@ -36,7 +36,8 @@ public:
     void DoCreate() override;
     // The inherited font, the caption and the controls' texts.
     void UpdateTexts() override;
-    // Wide enough for the settings and the picture, and tall enough for the picture.
+    // The whole picture in view below the settings, as far as the screen allows
+    // (PictureWindowSize).
     void GetDefaultSize(int& Width, int& Height) const override;
     // Renders the picture again from the machine's program memory; a hidden window does it
     // when it is next shown.

@@ -14,6 +14,7 @@
 #include "support/ScopedFormClass.h"
 #include "support/TempFolder.h"
 
+#include <QApplication>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 namespace qv {
@@ -47,7 +49,15 @@ protected:
     ~ProgramCaptureFormTest() override { Simulator().DisconnectForms(); }
 
     TSimulator& Simulator() { return Core.Simulator(); }
-    TProgramCaptureForm& Form() { return dynamic_cast<TProgramCaptureForm&>(*Simulator().Forms().at(0)); }
+    // The program picture among the windows: a test run after the whole program's journeys
+    // finds every tool window class registered.
+    TProgramCaptureForm& Form()
+    {
+        for (const auto& form : Simulator().Forms())
+            if (auto* picture = dynamic_cast<TProgramCaptureForm*>(form.get()))
+                return *picture;
+        throw std::logic_error("no program picture window");
+    }
     const std::vector<std::uint8_t>& Program()
     {
         return dynamic_cast<TElektronikaProgrammableMachine&>(*Simulator().Machine()).ProgramMemory.Data;
@@ -249,6 +259,32 @@ TEST_F(ProgramCaptureFormTest, TheFontDialogOpensOnTheFontInUseAndCellsFitTheCho
     EXPECT_EQ(Form().findChild<QLineEdit*>("WidthSpinEdit")->text().toInt(), chosen.Width);
 }
 
+// Shown the first time, the window holds its whole picture, as far as the screen allows:
+// no scroll bar along a side that fits on the screen, none of the window beyond it.
+TEST_F(ProgramCaptureFormTest, TheWindowFitsItsPictureAtFirstShow)
+{
+    Form().show();
+    QApplication::processEvents();
+    auto* area = Form().findChild<QScrollArea*>("PanelRender");
+    ASSERT_NE(area, nullptr);
+    const QSize room = Form().screen()->availableGeometry().size();
+    const QSize picture = Form().Picture().size();
+    ASSERT_EQ(picture, QSize(550, 476));
+    EXPECT_LE(Form().width(), room.width());
+    EXPECT_LE(Form().height(), room.height());
+    const bool fitsAcross = Form().width() < room.width() - 48;
+    const bool fitsDown = Form().height() < room.height() - 48;
+    EXPECT_TRUE(fitsAcross || fitsDown) << "the test screen holds the picture along one side";
+    if (fitsAcross) {
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        EXPECT_GE(area->viewport()->width(), picture.width());
+    }
+    if (fitsDown) {
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+        EXPECT_GE(area->viewport()->height(), picture.height());
+    }
+}
+
 TEST_F(ProgramCaptureFormTest, AChangedProgramIsDrawnAgain)
 {
     // A hidden window draws when it is shown.
@@ -305,7 +341,8 @@ TEST_F(ProgramCaptureFormTest, MenuItemAndAvailability)
 
     Simulator().SetMachineIndex(Simulator().Machines().IndexOf("B3-18A.cfg", ""));
     EXPECT_FALSE(TProgramCaptureForm::IsAvailable(Simulator()));
-    EXPECT_TRUE(Simulator().Forms().empty());
+    for (const auto& form : Simulator().Forms())
+        EXPECT_EQ(dynamic_cast<TProgramCaptureForm*>(form.get()), nullptr);
 }
 
 } // namespace
