@@ -22,7 +22,8 @@ std::string LocalStamp(double DateTime)
     const auto time = static_cast<std::time_t>(seconds);
     std::tm parts{};
     gmtime_r(&time, &parts);
-    char text[32];
+    // Room for six numbers of any size, so that no year is ever cut.
+    char text[80];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d-%02d-%02d", parts.tm_year + 1900, parts.tm_mon + 1,
                   parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
     return text;

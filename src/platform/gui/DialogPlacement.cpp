@@ -104,6 +104,21 @@ QPoint PlaceBeside(const QRect& Main, const QSize& Frame, const QRect& Area, int
     return Inside({x, Main.top() + step}, Frame, Area);
 }
 
+QPoint PlaceMainFirstTime(const QSize& Frame, const QRect& Area, const QList<int>& ToolWidths)
+{
+    const QPoint centred = CentreIn(Area, Frame, Area);
+    const int mostRoom = Area.width() - Frame.width() - 2 * Gap;
+    int room = 0;
+    for (const int width : ToolWidths)
+        if (width <= mostRoom)
+            room = std::max(room, width);
+    if (room == 0)
+        return centred;
+    const int areaRight = Area.left() + Area.width();
+    const int x = std::min(centred.x(), areaRight - room - Gap - Frame.width());
+    return {std::max(x, Area.left() + Gap), centred.y()};
+}
+
 QPoint CentreIn(const QRect& Owner, const QSize& Frame, const QRect& Area)
 {
     const QPoint topLeft(Owner.left() + (Owner.width() - Frame.width()) / 2,

@@ -34,6 +34,11 @@ QRect AreaOf(const QRect& Frame, const QList<QRect>& Areas);
 // level with its top; the Slot-th window (from 0) cascades one step down and away from
 // the main window. Always inside Area as far as the size allows.
 QPoint PlaceBeside(const QRect& Main, const QSize& Frame, const QRect& Area, int Slot);
+// The frame's top-left corner for the main window's first start: centred on Area, but
+// moved left as far as it takes (not past the area's edge) to leave room on its right
+// for the widest of ToolWidths (frame widths of the windows that open beside it) that
+// can fit there at all.
+QPoint PlaceMainFirstTime(const QSize& Frame, const QRect& Area, const QList<int>& ToolWidths);
 // The frame's top-left corner that centres a window of size Frame over Owner, inside
 // Area as far as the size allows.
 QPoint CentreIn(const QRect& Owner, const QSize& Frame, const QRect& Area);

@@ -9,6 +9,8 @@
 #include "shell/Simulator.h"
 #include "dialogs/gui/MachinesForm.h"
 #include "forms/gui/FormBase.h"
+#include "forms/gui/SimulatorForm.h"
+#include "platform/gui/DialogPlacement.h"
 #include "machine/ElektronikaMachine.h"
 #include "program/ProgramListing.h"
 #include "shell/SimulatorSettings.h"
@@ -123,6 +125,21 @@ void TMainForm::Load(const std::filesystem::path& CommandLine)
     UpdateTexts();
     FitFaceToScreen();
     LoadPlacement(*this, FSettings, false);
+}
+
+void TMainForm::PlaceFirstTime()
+{
+    const QMargins frame = WindowFrameMargins(*this);
+    QList<int> toolWidths;
+    for (const auto& form : FSimulator.Forms())
+        if (const auto* tool = dynamic_cast<const TSimulatorForm*>(form.get())) {
+            int width = 0, height = 0;
+            tool->GetDefaultSize(width, height);
+            toolWidths << width + frame.left() + frame.right();
+        }
+    const QRect area = AreaOf(FrameRect(*this), ScreenAreas());
+    const QSize size = FrameRect(*this).size();
+    SetFrameRect(*this, QRect(PlaceMainFirstTime(size, area, toolWidths), size));
 }
 
 void TMainForm::FitFaceToScreen()

@@ -53,6 +53,9 @@ public:
     void UpdateCaption();
     void UpdateConstraints() override;
     void UpdateTexts() override;
+    // At the first start the calculator leaves room beside it for its tool windows
+    // (PlaceMainFirstTime).
+    void PlaceFirstTime() override;
     // Writes the application's settings, this window's placement and every tool window's.
     void SaveSettings();
     // Shows the window in front of the others, restored when it was minimised.

@@ -48,6 +48,33 @@ TEST(DialogPlacement, AWindowOpensBesideTheMainWindow)
     }
 }
 
+// At the first start the calculator stands centred, or as far left as it takes for the
+// widest tool window that can open beside it to fit on its right.
+TEST(DialogPlacement, TheCalculatorFirstLeavesRoomBesideItForItsToolWindows)
+{
+    const QRect screen(0, 0, 1280, 1000);
+    struct TFirstCase {
+        const char* Name;
+        QSize Frame;
+        QList<int> ToolWidths;
+        QPoint Expected;
+    };
+    const TFirstCase cases[] = {
+        {"no tool windows: centred", {460, 700}, {}, {410, 150}},
+        {"narrow ones fit beside the centred calculator", {460, 700}, {300, 320}, {410, 150}},
+        {"the editor moves it left just enough", {460, 700}, {300, 470}, {342, 150}},
+        {"one too wide for any place is left out", {460, 700}, {470, 850}, {342, 150}},
+        {"only one too wide: centred", {460, 700}, {850}, {410, 150}},
+        {"room only from the area's edge on", {460, 700}, {804}, {8, 150}},
+        {"a calculator wider than the screen", {1400, 900}, {300}, {0, 50}},
+    };
+    for (const TFirstCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QPoint place = PlaceMainFirstTime(c.Frame, screen, c.ToolWidths);
+        EXPECT_EQ(place, c.Expected);
+    }
+}
+
 // A dialog centres on its owner, pushed inside the owner's work area.
 TEST(DialogPlacement, ADialogCentresOnItsOwner)
 {
