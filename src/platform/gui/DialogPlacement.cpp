@@ -175,10 +175,17 @@ void PlaceBesideMain(QWidget& Window, const QWidget* Main)
     for (const QWidget* other : QApplication::topLevelWidgets())
         if (other != &Window && other != Main && Shown(other))
             taken << FrameRect(*other).topLeft();
+    // A slot is taken by a window within half a cascade step of it: one placed a few
+    // pixels off by its frame still hides the slot.
+    const auto isTaken = [&taken](const QPoint& Place) {
+        return std::any_of(taken.begin(), taken.end(), [&Place](const QPoint& Other) {
+            return (Other - Place).manhattanLength() < CascadeStep / 2;
+        });
+    };
     QPoint place = PlaceBeside(main, size, area, 0);
     for (int slot = 0; slot < CascadeSlots; ++slot) {
         place = PlaceBeside(main, size, area, slot);
-        if (!taken.contains(place))
+        if (!isTaken(place))
             break;
     }
     SetFrameRect(Window, QRect(place, size));

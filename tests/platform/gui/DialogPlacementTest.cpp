@@ -163,6 +163,15 @@ TEST(DialogPlacement, WindowsOpenedOneAfterAnotherCascadeBesideTheMainWindow)
     EXPECT_GE(FrameRect(first).left(), FrameRect(main).right()) << "beside the main window";
     EXPECT_GT(FrameRect(second).top(), FrameRect(first).top()) << "the second one cascades";
     EXPECT_TRUE(area.contains(FrameRect(second)));
+
+    // A window a few pixels off the first place, as a frame measured late leaves it,
+    // still takes that place.
+    second.hide();
+    first.move(first.pos() + QPoint(3, 0));
+    QWidget third;
+    third.resize(150, 100);
+    PlaceBesideMain(third, &main);
+    EXPECT_GT(FrameRect(third).top(), FrameRect(first).top()) << "cascaded below the one nearly in place";
 }
 
 } // namespace
