@@ -30,11 +30,17 @@ QPointer<TQvForm>& MainFormPointer()
     return form;
 }
 
+// How long a window's place must stay before it snaps to the work area's edges.
+constexpr int SnapDelay = 150;
+
 } // namespace
 
-TQvForm::TQvForm(QWidget* Parent) : QMainWindow(Parent), FSizeConstraints(*this)
+TQvForm::TQvForm(QWidget* Parent) : QMainWindow(Parent), FSizeConstraints(*this), FSnapTimer(new QTimer(this))
 {
     FSizeConstraints.OnChange = [this] { ConstraintsChanged(); };
+    FSnapTimer->setSingleShot(true);
+    FSnapTimer->setInterval(SnapDelay);
+    connect(FSnapTimer, &QTimer::timeout, this, [this] { SnapToEdges(); });
     SubscribeLanguage(TLanguageHandler::Of<&TQvForm::LanguageChanged>(*this));
 }
 
@@ -248,10 +254,17 @@ void TQvForm::resizeEvent(QResizeEvent* Event)
     FSizeConstraints.ConstrainRect(r, false, false, right, bottom);
     if (r == WindowRect())
         return;
-    // The window system is still busy with the size it gave; the fitted size follows.
-    QTimer::singleShot(0, this, [this, r] {
+    // The window system is still busy with the size it gave; the fitted size follows,
+    // measured again then: the window manager may have framed the window meanwhile.
+    QTimer::singleShot(0, this, [this, right, bottom] {
+        if (!Active() || isMaximized() || isMinimized())
+            return;
+        TWindowRect fitted = WindowRect();
+        FSizeConstraints.ConstrainRect(fitted, false, false, right, bottom);
+        if (fitted == WindowRect())
+            return;
         FFitting = true;
-        SetWindowRect(r);
+        SetWindowRect(fitted);
         FFitting = false;
     });
 }
@@ -260,6 +273,13 @@ void TQvForm::moveEvent(QMoveEvent* Event)
 {
     QMainWindow::moveEvent(Event);
     if (!Active() || FFitting || !Event->spontaneous() || isMaximized() || isMinimized())
+        return;
+    FSnapTimer->start();
+}
+
+void TQvForm::SnapToEdges()
+{
+    if (!Active() || !isVisible() || isMaximized() || isMinimized())
         return;
     TWindowRect r = WindowRect();
     FSizeConstraints.ConstrainRect(r, false, false, false, false);

@@ -4,6 +4,7 @@
 #include "shell/LanguageManager.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 class QEventLoop;
 
@@ -88,10 +89,15 @@ protected:
     // Ends ExecModal.
     void hideEvent(QHideEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
+    // A move by the window system (the user's drag) snaps the window to the work area's
+    // edges once the moves have settled (SnapDelay): while the window manager frames a
+    // window it reports a passing place or two, which must not stick.
     void moveEvent(QMoveEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
 
 private:
+    // Snaps the window's place to the work area's edges, its size kept.
+    void SnapToEdges();
     bool Active() const { return ConstraintsEnabled && FSizeConstraints.UpdateCount() == 0; }
     // Fits the window to the constraints; with KeepPlace only its size changes.
     void FitToConstraints(bool KeepPlace);
@@ -106,6 +112,7 @@ private:
     TQvSizeConstraints FSizeConstraints;
     bool FFitting = false;
     bool FShownOnce = false;
+    QTimer* FSnapTimer = nullptr;
     QEventLoop* FModalLoop = nullptr;
 };
 

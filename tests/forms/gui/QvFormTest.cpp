@@ -1,0 +1,54 @@
+#include "forms/gui/QvForm.h"
+
+#include "platform/gui/DialogPlacement.h"
+
+#include <QApplication>
+#include <QMoveEvent>
+#include <QScreen>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+// A window that the window system moves: its place, then the spontaneous event (sending
+// an event would mark it as the program's own).
+class TMovedForm : public TQvForm {
+public:
+    void MoveBySystem(const QPoint& Place)
+    {
+        const QPoint before = pos();
+        move(Place);
+        QMoveEvent event(pos(), before);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        moveEvent(&event);
+    }
+};
+
+// A window the user drags near an edge of the work area snaps to it once its place has
+// settled; one that only passes near the edge on its way (as the window manager reports a
+// passing place while it frames a window) stays where it came to rest.
+TEST(QvForm, AMovedWindowSnapsToTheEdgeWhereItComesToRest)
+{
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+    TMovedForm form;
+    form.DoCreate();
+    form.resize(300, 200);
+    form.move(area.left() + 200, area.top() + 150);
+    form.show();
+    QTest::qWait(300);
+
+    form.MoveBySystem({area.left() + 4, area.top() + 150});
+    form.MoveBySystem({area.left() + 120, area.top() + 150});
+    QTest::qWait(300);
+    EXPECT_EQ(FrameRect(form).left(), area.left() + 120) << "passed near the edge only";
+
+    form.MoveBySystem({area.left() + 4, area.top() + 150});
+    QTest::qWait(300);
+    EXPECT_EQ(FrameRect(form).left(), area.left()) << "came to rest near the edge";
+    EXPECT_EQ(form.size(), QSize(300, 200));
+}
+
+} // namespace
+} // namespace qv
