@@ -1,0 +1,23 @@
+#pragma once
+
+#include "machine/ChipArithmetic.h"
+
+// The powers of the B3-34 family's chips: 10^x, e^x and x^y, formed from the power of ten
+// of a fraction and the chips' divider.
+
+namespace qv {
+
+// 10^X for |X| < 100. The whole part of |X| goes to the exponent; the power of the
+// fraction is taken directly below one half, and from one half up as 10 divided by the
+// power of the fraction's complement. A negative X gives 1 divided by 10^|X|.
+TChipNumber ChipPow10(const TChipNumber& X);
+
+// e^X as 10 to the power |X| × 0.43429448 (the chips' 1 / ln 10, the product rounded to
+// eight digits); a negative X gives 1 divided by e^|X|.
+TChipNumber ChipExp(const TChipNumber& X);
+
+// Base^Exponent for a positive Base: e to the power Exponent × ln Base, each step on the
+// chips' logarithm, multiplier and ChipExp.
+TChipNumber ChipPower(const TChipNumber& Base, const TChipNumber& Exponent);
+
+} // namespace qv
