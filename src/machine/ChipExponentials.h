@@ -2,8 +2,10 @@
 
 #include "machine/ChipArithmetic.h"
 
-// The powers of the B3-34 family's chips: 10^x, e^x and x^y, formed from the power of ten
-// of a fraction and the chips' divider.
+// The powers of the B3-34 family's chips: 10^x, e^x and x^y, all formed from the chips'
+// power of ten of a fraction (a digit recurrence on nine places after the point: the
+// fraction divided by the logarithms lg(1 + 10^-k), then multiplied back by the factors
+// 1 + 10^-k) and the chips' divider.
 
 namespace qv {
 
@@ -12,8 +14,8 @@ namespace qv {
 // power of the fraction's complement. A negative X gives 1 divided by 10^|X|.
 TChipNumber ChipPow10(const TChipNumber& X);
 
-// e^X as 10 to the power |X| × 0.43429448 (the chips' 1 / ln 10, the product rounded to
-// eight digits); a negative X gives 1 divided by e^|X|.
+// e^X as 10 to the power |X| × 0.434294482 (1 / ln 10 on nine digits, the product
+// rounded to nine); a negative X gives 1 divided by e^|X|.
 TChipNumber ChipExp(const TChipNumber& X);
 
 // Base^Exponent for a positive Base: e to the power Exponent × ln Base, each step on the
