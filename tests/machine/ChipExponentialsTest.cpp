@@ -49,7 +49,7 @@ TEST(ChipExponentials, NaturalPowersGoThroughThePowerOfTen)
 
 TEST(ChipExponentials, PowersOfANumberGoThroughItsLogarithm)
 {
-    // 2^3 shows 7.9999993 on the calculator: ln 2 is a little short.
+    // 2^3 shows 7.9999993 on the calculator: 3 × ln 2 on eight digits is a little short.
     ExpectSame(ChipPower({20'000'000, 0}, {30'000'000, 0}), {79'999'993, 0}, {30'000'000, 0});
 }
 
