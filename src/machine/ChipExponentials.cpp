@@ -1,7 +1,5 @@
 #include "machine/ChipExponentials.h"
 
-#include "machine/ChipFunctions.h"
-
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -75,6 +73,47 @@ TChipNumber PowerOfDecimal(std::int64_t Digits, int Exponent)
     return PowerOfRatio(Digits, scale);
 }
 
+// The chips' logarithm of a mantissa 1 .. 10, on nine places after the point: a product
+// grows from 1 by the factors 1 + 10^-k, k = 1 .. 8, each applied (a shift by k places and
+// an add, the places below the ninth cut) while the product stays within the mantissa,
+// and the logarithm sums ln(1 + 10^-k) for every factor applied, then adds what stays
+// between the product and the mantissa as its ratio to the product. The logarithms are
+// kept cut to nine places, so the sum comes out a little short.
+constexpr std::int64_t LogarithmsOfFactors[] = {95'310'179, 9'950'330, 999'500, 99'995, 9'999, 999, 99, 9};
+constexpr std::int64_t Ln10Places = 2'302'585'100;
+
+std::int64_t LogarithmOfMantissa(std::int64_t Mantissa)
+{
+    const std::int64_t target = Mantissa * 100;
+    std::int64_t product = PowerOne;
+    std::int64_t logarithm = 0;
+    std::int64_t shift = 10;
+    for (const std::int64_t factorLogarithm : LogarithmsOfFactors) {
+        for (std::int64_t grown = product + product / shift; grown <= target; grown = product + product / shift) {
+            product = grown;
+            logarithm += factorLogarithm;
+        }
+        shift *= 10;
+    }
+    return logarithm + (target - product) * PowerOne / product;
+}
+
+// Value × 10^-9 with its last kept place rounded half up once.
+TChipNumber FromNinePlaces(std::int64_t Value)
+{
+    if (Value == 0)
+        return {};
+    const std::int64_t magnitude = Value < 0 ? -Value : Value;
+    std::int64_t drop = 1;
+    int exponent = -2;
+    while (magnitude / drop >= 100'000'000) {
+        drop *= 10;
+        ++exponent;
+    }
+    const std::int64_t rounded = (magnitude + drop / 2) / drop;
+    return NormalChipNumber(Value < 0 ? -rounded : rounded, exponent);
+}
+
 std::int64_t Magnitude(const TChipNumber& X)
 {
     return X.Mantissa < 0 ? -X.Mantissa : X.Mantissa;
@@ -108,6 +147,12 @@ TChipNumber ChipExp(const TChipNumber& X)
         ++exponent;
     }
     return SignedPower(X, PowerOfDecimal(product, exponent));
+}
+
+TChipNumber ChipLn(const TChipNumber& X)
+{
+    // The decimal exponent enters times the chips' eight-digit ln 10, 2.3025851.
+    return FromNinePlaces(LogarithmOfMantissa(Magnitude(X)) + X.Exponent * Ln10Places);
 }
 
 TChipNumber ChipPower(const TChipNumber& Base, const TChipNumber& Exponent)

@@ -2,10 +2,10 @@
 
 #include "machine/ChipArithmetic.h"
 
-// The powers of the B3-34 family's chips: 10^x, e^x and x^y, all formed from the chips'
-// power of ten of a fraction (a digit recurrence on nine places after the point: the
-// fraction divided by the logarithms lg(1 + 10^-k), then multiplied back by the factors
-// 1 + 10^-k) and the chips' divider.
+// The logarithm and the powers of the B3-34 family's chips: ln, 10^x, e^x and x^y. The
+// powers are all formed from the chips' power of ten of a fraction (a digit recurrence on
+// nine places after the point: the fraction divided by the logarithms lg(1 + 10^-k), then
+// multiplied back by the factors 1 + 10^-k) and the chips' divider.
 
 namespace qv {
 
@@ -17,6 +17,12 @@ TChipNumber ChipPow10(const TChipNumber& X);
 // e^X as 10 to the power |X| × 0.434294482 (1 / ln 10 on nine digits, the product
 // rounded to nine); a negative X gives 1 divided by e^|X|.
 TChipNumber ChipExp(const TChipNumber& X);
+
+// The natural logarithm of a positive number as the chips form it: the logarithm of the
+// mantissa (1 .. 10) by a digit recurrence on nine places (factors 1 + 10^-k), plus the
+// decimal exponent times their eight-digit ln 10, 2.3025851, the sum's last place rounded
+// half up.
+TChipNumber ChipLn(const TChipNumber& X);
 
 // Base^Exponent for a positive Base: e to the power Exponent × ln Base, each step on the
 // chips' logarithm, multiplier and ChipExp.

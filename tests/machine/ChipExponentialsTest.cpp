@@ -47,6 +47,17 @@ TEST(ChipExponentials, NaturalPowersGoThroughThePowerOfTen)
         ExpectSame(ChipExp(c.Argument), c.Power, c.Argument);
 }
 
+TEST(ChipExponentials, LogarithmsComeOutALittleShort)
+{
+    const std::vector<PowerCase> cases = {
+        {{90'000'000, 3}, {91'049'798, 0}},     // ln 9000 = 9.10497986
+        {{10'000'000, 1}, {23'025'851, 0}},     // ln 10: the exponent times the chips' ln 10
+        {{10'000'000, 0}, {}},                  // ln 1
+    };
+    for (const PowerCase& c : cases)
+        ExpectSame(ChipLn(c.Argument), c.Power, c.Argument);
+}
+
 TEST(ChipExponentials, PowersOfANumberGoThroughItsLogarithm)
 {
     // 2^3 shows 7.9999993 on the calculator: 3 × ln 2 on eight digits is a little short.
