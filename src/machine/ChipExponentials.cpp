@@ -1,6 +1,5 @@
 #include "machine/ChipExponentials.h"
 
-#include <cmath>
 #include <cstdint>
 #include <iterator>
 
