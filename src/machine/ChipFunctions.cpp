@@ -34,12 +34,6 @@ TChipNumber ChipSqrt(const TChipNumber& X)
     return {IntegerRoot(widened), 7 + (X.Exponent - 7 - shift) / 2};
 }
 
-TChipNumber ChipLn(const TChipNumber& X)
-{
-    const long double mantissa = static_cast<long double>(X.Mantissa) / 10'000'000;
-    return ChipNumberFrom(std::log(mantissa) + X.Exponent * 2.3025851L, true);
-}
-
 TChipNumber ChipNumberFrom(long double Value, bool RoundHalfUp)
 {
     if (Value == 0 || !std::isfinite(Value))

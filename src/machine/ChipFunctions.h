@@ -10,11 +10,6 @@ namespace qv {
 // and the rest cut.
 TChipNumber ChipSqrt(const TChipNumber& X);
 
-// The natural logarithm of a positive number as the chips form it: the logarithm of the
-// mantissa (1 .. 10) plus the decimal exponent times their eight-digit ln 10, 2.3025851,
-// its last place rounded half up.
-TChipNumber ChipLn(const TChipNumber& X);
-
 // The eight digits of a value computed in extended precision, as a chip forms its
 // result's last place: rounded half up on the magnitude (RoundHalfUp) or cut. The
 // exponent is not limited.

@@ -1,5 +1,6 @@
 #include "models/B334.h"
 
+#include "machine/ChipExponentials.h"
 #include "machine/ChipFunctions.h"
 
 #include <cmath>
@@ -103,8 +104,8 @@ bool TB334::ChipFunctionOfX(int Code)
     TChipNumber result;
     switch (Code) {
     case SqrtCode: ok = x.Mantissa >= 0; result = ChipSqrt(x); break;
-    case Pow10Code: ok = TryPow10(value, r); result = Rounded(r); break;
-    case ExpCode: ok = TryExp(value, r); result = Rounded(r); break;
+    case Pow10Code: ok = TryPow10(value, r); result = ChipPow10(x); break;
+    case ExpCode: ok = TryExp(value, r); result = ChipExp(x); break;
     case LnCode: ok = x.Mantissa > 0; result = ChipLn(x); break;
     case LgCode: ok = x.Mantissa > 0; result = ChipDivide(ChipLn(x), Ln10); break;
     case ArcSinCode: ok = std::fabs(value) <= 1; result = ChipArcSin(x); break;
@@ -119,7 +120,12 @@ bool TB334::ChipFunctionOfX(int Code)
             result = ChipDivide(Cut(ChipSine(value, false)), cosine);
         break;
     }
-    default: ok = TryPower(value, GetY(), r); result = Rounded(r); break;
+    default: {
+        TChipNumber exponent;
+        ok = TryPower(value, GetY(), r);
+        result = ReadChipNumber(Y, exponent) ? ChipPower(x, exponent) : Rounded(r);
+        break;
+    }
     }
     if (ok)
         SetChipResult(result);

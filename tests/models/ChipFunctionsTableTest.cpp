@@ -101,7 +101,7 @@ TEST(ChipFunctionsTable, EveryMeasuredRowAgreesUpToEachFunctionsFloor)
     // so that a change that loses agreement shows.
     const std::map<std::string, int> floors = {
         {"+", 300},    {"-", 300},    {"*", 300},    {"/", 300},       {"x^2", 160},     {"sqrt", 160},
-        {"1/x", 160},  {"10^x", 95},  {"e^x", 89},   {"ln", 146},      {"lg", 144},      {"x^y", 70},
+        {"1/x", 160},  {"10^x", 132}, {"e^x", 121},  {"ln", 149},      {"lg", 148},      {"x^y", 100},
         {"sin", 91},   {"cos", 83},   {"tg", 130},   {"arcsin", 106},   {"arccos", 336},  {"arctg", 141},
     };
     for (const auto& [group, count] : total) {
