@@ -33,6 +33,10 @@ bool IsHelp(const std::string& Argument)
     return Argument == "--help" || Argument == "-h";
 }
 
+// The messages of the running command: a fatal error of the start (a data folder missing
+// or empty) ends qv at once, and is told first.
+TCommandMessages* StartMessages = nullptr;
+
 // Runs the command with the application started in Folders; its output goes to Out.
 int RunCommand(const TCommand& Command, TArguments& Args, const qv::TApplicationFolders& Folders, std::ostream& Out)
 {
@@ -43,7 +47,11 @@ int RunCommand(const TCommand& Command, TArguments& Args, const qv::TApplication
     qv::SetMessageSink(&messages);
     int result = 0;
     {
-        qv::TApplicationCore core(Folders, messages, [](int ExitCode) { std::exit(ExitCode); });
+        StartMessages = &messages;
+        qv::TApplicationCore core(Folders, messages, [](int ExitCode) {
+            StartMessages->Flush();
+            std::exit(ExitCode);
+        });
         result = core.Run([&] {
             try {
                 TSession session(core, messages);

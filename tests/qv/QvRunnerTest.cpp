@@ -505,5 +505,18 @@ TEST(QvRunner, FindsItsDataBesideItsExecutable)
     EXPECT_TRUE(fs::exists(app.Path() / "Base" / "Debug.log"));
 }
 
+// An application folder without its data ends the runner with the start's own message
+// (here: no languages), not silently.
+TEST(QvRunner, AFolderWithoutItsDataSaysWhatIsMissing)
+{
+    test::TTempFolder app;
+    fs::create_directory(app.Path() / "Calculators");
+    fs::create_directory(app.Path() / "Base");
+    const TChildResult result = test::RunChild(Runner, {"--folder", app.Path().string(), "models"});
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_NE(result.Err.find("Languages list is empty"), std::string::npos) << result.Err;
+}
+
 } // namespace
 } // namespace qv
