@@ -1,6 +1,7 @@
 #include "models/B334.h"
 
 #include "machine/ChipFunctions.h"
+#include "machine/ChipTrigonometry.h"
 
 #include <cmath>
 
@@ -31,11 +32,6 @@ constexpr int SqrtCode = 0x21;
 
 // The chips' constants, eight digits each.
 constexpr TChipNumber Ln10{23'025'851, 0};
-constexpr TChipNumber DegreesPerRadian{57'295'780, 1};
-constexpr TChipNumber GradsPerRadian{63'661'977, 1};
-constexpr TChipNumber QuarterRadians{15'707'963, 0};
-constexpr TChipNumber QuarterDegrees{90'000'000, 1};
-constexpr TChipNumber QuarterGrads{10'000'000, 2};
 
 TChipNumber Rounded(long double Value)
 {
@@ -47,16 +43,16 @@ TChipNumber Cut(long double Value)
     return ChipNumberFrom(Value, false);
 }
 
-} // namespace
-
-TChipNumber TB334::FromRadiansOnChip(const TChipNumber& Radians) const
+TChipAngle ChipAngleOf(int Angle)
 {
     switch (Angle) {
-    case AngleDegrees: return ChipMultiply(Radians, DegreesPerRadian);
-    case AngleGrads: return ChipMultiply(Radians, GradsPerRadian);
-    default: return Radians;
+    case AngleDegrees: return TChipAngle::Degrees;
+    case AngleGrads: return TChipAngle::Grads;
+    default: return TChipAngle::Radians;
     }
 }
+
+} // namespace
 
 long double TB334::ChipSine(long double Value, bool Cosine) const
 {
@@ -76,22 +72,6 @@ long double TB334::ChipSine(long double Value, bool Cosine) const
     return std::fmod(turns, 2.0L) != 0 ? -result : result;
 }
 
-TChipNumber TB334::ChipArcTan(long double Value) const
-{
-    return FromRadiansOnChip(Rounded(std::atan(Value)));
-}
-
-TChipNumber TB334::ChipArcSin(const TChipNumber& X) const
-{
-    const TChipNumber rest = ChipSubtract({10'000'000, 0}, ChipMultiply(X, X));
-    if (rest.Mantissa > 0)
-        return ChipArcTan(ChipValue(ChipDivide(X, ChipSqrt(rest))));
-    TChipNumber quarter = Angle == AngleDegrees ? QuarterDegrees : (Angle == AngleGrads ? QuarterGrads : QuarterRadians);
-    if (X.Mantissa < 0)
-        quarter.Mantissa = -quarter.Mantissa;
-    return quarter;
-}
-
 bool TB334::ChipFunctionOfX(int Code)
 {
     TChipNumber x;
@@ -107,9 +87,9 @@ bool TB334::ChipFunctionOfX(int Code)
     case ExpCode: ok = TryExp(value, r); result = Rounded(r); break;
     case LnCode: ok = x.Mantissa > 0; result = ChipLn(x); break;
     case LgCode: ok = x.Mantissa > 0; result = ChipDivide(ChipLn(x), Ln10); break;
-    case ArcSinCode: ok = std::fabs(value) <= 1; result = ChipArcSin(x); break;
-    case ArcCosCode: ok = TryArcCos(value, r); result = Cut(r); break;
-    case ArcTanCode: result = ChipArcTan(value); break;
+    case ArcSinCode: ok = std::fabs(value) <= 1; result = ChipArcSin(x, ChipAngleOf(Angle)); break;
+    case ArcCosCode: ok = std::fabs(value) <= 1; result = ChipArcCos(x, ChipAngleOf(Angle)); break;
+    case ArcTanCode: result = ChipArcTan(x, ChipAngleOf(Angle)); break;
     case SinCode: result = Cut(ChipSine(value, false)); break;
     case CosCode: result = Rounded(ChipSine(value, true)); break;
     case TanCode: {

@@ -1,0 +1,197 @@
+#include "machine/ChipTrigonometry.h"
+
+#include "machine/ChipFunctions.h"
+#include "machine/DecimalDigits.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace qv {
+
+namespace {
+
+constexpr std::int64_t Low = 10'000'000;
+constexpr std::int64_t High = 100'000'000;
+constexpr TChipNumber One{Low, 0};
+
+// The finest place the fixed-point sums keep: far below every unit's last decimal.
+constexpr int FinestPower = -12;
+
+struct TAngleUnit {
+    TChipNumber QuarterTurn;
+    // Radians times this factor give the unit; zero for radians.
+    TChipNumber PerRadian;
+    // The power of ten of the fixed point's last decimal.
+    int LastPower;
+};
+
+TAngleUnit UnitOf(TChipAngle Angle)
+{
+    switch (Angle) {
+    case TChipAngle::Degrees: return {{90'000'000, 1}, {57'295'780, 1}, -6};
+    case TChipAngle::Grads: return {{10'000'000, 2}, {63'661'977, 1}, -6};
+    default: return {{15'707'963, 0}, {}, -7};
+    }
+}
+
+std::int64_t PowerOfTen(int Power)
+{
+    std::int64_t value = 1;
+    for (int i = 0; i < Power; ++i)
+        value *= 10;
+    return value;
+}
+
+// N in whole units of 10^Power, rounded down or up. Every angle here is below a few
+// hundred, so the units fit even at the finest place.
+std::int64_t UnitsOf(const TChipNumber& N, int Power, bool Up)
+{
+    const int shift = N.Exponent - 7 - Power;
+    if (shift >= 0)
+        return N.Mantissa * PowerOfTen(shift);
+    if (shift < -18)
+        return N.Mantissa > 0 ? (Up ? 1 : 0) : (Up ? 0 : -1);
+    const std::int64_t divisor = PowerOfTen(-shift);
+    std::int64_t units = N.Mantissa / divisor;
+    const std::int64_t rest = N.Mantissa % divisor;
+    if (rest != 0 && (rest > 0) == Up)
+        units += Up ? 1 : -1;
+    return units;
+}
+
+// Units × 10^Power as a chip number: eight digits, the rest cut from the magnitude.
+TChipNumber CutToChip(std::int64_t Units, int Power)
+{
+    if (Units == 0)
+        return {};
+    std::int64_t magnitude = std::llabs(Units);
+    int exponent = Power + 7;
+    while (magnitude >= High) {
+        magnitude /= 10;
+        ++exponent;
+    }
+    while (magnitude < Low) {
+        magnitude *= 10;
+        --exponent;
+    }
+    return {Units < 0 ? -magnitude : magnitude, exponent};
+}
+
+// A positive sum of the fixed-point register, cut to eight digits.
+TChipNumber CutSum(std::int64_t FinestUnits)
+{
+    return CutToChip(FinestUnits, FinestPower);
+}
+
+// The complement of a magnitude in the fixed point: one place of the unit's last decimal
+// below minus the magnitude cut to that decimal.
+TChipNumber Negative(std::int64_t FinestUnits, const TAngleUnit& Unit)
+{
+    const std::int64_t place = PowerOfTen(Unit.LastPower - FinestPower);
+    return CutToChip(-(FinestUnits / place + 1), Unit.LastPower);
+}
+
+// The inverse tangent in radians of 0 < T ≤ 1, its eight digits rounded up.
+TChipNumber ArcTanOnScale(const TChipNumber& T)
+{
+    constexpr int Precision = 16;
+    std::uint8_t digits[Precision];
+    int exponent = 0;
+    ScientificDigits(std::atan(ChipValue(T)), Precision, digits, exponent);
+    std::int64_t mantissa = 0;
+    for (int i = 0; i < 8; ++i)
+        mantissa = mantissa * 10 + digits[i];
+    for (int i = 8; i < Precision; ++i)
+        if (digits[i] != 0) {
+            ++mantissa;
+            break;
+        }
+    return NormalChipNumber(mantissa, exponent);
+}
+
+TChipNumber InUnit(const TChipNumber& Radians, const TAngleUnit& Unit)
+{
+    return Unit.PerRadian.Mantissa == 0 ? Radians : ChipMultiply(Radians, Unit.PerRadian);
+}
+
+bool AboveOne(const TChipNumber& T)
+{
+    return T.Exponent > 0 || (T.Exponent == 0 && T.Mantissa > Low);
+}
+
+TChipNumber Magnitude(const TChipNumber& X)
+{
+    return {std::llabs(X.Mantissa), X.Exponent};
+}
+
+// √(1 - T²) on the chips' arithmetic.
+TChipNumber CosineOf(const TChipNumber& T)
+{
+    return ChipSqrt(ChipSubtract(One, ChipMultiply(T, T)));
+}
+
+std::int64_t Finest(const TChipNumber& N, bool Up)
+{
+    return UnitsOf(N, FinestPower, Up);
+}
+
+} // namespace
+
+TChipNumber ChipArcTan(const TChipNumber& X, TChipAngle Angle)
+{
+    if (X.Mantissa == 0)
+        return {};
+    const TAngleUnit unit = UnitOf(Angle);
+    const TChipNumber t = Magnitude(X);
+    if (!AboveOne(t)) {
+        const TChipNumber angle = InUnit(ArcTanOnScale(t), unit);
+        return X.Mantissa > 0 ? angle : Negative(Finest(angle, false), unit);
+    }
+    const TChipNumber rest = InUnit(ArcTanOnScale(ChipDivide(One, t)), unit);
+    const std::int64_t quarter = Finest(unit.QuarterTurn, false);
+    if (X.Mantissa > 0)
+        return CutSum(quarter - Finest(rest, true));
+    // A negative argument sums the quarter turn and the rest with a guard place two
+    // below the last decimal, which the complement then moves up.
+    const std::int64_t place = PowerOfTen(unit.LastPower - FinestPower);
+    const std::int64_t sum = quarter - Finest(rest, false) + place / 100;
+    return CutToChip(-((sum + place - 1) / place), unit.LastPower);
+}
+
+TChipNumber ChipArcSin(const TChipNumber& X, TChipAngle Angle)
+{
+    if (X.Mantissa == 0)
+        return {};
+    const TAngleUnit unit = UnitOf(Angle);
+    const TChipNumber t = Magnitude(X);
+    const TChipNumber cosine = CosineOf(t);
+    if (cosine.Mantissa == 0)
+        return X.Mantissa > 0 ? unit.QuarterTurn : TChipNumber{-unit.QuarterTurn.Mantissa, unit.QuarterTurn.Exponent};
+    const TChipNumber angle = ChipArcTan(ChipDivide(t, cosine), Angle);
+    return X.Mantissa > 0 ? angle : Negative(Finest(angle, false), unit);
+}
+
+TChipNumber ChipArcCos(const TChipNumber& X, TChipAngle Angle)
+{
+    const TAngleUnit unit = UnitOf(Angle);
+    if (X.Mantissa == 0)
+        return unit.QuarterTurn;
+    const std::int64_t quarter = Finest(unit.QuarterTurn, false);
+    const TChipNumber t = Magnitude(X);
+    const TChipNumber cosine = CosineOf(t);
+    if (cosine.Mantissa == 0)
+        return X.Mantissa > 0 ? TChipNumber{} : CutSum(2 * quarter);
+    const TChipNumber tangent = ChipDivide(t, cosine);
+    if (!AboveOne(tangent)) {
+        // The quarter turn less (or plus) the inverse sine, cut to the unit's decimals.
+        const TChipNumber sine = InUnit(ArcTanOnScale(tangent), unit);
+        const std::int64_t sum = X.Mantissa > 0 ? quarter - Finest(sine, true) : quarter + Finest(sine, false);
+        const std::int64_t place = PowerOfTen(unit.LastPower - FinestPower);
+        return CutToChip(sum / place, unit.LastPower);
+    }
+    const TChipNumber angle = InUnit(ArcTanOnScale(ChipDivide(One, tangent)), unit);
+    return X.Mantissa > 0 ? angle : CutSum(2 * quarter - Finest(angle, true));
+}
+
+} // namespace qv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "machine/ChipArithmetic.h"
+
+// The inverse trigonometric functions of the B3-34 family's chips. The chips find the
+// inverse tangent of an argument up to 1 on the argument's own scale, its eight digits
+// rounded up, and turn it into degrees or grads with their eight-digit factor. Everything
+// else is a fixed-point sum with the quarter turn, 1.5707963 radians, 90 degrees or 100
+// grads, with seven decimals in radians and six in degrees and grads; a sum is cut to
+// those places (toward minus), and a negative angle is formed as the complement of its
+// magnitude, which leaves it one place lower than the magnitude cut.
+
+namespace qv {
+
+// The unit of angles as the angle switch selects it.
+enum class TChipAngle { Radians, Grads, Degrees };
+
+// The inverse tangent of X in Unit: an argument above 1 as the quarter turn less the
+// inverse tangent of its reciprocal.
+TChipNumber ChipArcTan(const TChipNumber& X, TChipAngle Unit);
+
+// The inverse sine of X in Unit as the inverse tangent of |X| / √(1 - X²); X must lie
+// within -1 .. 1 (the caller shows the error otherwise).
+TChipNumber ChipArcSin(const TChipNumber& X, TChipAngle Unit);
+
+// The inverse cosine of X in Unit: the quarter turn less the inverse sine, or the inverse
+// tangent of √(1 - X²) / |X| where that is the smaller; X must lie within -1 .. 1.
+TChipNumber ChipArcCos(const TChipNumber& X, TChipAngle Unit);
+
+} // namespace qv
