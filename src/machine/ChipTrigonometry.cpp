@@ -20,6 +20,8 @@ constexpr int FinestPower = -12;
 
 struct TAngleUnit {
     TChipNumber QuarterTurn;
+    // The half turn in steps of 10^-8 of the unit.
+    std::int64_t HalfTurn;
     // Radians times this factor give the unit; zero for radians.
     TChipNumber PerRadian;
     // The power of ten of the fixed point's last decimal.
@@ -29,9 +31,9 @@ struct TAngleUnit {
 TAngleUnit UnitOf(TChipAngle Angle)
 {
     switch (Angle) {
-    case TChipAngle::Degrees: return {{90'000'000, 1}, {57'295'780, 1}, -6};
-    case TChipAngle::Grads: return {{10'000'000, 2}, {63'661'977, 1}, -6};
-    default: return {{15'707'963, 0}, {}, -7};
+    case TChipAngle::Degrees: return {{90'000'000, 1}, 18'000'000'000, {57'295'780, 1}, -6};
+    case TChipAngle::Grads: return {{10'000'000, 2}, 20'000'000'000, {63'661'977, 1}, -6};
+    default: return {{15'707'963, 0}, 314'159'260, {}, -7};
     }
 }
 
@@ -136,7 +138,108 @@ std::int64_t Finest(const TChipNumber& N, bool Up)
     return UnitsOf(N, FinestPower, Up);
 }
 
+
+// The place of the steps in which the direct functions reduce an angle.
+constexpr int StepPower = -8;
+
+// An angle of a direct function brought within an eighth of a turn.
+struct TReducedAngle {
+    // The angle in radians, 0 .. an eighth of a turn.
+    TChipNumber Radians;
+    // The argument lay beyond an eighth of a turn from the nearest whole half turn, and
+    // Radians is the rest to the quarter turn.
+    bool Complement = false;
+    // The argument lay below the nearest whole half turn.
+    bool Below = false;
+    // The nearest whole number of half turns is odd.
+    bool OddTurns = false;
+};
+
+// X mod Modulus for X = Mantissa × 10^Shift, Shift ≥ 0, one decimal place at a time.
+std::int64_t DecimalModulo(std::int64_t Mantissa, int Shift, std::int64_t Modulus)
+{
+    std::int64_t rest = Mantissa % Modulus;
+    for (int i = 0; i < Shift; ++i)
+        rest = rest * 10 % Modulus;
+    return rest;
+}
+
+TChipNumber ToRadians(const TChipNumber& Angle, const TAngleUnit& Unit)
+{
+    return Unit.PerRadian.Mantissa == 0 || Angle.Mantissa == 0 ? Angle : ChipDivide(Angle, Unit.PerRadian);
+}
+
+TReducedAngle Reduce(const TChipNumber& X, const TAngleUnit& Unit)
+{
+    TReducedAngle reduced;
+    reduced.Below = X.Mantissa < 0;
+    const std::int64_t magnitude = std::llabs(X.Mantissa);
+    // Below a tenth the argument keeps all its digits and needs no reduction.
+    if (X.Exponent < -1) {
+        reduced.Radians = ToRadians({magnitude, X.Exponent}, Unit);
+        return reduced;
+    }
+    const std::int64_t half = Unit.HalfTurn;
+    std::int64_t steps = DecimalModulo(magnitude, X.Exponent + 1, 2 * half);
+    if (steps > half + half / 2) {
+        steps = 2 * half - steps;
+        reduced.Below = !reduced.Below;
+    } else if (steps > half / 2) {
+        steps -= half;
+        reduced.OddTurns = true;
+        if (steps < 0) {
+            steps = -steps;
+            reduced.Below = !reduced.Below;
+        }
+    }
+    if (4 * steps >= half) {
+        steps = half / 2 - steps;
+        reduced.Complement = true;
+    }
+    reduced.Radians = ToRadians(CutToChip(steps, StepPower), Unit);
+    return reduced;
+}
+
+TChipNumber WithSign(const TChipNumber& N, bool Negative)
+{
+    return Negative ? TChipNumber{-N.Mantissa, N.Exponent} : N;
+}
+
+// The sine or the cosine of an angle in radians within an eighth of a turn, in extended
+// precision rounded to eight digits.
+TChipNumber SineOnEighth(const TChipNumber& Radians, bool Cosine)
+{
+    const long double angle = ChipValue(Radians);
+    return ChipNumberFrom(Cosine ? std::cos(angle) : std::sin(angle), true);
+}
+
 } // namespace
+
+TChipNumber ChipSin(const TChipNumber& X, TChipAngle Angle)
+{
+    const TReducedAngle reduced = Reduce(X, UnitOf(Angle));
+    return WithSign(SineOnEighth(reduced.Radians, reduced.Complement), reduced.Below != reduced.OddTurns);
+}
+
+TChipNumber ChipCos(const TChipNumber& X, TChipAngle Angle)
+{
+    const TReducedAngle reduced = Reduce(X, UnitOf(Angle));
+    return WithSign(SineOnEighth(reduced.Radians, !reduced.Complement), reduced.OddTurns);
+}
+
+bool ChipTan(const TChipNumber& X, TChipAngle Angle, TChipNumber& Result)
+{
+    const TReducedAngle reduced = Reduce(X, UnitOf(Angle));
+    const TChipNumber tangent = ChipNumberFrom(std::tan(ChipValue(reduced.Radians)), false);
+    if (!reduced.Complement) {
+        Result = WithSign(tangent, reduced.Below);
+        return true;
+    }
+    if (tangent.Mantissa == 0)
+        return false;
+    Result = WithSign(ChipDivide(One, tangent), reduced.Below);
+    return true;
+}
 
 TChipNumber ChipArcTan(const TChipNumber& X, TChipAngle Angle)
 {

@@ -2,7 +2,17 @@
 
 #include "machine/ChipArithmetic.h"
 
-// The inverse trigonometric functions of the B3-34 family's chips. The chips find the
+// The trigonometric functions of the B3-34 family's chips.
+//
+// The direct functions reduce the angle by half turns of the unit, 3.1415926 radians,
+// 180 degrees or 200 grads, exactly on the decimal digits, so that a half turn of the
+// chips' π is short by 5.4e-8 radians. What lies beyond an eighth of a turn goes to the
+// complementary angle (the sine as the cosine of the rest to the quarter turn, the
+// tangent as the reciprocal of the cotangent), and degrees and grads become radians by
+// the chips' division by 57.29578 or 63.661977. The sine and the cosine of that angle
+// are then formed to eight digits rounded, the tangent cut.
+//
+// The inverse functions: the chips find the
 // inverse tangent of an argument up to 1 on the argument's own scale, its eight digits
 // rounded up, and turn it into degrees or grads with their eight-digit factor. Everything
 // else is a fixed-point sum with the quarter turn, 1.5707963 radians, 90 degrees or 100
@@ -14,6 +24,12 @@ namespace qv {
 
 // The unit of angles as the angle switch selects it.
 enum class TChipAngle { Radians, Grads, Degrees };
+
+// The sine, the cosine and the tangent of X in Unit. ChipTan is false at an odd number of
+// quarter turns, where the chips show the error.
+TChipNumber ChipSin(const TChipNumber& X, TChipAngle Unit);
+TChipNumber ChipCos(const TChipNumber& X, TChipAngle Unit);
+bool ChipTan(const TChipNumber& X, TChipAngle Unit, TChipNumber& Result);
 
 // The inverse tangent of X in Unit: an argument above 1 as the quarter turn less the
 // inverse tangent of its reciprocal.

@@ -175,9 +175,6 @@ private:
     // A function of X as the chip-exact mode computes it (B334ChipFunctions.cpp), X1
     // already set; false for X with non-decimal places, which the written rules take.
     bool ChipFunctionOfX(int Code);
-    // The sine (or the cosine) of an angle in the current unit in extended precision, with
-    // radians reduced by half turns of the chips' π, 3.1415926.
-    long double ChipSine(long double Value, bool Cosine) const;
     // The FL0 .. FL3 loops on register Register to Target.
     void Loop(int Register, int Target);
     // С/П, БП, В/О and ПП as one-step commands; false for БП, whose address follows.

@@ -38,11 +38,6 @@ TChipNumber Rounded(long double Value)
     return ChipNumberFrom(Value, true);
 }
 
-TChipNumber Cut(long double Value)
-{
-    return ChipNumberFrom(Value, false);
-}
-
 TChipAngle ChipAngleOf(int Angle)
 {
     switch (Angle) {
@@ -53,24 +48,6 @@ TChipAngle ChipAngleOf(int Angle)
 }
 
 } // namespace
-
-long double TB334::ChipSine(long double Value, bool Cosine) const
-{
-    long double result = 0;
-    if (Angle != AngleRadians) {
-        if (Cosine)
-            TryCos(Value, result);
-        else
-            TrySin(Value, result);
-        return result;
-    }
-    // Radians go by half turns of the chips' π, each turning the sign round.
-    constexpr long double Pi = 3.1415926L;
-    const long double turns = std::trunc(Value / Pi);
-    const long double rest = Value - turns * Pi;
-    result = Cosine ? std::cos(rest) : std::sin(rest);
-    return std::fmod(turns, 2.0L) != 0 ? -result : result;
-}
 
 bool TB334::ChipFunctionOfX(int Code)
 {
@@ -90,15 +67,9 @@ bool TB334::ChipFunctionOfX(int Code)
     case ArcSinCode: ok = std::fabs(value) <= 1; result = ChipArcSin(x, ChipAngleOf(Angle)); break;
     case ArcCosCode: ok = std::fabs(value) <= 1; result = ChipArcCos(x, ChipAngleOf(Angle)); break;
     case ArcTanCode: result = ChipArcTan(x, ChipAngleOf(Angle)); break;
-    case SinCode: result = Cut(ChipSine(value, false)); break;
-    case CosCode: result = Rounded(ChipSine(value, true)); break;
-    case TanCode: {
-        const TChipNumber cosine = Cut(ChipSine(value, true));
-        ok = TryTan(value, r) && cosine.Mantissa != 0;
-        if (ok)
-            result = ChipDivide(Cut(ChipSine(value, false)), cosine);
-        break;
-    }
+    case SinCode: result = ChipSin(x, ChipAngleOf(Angle)); break;
+    case CosCode: result = ChipCos(x, ChipAngleOf(Angle)); break;
+    case TanCode: ok = ChipTan(x, ChipAngleOf(Angle), result); break;
     default: ok = TryPower(value, GetY(), r); result = Rounded(r); break;
     }
     if (ok)
