@@ -12,13 +12,13 @@
 // the chips' division by 57.29578 or 63.661977. The sine and the cosine of that angle
 // are then formed to eight digits rounded, the tangent cut.
 //
-// The inverse functions: the chips find the
-// inverse tangent of an argument up to 1 on the argument's own scale, its eight digits
-// rounded up, and turn it into degrees or grads with their eight-digit factor. Everything
-// else is a fixed-point sum with the quarter turn, 1.5707963 radians, 90 degrees or 100
-// grads, with seven decimals in radians and six in degrees and grads; a sum is cut to
-// those places (toward minus), and a negative angle is formed as the complement of its
-// magnitude, which leaves it one place lower than the magnitude cut.
+// The inverse functions: the chips find the inverse tangent of an argument up to 1 on the
+// argument's own scale, its eight digits rounded up, and turn it into degrees or grads
+// with their eight-digit factor, 57.29578 or 63.661977. Everything else is a fixed-point
+// sum with the quarter turn, 1.5707963 radians, 90 degrees or 100 grads, with seven
+// decimals in radians and six in degrees and grads: a sum is cut to those places (toward
+// minus), and a negative angle is formed as the complement of its magnitude, which leaves
+// it one place of the last decimal below the magnitude cut.
 
 namespace qv {
 
