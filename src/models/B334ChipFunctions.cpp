@@ -6,13 +6,12 @@
 #include <cmath>
 
 // The functions of X in the chip-exact mode. The square root and the reciprocal are the
-// chips' digit algorithms. The others are computed in extended precision and formed as the
-// measured answers of the chips show: the last place rounded or cut as each function's
-// is, radians reduced by half turns of the chips' π, the natural logarithm on the mantissa with the exponent times the chips' ln 10, the
-// common logarithm as the natural one divided by the chips' ln 10, the tangent as
-// the sine divided by the cosine, the inverse sine as the inverse tangent of
-// x / √(1 - x²), and the inverse tangent in degrees or grads as radians multiplied by the
-// chips' eight-digit factor, each step on the chips' arithmetic.
+// chips' digit algorithms, the trigonometric functions follow the chips' reductions and
+// fixed-point sums (ChipTrigonometry.h). The others are computed in extended precision and
+// formed as the measured answers of the chips show: the last place rounded or cut as each
+// function's is, the natural logarithm on the mantissa with the exponent times the chips'
+// ln 10, the common logarithm as the natural one divided by the chips' ln 10, each step
+// on the chips' arithmetic.
 
 namespace qv {
 
