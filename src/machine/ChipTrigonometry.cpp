@@ -94,13 +94,13 @@ TChipNumber Negative(std::int64_t FinestUnits, const TAngleUnit& Unit)
     return CutToChip(-(FinestUnits / place + 1), Unit.LastPower);
 }
 
-// The inverse tangent in radians of 0 < T ≤ 1, its eight digits rounded up.
-TChipNumber ArcTanOnScale(const TChipNumber& T)
+// The eight digits of a positive value computed in extended precision, rounded up.
+TChipNumber RoundedUp(long double Value)
 {
     constexpr int Precision = 16;
     std::uint8_t digits[Precision];
     int exponent = 0;
-    ScientificDigits(std::atan(ChipValue(T)), Precision, digits, exponent);
+    ScientificDigits(Value, Precision, digits, exponent);
     std::int64_t mantissa = 0;
     for (int i = 0; i < 8; ++i)
         mantissa = mantissa * 10 + digits[i];
@@ -110,6 +110,12 @@ TChipNumber ArcTanOnScale(const TChipNumber& T)
             break;
         }
     return NormalChipNumber(mantissa, exponent);
+}
+
+// The inverse tangent in radians of 0 < T ≤ 1, its eight digits rounded up.
+TChipNumber ArcTanOnScale(const TChipNumber& T)
+{
+    return RoundedUp(std::atan(ChipValue(T)));
 }
 
 TChipNumber InUnit(const TChipNumber& Radians, const TAngleUnit& Unit)
@@ -206,11 +212,11 @@ TChipNumber WithSign(const TChipNumber& N, bool Negative)
 }
 
 // The sine or the cosine of an angle in radians within an eighth of a turn, in extended
-// precision rounded to eight digits.
+// precision: the sine rounded to eight digits, the cosine rounded up.
 TChipNumber SineOnEighth(const TChipNumber& Radians, bool Cosine)
 {
     const long double angle = ChipValue(Radians);
-    return ChipNumberFrom(Cosine ? std::cos(angle) : std::sin(angle), true);
+    return Cosine ? RoundedUp(std::cos(angle)) : ChipNumberFrom(std::sin(angle), true);
 }
 
 } // namespace
@@ -230,14 +236,14 @@ TChipNumber ChipCos(const TChipNumber& X, TChipAngle Angle)
 bool ChipTan(const TChipNumber& X, TChipAngle Angle, TChipNumber& Result)
 {
     const TReducedAngle reduced = Reduce(X, UnitOf(Angle));
-    const TChipNumber tangent = ChipNumberFrom(std::tan(ChipValue(reduced.Radians)), false);
+    const long double angle = ChipValue(reduced.Radians);
     if (!reduced.Complement) {
-        Result = WithSign(tangent, reduced.Below);
+        Result = WithSign(ChipNumberFrom(std::tan(angle), false), reduced.Below);
         return true;
     }
-    if (tangent.Mantissa == 0)
+    if (reduced.Radians.Mantissa == 0)
         return false;
-    Result = WithSign(ChipDivide(One, tangent), reduced.Below);
+    Result = WithSign(ChipNumberFrom(1 / std::tan(angle), true), reduced.Below);
     return true;
 }
 

@@ -8,9 +8,9 @@
 // 180 degrees or 200 grads, exactly on the decimal digits, so that a half turn of the
 // chips' π is short by 5.4e-8 radians. What lies beyond an eighth of a turn goes to the
 // complementary angle (the sine as the cosine of the rest to the quarter turn, the
-// tangent as the reciprocal of the cotangent), and degrees and grads become radians by
-// the chips' division by 57.29578 or 63.661977. The sine and the cosine of that angle
-// are then formed to eight digits rounded, the tangent cut.
+// tangent as the cotangent of the rest), and degrees and grads become radians by
+// the chips' division by 57.29578 or 63.661977. Of that angle the sine is formed to eight
+// digits rounded, the cosine rounded up, the tangent cut and the cotangent rounded.
 //
 // The inverse functions: the chips find the inverse tangent of an argument up to 1 on the
 // argument's own scale, its eight digits rounded up, and turn it into degrees or grads
