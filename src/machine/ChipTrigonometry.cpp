@@ -80,18 +80,30 @@ TChipNumber CutToChip(std::int64_t Units, int Power)
     return {Units < 0 ? -magnitude : magnitude, exponent};
 }
 
-// A positive sum of the fixed-point register, cut to eight digits.
-TChipNumber CutSum(std::int64_t FinestUnits)
+// The places of the finest sums in one place of the unit's last decimal.
+std::int64_t LastPlace(const TAngleUnit& Unit)
 {
-    return CutToChip(FinestUnits, FinestPower);
+    return PowerOfTen(Unit.LastPower - FinestPower);
+}
+
+// A number of the unit's last decimals as a chip number: a ninth digit, past 100 degrees
+// or grads, is rounded off the magnitude as the adder's normalisation does.
+TChipNumber FromLastPlaces(std::int64_t Places, const TAngleUnit& Unit)
+{
+    return NormalChipNumber(Places, Unit.LastPower + 7);
+}
+
+// A positive sum of the fixed-point register, cut to the unit's last decimal.
+TChipNumber FixedSum(std::int64_t FinestUnits, const TAngleUnit& Unit)
+{
+    return FromLastPlaces(FinestUnits / LastPlace(Unit), Unit);
 }
 
 // The complement of a magnitude in the fixed point: one place of the unit's last decimal
 // below minus the magnitude cut to that decimal.
 TChipNumber Negative(std::int64_t FinestUnits, const TAngleUnit& Unit)
 {
-    const std::int64_t place = PowerOfTen(Unit.LastPower - FinestPower);
-    return CutToChip(-(FinestUnits / place + 1), Unit.LastPower);
+    return FromLastPlaces(-(FinestUnits / LastPlace(Unit) + 1), Unit);
 }
 
 // The eight digits of a positive value computed in extended precision, rounded up.
@@ -260,12 +272,12 @@ TChipNumber ChipArcTan(const TChipNumber& X, TChipAngle Angle)
     const TChipNumber rest = InUnit(ArcTanOnScale(ChipDivide(One, t)), unit);
     const std::int64_t quarter = Finest(unit.QuarterTurn, false);
     if (X.Mantissa > 0)
-        return CutSum(quarter - Finest(rest, true));
+        return FixedSum(quarter - Finest(rest, true), unit);
     // A negative argument sums the quarter turn and the rest with a guard place two
     // below the last decimal, which the complement then moves up.
-    const std::int64_t place = PowerOfTen(unit.LastPower - FinestPower);
+    const std::int64_t place = LastPlace(unit);
     const std::int64_t sum = quarter - Finest(rest, false) + place / 100;
-    return CutToChip(-((sum + place - 1) / place), unit.LastPower);
+    return FromLastPlaces(-((sum + place - 1) / place), unit);
 }
 
 TChipNumber ChipArcSin(const TChipNumber& X, TChipAngle Angle)
@@ -290,17 +302,15 @@ TChipNumber ChipArcCos(const TChipNumber& X, TChipAngle Angle)
     const TChipNumber t = Magnitude(X);
     const TChipNumber cosine = CosineOf(t);
     if (cosine.Mantissa == 0)
-        return X.Mantissa > 0 ? TChipNumber{} : CutSum(2 * quarter);
+        return X.Mantissa > 0 ? TChipNumber{} : FixedSum(2 * quarter, unit);
     const TChipNumber tangent = ChipDivide(t, cosine);
     if (!AboveOne(tangent)) {
         // The quarter turn less (or plus) the inverse sine, cut to the unit's decimals.
         const TChipNumber sine = InUnit(ArcTanOnScale(tangent), unit);
-        const std::int64_t sum = X.Mantissa > 0 ? quarter - Finest(sine, true) : quarter + Finest(sine, false);
-        const std::int64_t place = PowerOfTen(unit.LastPower - FinestPower);
-        return CutToChip(sum / place, unit.LastPower);
+        return FixedSum(X.Mantissa > 0 ? quarter - Finest(sine, true) : quarter + Finest(sine, false), unit);
     }
     const TChipNumber angle = InUnit(ArcTanOnScale(ChipDivide(One, tangent)), unit);
-    return X.Mantissa > 0 ? angle : CutSum(2 * quarter - Finest(angle, true));
+    return X.Mantissa > 0 ? angle : FixedSum(2 * quarter - Finest(angle, true), unit);
 }
 
 } // namespace qv

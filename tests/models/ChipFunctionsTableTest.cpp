@@ -102,7 +102,7 @@ TEST(ChipFunctionsTable, EveryMeasuredRowAgreesUpToEachFunctionsFloor)
     const std::map<std::string, int> floors = {
         {"+", 300},    {"-", 300},    {"*", 300},    {"/", 300},       {"x^2", 160},     {"sqrt", 160},
         {"1/x", 160},  {"10^x", 95},  {"e^x", 89},   {"ln", 146},      {"lg", 144},      {"x^y", 70},
-        {"sin", 112},  {"cos", 114},  {"tg", 191},   {"arcsin", 227},  {"arccos", 397},  {"arctg", 399},
+        {"sin", 112},  {"cos", 114},  {"tg", 191},   {"arcsin", 229},  {"arccos", 425},  {"arctg", 400},
     };
     for (const auto& [group, count] : total) {
         const auto floor = floors.find(group);
