@@ -66,8 +66,12 @@ TEST(ChipTrigonometry, AnglesFollowTheChipsFixedPointAndReduction)
         {TFunction::ArcTan, D, "60000000", "89.999999"},
         {TFunction::ArcTan, D, "-7e11", "-90.000001"},
         {TFunction::ArcTan, G, "-1e18", "-100"},
+        {TFunction::ArcTan, R, "1.3231145", "0.9235982"},
         // The inverse cosine as the quarter turn less the inverse sine.
         {TFunction::ArcCos, R, "-0.0001", "1.5708963"},
+        // Past 100 grads the sum's ninth digit is rounded off.
+        {TFunction::ArcCos, G, "-0.0009", "100.0573"},
+        {TFunction::ArcCos, G, "-0.05", "103.18443"},
         {TFunction::ArcCos, R, "0", "1.5707963"},
         {TFunction::ArcCos, R, "-1", "3.1415926"},
         {TFunction::ArcCos, D, "1", "0"},
