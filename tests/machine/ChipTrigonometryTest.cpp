@@ -7,9 +7,10 @@
 #include <cstdlib>
 #include <cstdint>
 
-// The trigonometric functions as the chips form them, on answers of the MK-61's chips: the
-// fixed-point sums with the quarter turn and the complements of negative angles, the
-// reduction by half turns of the chips' π and the complementary angle of the tangent.
+// The trigonometric functions as the chips form them: the fixed-point sums with the quarter
+// turn and the complements of negative angles, the reduction by half turns of the chips' π
+// and the complementary angle of the tangent. The answers are the MK-61's own where the
+// chips were measured; the whole and half turns follow from the same sums.
 
 namespace qv {
 namespace {
