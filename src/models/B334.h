@@ -175,16 +175,6 @@ private:
     // A function of X as the chip-exact mode computes it (B334ChipFunctions.cpp), X1
     // already set; false for X with non-decimal places, which the written rules take.
     bool ChipFunctionOfX(int Code);
-    // An angle in radians in the current unit, multiplied by the chips' factor.
-    TChipNumber FromRadiansOnChip(const TChipNumber& Radians) const;
-    // The sine (or the cosine) of an angle in the current unit in extended precision, with
-    // radians reduced by half turns of the chips' π, 3.1415926.
-    long double ChipSine(long double Value, bool Cosine) const;
-    // The inverse tangent in the current unit, as the chip-exact mode forms it.
-    TChipNumber ChipArcTan(long double Value) const;
-    // The inverse sine of a number within -1 .. 1, in the current unit: the inverse
-    // tangent of X / √(1 - X²), a quarter turn where 1 - X² leaves nothing.
-    TChipNumber ChipArcSin(const TChipNumber& X) const;
     // The FL0 .. FL3 loops on register Register to Target.
     void Loop(int Register, int Target);
     // С/П, БП, В/О and ПП as one-step commands; false for БП, whose address follows.

@@ -2,17 +2,16 @@
 
 #include "machine/ChipExponentials.h"
 #include "machine/ChipFunctions.h"
+#include "machine/ChipTrigonometry.h"
 
 #include <cmath>
 
 // The functions of X in the chip-exact mode. The square root and the reciprocal are the
-// chips' digit algorithms. The others are computed in extended precision and formed as the
-// measured answers of the chips show: the last place rounded or cut as each function's
-// is, radians reduced by half turns of the chips' π, the natural logarithm on the mantissa with the exponent times the chips' ln 10, the
-// common logarithm as the natural one divided by the chips' ln 10, the tangent as
-// the sine divided by the cosine, the inverse sine as the inverse tangent of
-// x / √(1 - x²), and the inverse tangent in degrees or grads as radians multiplied by the
-// chips' eight-digit factor, each step on the chips' arithmetic.
+// chips' digit algorithms; the logarithm and the powers are the chips' digit recurrences
+// (ChipExponentials.h), the common logarithm the natural one divided by the chips' ln 10,
+// x^y through the chips' logarithm, multiplier and e^x. The trigonometric functions follow
+// the chips' reductions and fixed-point sums (ChipTrigonometry.h), their core step
+// computed in extended precision and rounded or cut as the chips' answers are.
 
 namespace qv {
 
@@ -32,66 +31,22 @@ constexpr int SqrtCode = 0x21;
 
 // The chips' constants, eight digits each.
 constexpr TChipNumber Ln10{23'025'851, 0};
-constexpr TChipNumber DegreesPerRadian{57'295'780, 1};
-constexpr TChipNumber GradsPerRadian{63'661'977, 1};
-constexpr TChipNumber QuarterRadians{15'707'963, 0};
-constexpr TChipNumber QuarterDegrees{90'000'000, 1};
-constexpr TChipNumber QuarterGrads{10'000'000, 2};
 
 TChipNumber Rounded(long double Value)
 {
     return ChipNumberFrom(Value, true);
 }
 
-TChipNumber Cut(long double Value)
+TChipAngle ChipAngleOf(int Angle)
 {
-    return ChipNumberFrom(Value, false);
+    switch (Angle) {
+    case AngleDegrees: return TChipAngle::Degrees;
+    case AngleGrads: return TChipAngle::Grads;
+    default: return TChipAngle::Radians;
+    }
 }
 
 } // namespace
-
-TChipNumber TB334::FromRadiansOnChip(const TChipNumber& Radians) const
-{
-    switch (Angle) {
-    case AngleDegrees: return ChipMultiply(Radians, DegreesPerRadian);
-    case AngleGrads: return ChipMultiply(Radians, GradsPerRadian);
-    default: return Radians;
-    }
-}
-
-long double TB334::ChipSine(long double Value, bool Cosine) const
-{
-    long double result = 0;
-    if (Angle != AngleRadians) {
-        if (Cosine)
-            TryCos(Value, result);
-        else
-            TrySin(Value, result);
-        return result;
-    }
-    // Radians go by half turns of the chips' π, each turning the sign round.
-    constexpr long double Pi = 3.1415926L;
-    const long double turns = std::trunc(Value / Pi);
-    const long double rest = Value - turns * Pi;
-    result = Cosine ? std::cos(rest) : std::sin(rest);
-    return std::fmod(turns, 2.0L) != 0 ? -result : result;
-}
-
-TChipNumber TB334::ChipArcTan(long double Value) const
-{
-    return FromRadiansOnChip(Rounded(std::atan(Value)));
-}
-
-TChipNumber TB334::ChipArcSin(const TChipNumber& X) const
-{
-    const TChipNumber rest = ChipSubtract({10'000'000, 0}, ChipMultiply(X, X));
-    if (rest.Mantissa > 0)
-        return ChipArcTan(ChipValue(ChipDivide(X, ChipSqrt(rest))));
-    TChipNumber quarter = Angle == AngleDegrees ? QuarterDegrees : (Angle == AngleGrads ? QuarterGrads : QuarterRadians);
-    if (X.Mantissa < 0)
-        quarter.Mantissa = -quarter.Mantissa;
-    return quarter;
-}
 
 bool TB334::ChipFunctionOfX(int Code)
 {
@@ -108,18 +63,12 @@ bool TB334::ChipFunctionOfX(int Code)
     case ExpCode: ok = TryExp(value, r); result = ChipExp(x); break;
     case LnCode: ok = x.Mantissa > 0; result = ChipLn(x); break;
     case LgCode: ok = x.Mantissa > 0; result = ChipDivide(ChipLn(x), Ln10); break;
-    case ArcSinCode: ok = std::fabs(value) <= 1; result = ChipArcSin(x); break;
-    case ArcCosCode: ok = TryArcCos(value, r); result = Cut(r); break;
-    case ArcTanCode: result = ChipArcTan(value); break;
-    case SinCode: result = Cut(ChipSine(value, false)); break;
-    case CosCode: result = Rounded(ChipSine(value, true)); break;
-    case TanCode: {
-        const TChipNumber cosine = Cut(ChipSine(value, true));
-        ok = TryTan(value, r) && cosine.Mantissa != 0;
-        if (ok)
-            result = ChipDivide(Cut(ChipSine(value, false)), cosine);
-        break;
-    }
+    case ArcSinCode: ok = std::fabs(value) <= 1; result = ChipArcSin(x, ChipAngleOf(Angle)); break;
+    case ArcCosCode: ok = std::fabs(value) <= 1; result = ChipArcCos(x, ChipAngleOf(Angle)); break;
+    case ArcTanCode: result = ChipArcTan(x, ChipAngleOf(Angle)); break;
+    case SinCode: result = ChipSin(x, ChipAngleOf(Angle)); break;
+    case CosCode: result = ChipCos(x, ChipAngleOf(Angle)); break;
+    case TanCode: ok = ChipTan(x, ChipAngleOf(Angle), result); break;
     default: {
         TChipNumber exponent;
         ok = TryPower(value, GetY(), r);

@@ -1,0 +1,316 @@
+#include "machine/ChipTrigonometry.h"
+
+#include "machine/ChipFunctions.h"
+#include "machine/DecimalDigits.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace qv {
+
+namespace {
+
+constexpr std::int64_t Low = 10'000'000;
+constexpr std::int64_t High = 100'000'000;
+constexpr TChipNumber One{Low, 0};
+
+// The finest place the fixed-point sums keep: far below every unit's last decimal.
+constexpr int FinestPower = -12;
+
+struct TAngleUnit {
+    TChipNumber QuarterTurn;
+    // The half turn in steps of 10^-8 of the unit.
+    std::int64_t HalfTurn;
+    // Radians times this factor give the unit; zero for radians.
+    TChipNumber PerRadian;
+    // The power of ten of the fixed point's last decimal.
+    int LastPower;
+};
+
+TAngleUnit UnitOf(TChipAngle Angle)
+{
+    switch (Angle) {
+    case TChipAngle::Degrees: return {{90'000'000, 1}, 18'000'000'000, {57'295'780, 1}, -6};
+    case TChipAngle::Grads: return {{10'000'000, 2}, 20'000'000'000, {63'661'977, 1}, -6};
+    default: return {{15'707'963, 0}, 314'159'260, {}, -7};
+    }
+}
+
+std::int64_t PowerOfTen(int Power)
+{
+    std::int64_t value = 1;
+    for (int i = 0; i < Power; ++i)
+        value *= 10;
+    return value;
+}
+
+// N in whole units of 10^Power, rounded down or up. Every angle here is below a few
+// hundred, so the units fit even at the finest place.
+std::int64_t UnitsOf(const TChipNumber& N, int Power, bool Up)
+{
+    const int shift = N.Exponent - 7 - Power;
+    if (shift >= 0)
+        return N.Mantissa * PowerOfTen(shift);
+    if (shift < -18)
+        return N.Mantissa > 0 ? (Up ? 1 : 0) : (Up ? 0 : -1);
+    const std::int64_t divisor = PowerOfTen(-shift);
+    std::int64_t units = N.Mantissa / divisor;
+    const std::int64_t rest = N.Mantissa % divisor;
+    if (rest != 0 && (rest > 0) == Up)
+        units += Up ? 1 : -1;
+    return units;
+}
+
+// Units × 10^Power as a chip number: eight digits, the rest cut from the magnitude.
+TChipNumber CutToChip(std::int64_t Units, int Power)
+{
+    if (Units == 0)
+        return {};
+    std::int64_t magnitude = std::llabs(Units);
+    int exponent = Power + 7;
+    while (magnitude >= High) {
+        magnitude /= 10;
+        ++exponent;
+    }
+    while (magnitude < Low) {
+        magnitude *= 10;
+        --exponent;
+    }
+    return {Units < 0 ? -magnitude : magnitude, exponent};
+}
+
+// The places of the finest sums in one place of the unit's last decimal.
+std::int64_t LastPlace(const TAngleUnit& Unit)
+{
+    return PowerOfTen(Unit.LastPower - FinestPower);
+}
+
+// A number of the unit's last decimals as a chip number: a ninth digit, past 100 degrees
+// or grads, is rounded off the magnitude as the adder's normalisation does.
+TChipNumber FromLastPlaces(std::int64_t Places, const TAngleUnit& Unit)
+{
+    return NormalChipNumber(Places, Unit.LastPower + 7);
+}
+
+// A positive sum of the fixed-point register, cut to the unit's last decimal.
+TChipNumber FixedSum(std::int64_t FinestUnits, const TAngleUnit& Unit)
+{
+    return FromLastPlaces(FinestUnits / LastPlace(Unit), Unit);
+}
+
+// The complement of a magnitude in the fixed point: one place of the unit's last decimal
+// below minus the magnitude cut to that decimal.
+TChipNumber Negative(std::int64_t FinestUnits, const TAngleUnit& Unit)
+{
+    return FromLastPlaces(-(FinestUnits / LastPlace(Unit) + 1), Unit);
+}
+
+// The eight digits of a positive value computed in extended precision, rounded up.
+TChipNumber RoundedUp(long double Value)
+{
+    constexpr int Precision = 16;
+    std::uint8_t digits[Precision];
+    int exponent = 0;
+    ScientificDigits(Value, Precision, digits, exponent);
+    std::int64_t mantissa = 0;
+    for (int i = 0; i < 8; ++i)
+        mantissa = mantissa * 10 + digits[i];
+    for (int i = 8; i < Precision; ++i)
+        if (digits[i] != 0) {
+            ++mantissa;
+            break;
+        }
+    return NormalChipNumber(mantissa, exponent);
+}
+
+// The inverse tangent in radians of 0 < T ≤ 1, its eight digits rounded up.
+TChipNumber ArcTanOnScale(const TChipNumber& T)
+{
+    return RoundedUp(std::atan(ChipValue(T)));
+}
+
+TChipNumber InUnit(const TChipNumber& Radians, const TAngleUnit& Unit)
+{
+    return Unit.PerRadian.Mantissa == 0 ? Radians : ChipMultiply(Radians, Unit.PerRadian);
+}
+
+bool AboveOne(const TChipNumber& T)
+{
+    return T.Exponent > 0 || (T.Exponent == 0 && T.Mantissa > Low);
+}
+
+TChipNumber Magnitude(const TChipNumber& X)
+{
+    return {std::llabs(X.Mantissa), X.Exponent};
+}
+
+// √(1 - T²) on the chips' arithmetic.
+TChipNumber CosineOf(const TChipNumber& T)
+{
+    return ChipSqrt(ChipSubtract(One, ChipMultiply(T, T)));
+}
+
+std::int64_t Finest(const TChipNumber& N, bool Up)
+{
+    return UnitsOf(N, FinestPower, Up);
+}
+
+
+// The place of the steps in which the direct functions reduce an angle.
+constexpr int StepPower = -8;
+
+// An angle of a direct function brought within an eighth of a turn.
+struct TReducedAngle {
+    // The angle in radians, 0 .. an eighth of a turn.
+    TChipNumber Radians;
+    // The argument lay beyond an eighth of a turn from the nearest whole half turn, and
+    // Radians is the rest to the quarter turn.
+    bool Complement = false;
+    // The argument lay below the nearest whole half turn.
+    bool Below = false;
+    // The nearest whole number of half turns is odd.
+    bool OddTurns = false;
+};
+
+// X mod Modulus for X = Mantissa × 10^Shift, Shift ≥ 0, one decimal place at a time.
+std::int64_t DecimalModulo(std::int64_t Mantissa, int Shift, std::int64_t Modulus)
+{
+    std::int64_t rest = Mantissa % Modulus;
+    for (int i = 0; i < Shift; ++i)
+        rest = rest * 10 % Modulus;
+    return rest;
+}
+
+TChipNumber ToRadians(const TChipNumber& Angle, const TAngleUnit& Unit)
+{
+    return Unit.PerRadian.Mantissa == 0 || Angle.Mantissa == 0 ? Angle : ChipDivide(Angle, Unit.PerRadian);
+}
+
+TReducedAngle Reduce(const TChipNumber& X, const TAngleUnit& Unit)
+{
+    TReducedAngle reduced;
+    reduced.Below = X.Mantissa < 0;
+    const std::int64_t magnitude = std::llabs(X.Mantissa);
+    // Below a tenth the argument keeps all its digits and needs no reduction.
+    if (X.Exponent < -1) {
+        reduced.Radians = ToRadians({magnitude, X.Exponent}, Unit);
+        return reduced;
+    }
+    const std::int64_t half = Unit.HalfTurn;
+    std::int64_t steps = DecimalModulo(magnitude, X.Exponent + 1, 2 * half);
+    if (steps > half + half / 2) {
+        steps = 2 * half - steps;
+        reduced.Below = !reduced.Below;
+    } else if (steps > half / 2) {
+        steps -= half;
+        reduced.OddTurns = true;
+        if (steps < 0) {
+            steps = -steps;
+            reduced.Below = !reduced.Below;
+        }
+    }
+    if (4 * steps >= half) {
+        steps = half / 2 - steps;
+        reduced.Complement = true;
+    }
+    reduced.Radians = ToRadians(CutToChip(steps, StepPower), Unit);
+    return reduced;
+}
+
+TChipNumber WithSign(const TChipNumber& N, bool Negative)
+{
+    return Negative ? TChipNumber{-N.Mantissa, N.Exponent} : N;
+}
+
+// The sine or the cosine of an angle in radians within an eighth of a turn, in extended
+// precision: the sine rounded to eight digits, the cosine rounded up.
+TChipNumber SineOnEighth(const TChipNumber& Radians, bool Cosine)
+{
+    const long double angle = ChipValue(Radians);
+    return Cosine ? RoundedUp(std::cos(angle)) : ChipNumberFrom(std::sin(angle), true);
+}
+
+} // namespace
+
+TChipNumber ChipSin(const TChipNumber& X, TChipAngle Angle)
+{
+    const TReducedAngle reduced = Reduce(X, UnitOf(Angle));
+    return WithSign(SineOnEighth(reduced.Radians, reduced.Complement), reduced.Below != reduced.OddTurns);
+}
+
+TChipNumber ChipCos(const TChipNumber& X, TChipAngle Angle)
+{
+    const TReducedAngle reduced = Reduce(X, UnitOf(Angle));
+    return WithSign(SineOnEighth(reduced.Radians, !reduced.Complement), reduced.OddTurns);
+}
+
+bool ChipTan(const TChipNumber& X, TChipAngle Angle, TChipNumber& Result)
+{
+    const TReducedAngle reduced = Reduce(X, UnitOf(Angle));
+    const long double angle = ChipValue(reduced.Radians);
+    if (!reduced.Complement) {
+        Result = WithSign(ChipNumberFrom(std::tan(angle), false), reduced.Below);
+        return true;
+    }
+    if (reduced.Radians.Mantissa == 0)
+        return false;
+    Result = WithSign(ChipNumberFrom(1 / std::tan(angle), true), reduced.Below);
+    return true;
+}
+
+TChipNumber ChipArcTan(const TChipNumber& X, TChipAngle Angle)
+{
+    if (X.Mantissa == 0)
+        return {};
+    const TAngleUnit unit = UnitOf(Angle);
+    const TChipNumber t = Magnitude(X);
+    if (!AboveOne(t)) {
+        const TChipNumber angle = InUnit(ArcTanOnScale(t), unit);
+        return X.Mantissa > 0 ? angle : Negative(Finest(angle, false), unit);
+    }
+    const TChipNumber rest = InUnit(ArcTanOnScale(ChipDivide(One, t)), unit);
+    const std::int64_t quarter = Finest(unit.QuarterTurn, false);
+    if (X.Mantissa > 0)
+        return FixedSum(quarter - Finest(rest, true), unit);
+    // A negative argument sums the quarter turn and the rest with a guard place two
+    // below the last decimal, which the complement then moves up.
+    const std::int64_t place = LastPlace(unit);
+    const std::int64_t sum = quarter - Finest(rest, false) + place / 100;
+    return FromLastPlaces(-((sum + place - 1) / place), unit);
+}
+
+TChipNumber ChipArcSin(const TChipNumber& X, TChipAngle Angle)
+{
+    if (X.Mantissa == 0)
+        return {};
+    const TAngleUnit unit = UnitOf(Angle);
+    const TChipNumber t = Magnitude(X);
+    const TChipNumber cosine = CosineOf(t);
+    if (cosine.Mantissa == 0)
+        return X.Mantissa > 0 ? unit.QuarterTurn : TChipNumber{-unit.QuarterTurn.Mantissa, unit.QuarterTurn.Exponent};
+    const TChipNumber angle = ChipArcTan(ChipDivide(t, cosine), Angle);
+    return X.Mantissa > 0 ? angle : Negative(Finest(angle, false), unit);
+}
+
+TChipNumber ChipArcCos(const TChipNumber& X, TChipAngle Angle)
+{
+    const TAngleUnit unit = UnitOf(Angle);
+    if (X.Mantissa == 0)
+        return unit.QuarterTurn;
+    const std::int64_t quarter = Finest(unit.QuarterTurn, false);
+    const TChipNumber t = Magnitude(X);
+    const TChipNumber cosine = CosineOf(t);
+    if (cosine.Mantissa == 0)
+        return X.Mantissa > 0 ? TChipNumber{} : FixedSum(2 * quarter, unit);
+    const TChipNumber tangent = ChipDivide(t, cosine);
+    if (!AboveOne(tangent)) {
+        // The quarter turn less (or plus) the inverse sine, cut to the unit's decimals.
+        const TChipNumber sine = InUnit(ArcTanOnScale(tangent), unit);
+        return FixedSum(X.Mantissa > 0 ? quarter - Finest(sine, true) : quarter + Finest(sine, false), unit);
+    }
+    const TChipNumber angle = InUnit(ArcTanOnScale(ChipDivide(One, tangent)), unit);
+    return X.Mantissa > 0 ? angle : FixedSum(2 * quarter - Finest(angle, true), unit);
+}
+
+} // namespace qv
