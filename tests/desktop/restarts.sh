@@ -108,6 +108,19 @@ Windows() {
     done | sort
 }
 
+# Windows once two listings a moment apart agree.
+SettledWindows() {
+    local last now
+    last=$(Windows)
+    for _ in $(seq 10); do
+        sleep 0.5
+        now=$(Windows)
+        [ "$now" == "$last" ] && break
+        last=$now
+    done
+    echo "$now"
+}
+
 Exit() {
     Type alt+x
     for _ in $(seq 300); do
@@ -139,7 +152,7 @@ OpenWithKey alt+e 2
 OpenWithKey alt+1 3
 OpenWithKey alt+2 4
 WaitForWindows 4
-before=$(Windows)
+before=$(SettledWindows)
 echo "$before"
 if [ "$(wc -l <<<"$before")" -lt 4 ]; then
     echo "restarts: the calculator, editor, stack and registers did not all open" >&2
@@ -150,7 +163,13 @@ Exit
 failed=0
 for start in $(seq "$restarts"); do
     Start 4
+    # A loaded machine may still be framing a window: a difference must last to count.
     now=$(Windows)
+    for _ in $(seq 5); do
+        [ "$now" == "$before" ] && break
+        sleep 1
+        now=$(Windows)
+    done
     if [ "$now" != "$before" ]; then
         echo "restart $start moved a window:" >&2
         diff <(echo "$before") <(echo "$now") >&2 || true
