@@ -251,10 +251,21 @@ void TSettingsForm::CancelButtonClick()
 
 void TSettingsForm::keyPressEvent(QKeyEvent* Event)
 {
-    if (Event->key() == Qt::Key_Escape)
+    switch (Event->key()) {
+    case Qt::Key_Escape:
         CancelButtonClick();
-    else
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // As in a dialog: Enter presses the button that has the focus, else OK.
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->click();
+        else
+            OkButtonClick();
+        break;
+    default:
         TQvForm::keyPressEvent(Event);
+    }
 }
 
 void TSettingsForm::ProgDirButtonClick()

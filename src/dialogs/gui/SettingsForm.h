@@ -47,7 +47,7 @@ public:
     QWidget& Editor(const char* Name) const;
 
 protected:
-    // Escape is Cancel.
+    // Escape is Cancel; Enter presses the button that has the focus, else OK.
     void keyPressEvent(QKeyEvent* Event) override;
 
 private:

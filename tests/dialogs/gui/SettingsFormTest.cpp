@@ -211,6 +211,39 @@ TEST_F(SettingsFormTest, EscapeClosesWithoutApplying)
     }
 }
 
+// Enter is OK from the editors and the list of pages, and presses the button that has the
+// focus (Cancel applies nothing).
+TEST_F(SettingsFormTest, EnterIsOkUnlessAnotherButtonHasTheFocus)
+{
+    const struct {
+        const char* Focus;
+        bool Applied;
+    } cases[] = {{"DefAuthorEdit", true}, {"MaxRecentEdit", true}, {"TipsCheck", true},
+                 {"OptionsTree", true},   {"OkButton", true},      {"CancelButton", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Focus);
+        const TSnapshot before = Snapshot();
+        TSettingsForm form(S());
+        EditAll(form);
+        QTimer::singleShot(0, &form, [&] {
+            QWidget* target = form.findChild<QWidget*>(c.Focus);
+            ASSERT_NE(target, nullptr);
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Return);
+        });
+        bool leftOpen = false;
+        QTimer::singleShot(5000, &form, [&] {
+            leftOpen = form.isVisible();
+            form.close();
+        });
+        EXPECT_EQ(form.ShowModal(), c.Applied);
+        EXPECT_FALSE(leftOpen);
+        // The editors were all turned from what the settings held, so an applied dialog
+        // changes them.
+        EXPECT_EQ(!(Snapshot() == before), c.Applied);
+    }
+}
+
 TEST_F(SettingsFormTest, CancelAppliesNothing)
 {
     const TSnapshot before = Snapshot();
