@@ -2,6 +2,7 @@
 
 #include "machine/DecimalDigits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -34,20 +35,22 @@ TChipNumber ChipSqrt(const TChipNumber& X)
     return {IntegerRoot(widened), 7 + (X.Exponent - 7 - shift) / 2};
 }
 
-TChipNumber ChipNumberFrom(long double Value, bool RoundHalfUp)
+TChipNumber ChipNumberFrom(long double Value, TChipRounding Rounding)
 {
     if (Value == 0 || !std::isfinite(Value))
         return {};
-    // Fifteen digits decide both ways: a cut keeps a value that the extended float holds
-    // a hair below a whole eighth digit.
-    constexpr int Precision = 15;
-    std::uint8_t digits[Precision];
+    // Fifteen digits decide a cut or a half: a cut keeps a value that the extended float
+    // holds a hair below a whole eighth digit. Rounding up looks at one digit more.
+    constexpr int MostDigits = 16;
+    const int precision = Rounding == TChipRounding::Up ? MostDigits : 15;
+    std::uint8_t digits[MostDigits];
     int exponent = 0;
-    ScientificDigits(Value, Precision, digits, exponent);
+    ScientificDigits(Value, precision, digits, exponent);
     std::int64_t mantissa = 0;
     for (int i = 0; i < 8; ++i)
         mantissa = mantissa * 10 + digits[i];
-    if (RoundHalfUp && digits[8] >= 5)
+    const bool beyond = std::any_of(digits + 8, digits + precision, [](std::uint8_t Digit) { return Digit != 0; });
+    if ((Rounding == TChipRounding::HalfUp && digits[8] >= 5) || (Rounding == TChipRounding::Up && beyond))
         ++mantissa;
     return NormalChipNumber(Value < 0 ? -mantissa : mantissa, exponent);
 }

@@ -10,9 +10,16 @@ namespace qv {
 // and the rest cut.
 TChipNumber ChipSqrt(const TChipNumber& X);
 
-// The eight digits of a value computed in extended precision, as a chip forms its
-// result's last place: rounded half up on the magnitude (RoundHalfUp) or cut. The
-// exponent is not limited.
-TChipNumber ChipNumberFrom(long double Value, bool RoundHalfUp);
+// How a chip forms a result's last place from the digits beyond it, on the magnitude.
+enum class TChipRounding {
+    Cut,
+    HalfUp,
+    // Up as soon as any digit beyond the eighth is not zero.
+    Up,
+};
+
+// The eight digits of a value computed in extended precision, its last place formed as
+// Rounding says. The exponent is not limited.
+TChipNumber ChipNumberFrom(long double Value, TChipRounding Rounding);
 
 } // namespace qv

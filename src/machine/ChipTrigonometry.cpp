@@ -1,7 +1,6 @@
 #include "machine/ChipTrigonometry.h"
 
 #include "machine/ChipFunctions.h"
-#include "machine/DecimalDigits.h"
 
 #include <cmath>
 #include <cstdint>
@@ -106,28 +105,10 @@ TChipNumber Negative(std::int64_t FinestUnits, const TAngleUnit& Unit)
     return FromLastPlaces(-(FinestUnits / LastPlace(Unit) + 1), Unit);
 }
 
-// The eight digits of a positive value computed in extended precision, rounded up.
-TChipNumber RoundedUp(long double Value)
-{
-    constexpr int Precision = 16;
-    std::uint8_t digits[Precision];
-    int exponent = 0;
-    ScientificDigits(Value, Precision, digits, exponent);
-    std::int64_t mantissa = 0;
-    for (int i = 0; i < 8; ++i)
-        mantissa = mantissa * 10 + digits[i];
-    for (int i = 8; i < Precision; ++i)
-        if (digits[i] != 0) {
-            ++mantissa;
-            break;
-        }
-    return NormalChipNumber(mantissa, exponent);
-}
-
 // The inverse tangent in radians of 0 < T ≤ 1, its eight digits rounded up.
 TChipNumber ArcTanOnScale(const TChipNumber& T)
 {
-    return RoundedUp(std::atan(ChipValue(T)));
+    return ChipNumberFrom(std::atan(ChipValue(T)), TChipRounding::Up);
 }
 
 TChipNumber InUnit(const TChipNumber& Radians, const TAngleUnit& Unit)
@@ -228,7 +209,7 @@ TChipNumber WithSign(const TChipNumber& N, bool Negative)
 TChipNumber SineOnEighth(const TChipNumber& Radians, bool Cosine)
 {
     const long double angle = ChipValue(Radians);
-    return Cosine ? RoundedUp(std::cos(angle)) : ChipNumberFrom(std::sin(angle), true);
+    return ChipNumberFrom(Cosine ? std::cos(angle) : std::sin(angle), Cosine ? TChipRounding::Up : TChipRounding::HalfUp);
 }
 
 } // namespace
@@ -250,12 +231,12 @@ bool ChipTan(const TChipNumber& X, TChipAngle Angle, TChipNumber& Result)
     const TReducedAngle reduced = Reduce(X, UnitOf(Angle));
     const long double angle = ChipValue(reduced.Radians);
     if (!reduced.Complement) {
-        Result = WithSign(ChipNumberFrom(std::tan(angle), false), reduced.Below);
+        Result = WithSign(ChipNumberFrom(std::tan(angle), TChipRounding::Cut), reduced.Below);
         return true;
     }
     if (reduced.Radians.Mantissa == 0)
         return false;
-    Result = WithSign(ChipNumberFrom(1 / std::tan(angle), true), reduced.Below);
+    Result = WithSign(ChipNumberFrom(1 / std::tan(angle), TChipRounding::HalfUp), reduced.Below);
     return true;
 }
 

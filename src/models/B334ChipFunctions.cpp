@@ -34,7 +34,7 @@ constexpr TChipNumber Ln10{23'025'851, 0};
 
 TChipNumber Rounded(long double Value)
 {
-    return ChipNumberFrom(Value, true);
+    return ChipNumberFrom(Value, TChipRounding::HalfUp);
 }
 
 TChipAngle ChipAngleOf(int Angle)

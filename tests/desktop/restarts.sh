@@ -81,9 +81,14 @@ Start() {
     WaitForWindows "$count"
 }
 
+# The number of the program's windows on the screen.
+WindowCount() {
+    xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l
+}
+
 WaitForWindows() {
     for _ in $(seq 300); do
-        [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -ge "$1" ] && break
+        [ "$(WindowCount)" -ge "$1" ] && break
         sleep 0.1
     done
     # Window managers move and size in steps of their own; the places settle first.
@@ -141,7 +146,7 @@ OpenWithKey() {
     for _ in $(seq 10); do
         Type "$key"
         for _ in $(seq 30); do
-            [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -ge "$count" ] && return
+            [ "$(WindowCount)" -ge "$count" ] && return
             sleep 0.1
         done
     done

@@ -17,7 +17,7 @@ namespace {
 
 TChipNumber Number(const char* Text)
 {
-    return ChipNumberFrom(std::strtold(Text, nullptr), true);
+    return ChipNumberFrom(std::strtold(Text, nullptr), TChipRounding::HalfUp);
 }
 
 std::int64_t Mantissa(const char* Text)

@@ -129,17 +129,17 @@ void TMainForm::Load(const std::filesystem::path& CommandLine)
 
 void TMainForm::PlaceFirstTime()
 {
-    const QMargins frame = WindowFrameMargins(*this);
+    const QMargins margins = WindowFrameMargins(*this);
     QList<int> toolWidths;
     for (const auto& form : FSimulator.Forms())
         if (const auto* tool = dynamic_cast<const TSimulatorForm*>(form.get())) {
             int width = 0, height = 0;
             tool->GetDefaultSize(width, height);
-            toolWidths << width + frame.left() + frame.right();
+            toolWidths << width + margins.left() + margins.right();
         }
-    const QRect area = AreaOf(FrameRect(*this), ScreenAreas());
-    const QSize size = FrameRect(*this).size();
-    SetFrameRect(*this, QRect(PlaceMainFirstTime(size, area, toolWidths), size));
+    const QRect frame = FrameRect(*this);
+    const QRect area = AreaOf(frame, ScreenAreas());
+    SetFrameRect(*this, QRect(PlaceMainFirstTime(frame.size(), area, toolWidths), frame.size()));
 }
 
 void TMainForm::FitFaceToScreen()

@@ -111,6 +111,27 @@ protected:
         dynamic_cast<QLineEdit&>(Form.Editor("ProgDirEdit")).setText(QString::fromStdString(After.Path().string()));
     }
 
+    // Shows a dialog with every editor changed, presses Key on the control named Focus and
+    // returns what the dialog's run returned; LeftOpen tells whether it was still shown
+    // five seconds later (and then closed).
+    bool PressInDialog(const char* Focus, Qt::Key Key, bool& LeftOpen)
+    {
+        TSettingsForm form(S());
+        EditAll(form);
+        QTimer::singleShot(0, &form, [&] {
+            QWidget* target = form.findChild<QWidget*>(Focus);
+            ASSERT_NE(target, nullptr);
+            target->setFocus();
+            QTest::keyClick(target, Key);
+        });
+        LeftOpen = false;
+        QTimer::singleShot(5000, &form, [&] {
+            LeftOpen = form.isVisible();
+            form.close();
+        });
+        return form.ShowModal();
+    }
+
     test::TTextsApp App;
     test::TTempFolder Before, After;
     std::vector<std::string> Calls;
@@ -191,20 +212,8 @@ TEST_F(SettingsFormTest, EscapeClosesWithoutApplying)
     const TSnapshot before = Snapshot();
     for (const char* focus : {"DefAuthorEdit", "MaxRecentEdit", "TipsCheck", "OptionsTree"}) {
         SCOPED_TRACE(focus);
-        TSettingsForm form(S());
-        EditAll(form);
-        QTimer::singleShot(0, &form, [&] {
-            QWidget* target = form.findChild<QWidget*>(focus);
-            ASSERT_NE(target, nullptr);
-            target->setFocus();
-            QTest::keyClick(target, Qt::Key_Escape);
-        });
         bool leftOpen = false;
-        QTimer::singleShot(5000, &form, [&] {
-            leftOpen = form.isVisible();
-            form.close();
-        });
-        EXPECT_FALSE(form.ShowModal());
+        EXPECT_FALSE(PressInDialog(focus, Qt::Key_Escape, leftOpen));
         EXPECT_FALSE(leftOpen);
         EXPECT_TRUE(Snapshot() == before);
         EXPECT_TRUE(Calls.empty());
@@ -223,20 +232,8 @@ TEST_F(SettingsFormTest, EnterIsOkUnlessAnotherButtonHasTheFocus)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Focus);
         const TSnapshot before = Snapshot();
-        TSettingsForm form(S());
-        EditAll(form);
-        QTimer::singleShot(0, &form, [&] {
-            QWidget* target = form.findChild<QWidget*>(c.Focus);
-            ASSERT_NE(target, nullptr);
-            target->setFocus();
-            QTest::keyClick(target, Qt::Key_Return);
-        });
         bool leftOpen = false;
-        QTimer::singleShot(5000, &form, [&] {
-            leftOpen = form.isVisible();
-            form.close();
-        });
-        EXPECT_EQ(form.ShowModal(), c.Applied);
+        EXPECT_EQ(PressInDialog(c.Focus, Qt::Key_Return, leftOpen), c.Applied);
         EXPECT_FALSE(leftOpen);
         // The editors were all turned from what the settings held, so an applied dialog
         // changes them.
