@@ -5,7 +5,6 @@
 #include "shell/ConfigFile.h"
 #include "shell/Languages.h"
 #include "shell/Simulator.h"
-#include "platform/gui/DialogPlacement.h"
 #include "forms/gui/FormBase.h"
 #include "platform/gui/QvSpinEdit.h"
 
@@ -290,7 +289,6 @@ bool TSettingsForm::ShowModal()
 bool RunSettingsForm(TSimulator& Simulator, QWidget* Parent)
 {
     TSettingsForm form(Simulator, Parent);
-    CentreOverOwner(form, Parent);
     return form.ShowModal();
 }
 

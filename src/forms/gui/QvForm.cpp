@@ -90,7 +90,7 @@ void TQvForm::SetWindowRect(const TWindowRect& Rect)
 
 void TQvForm::PlaceFirstTime()
 {
-    CentreOverOwner(*this, nullptr);
+    CentreOverOwner(*this, parentWidget());
 }
 
 TQvForm* TQvForm::MainForm()

@@ -61,7 +61,8 @@ public:
     bool HasPlace = false;
     // True once the window has been shown since it was created.
     bool ShownOnce() const { return FShownOnce; }
-    // The place of a window shown for the first time: the base centres it on the work area.
+    // The place of a window shown for the first time: the base centres it on its owner, or
+    // on the work area when it has none.
     virtual void PlaceFirstTime();
 
     // The program's main window, beside which tool windows open; none until set.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -64,11 +65,28 @@ TQvSpinEdit::TQvSpinEdit(QWidget* Parent) : QLineEdit(Parent)
     connect(FButton, &TQvUpDown::Up, this, &TQvSpinEdit::StepUp);
     connect(FButton, &TQvUpDown::Down, this, &TQvSpinEdit::StepDown);
     setText("0");
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     setMinimumHeight(MinimumHeight());
     connect(this, &QLineEdit::textChanged, this, [this](const QString& Text) {
         std::int32_t value = 0;
         MarkRefused(*this, !TryTextToInt32(Text.toStdString(), value));
     });
+}
+
+QSize TQvSpinEdit::sizeHint() const
+{
+    const QSize lineEdit = QLineEdit::sizeHint();
+    if (MinValue == MaxValue)
+        return lineEdit;
+    const QString low = QString::number(MinValue);
+    const QString high = QString::number(MaxValue);
+    const QString widest = (low.size() > high.size() ? low : high) + QLatin1Char('0');
+    // The line edit's own margin of two pixels on either side of the text.
+    const int textWidth = fontMetrics().horizontalAdvance(widest) + 4 + FButton->sizeHint().width();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QSize fitted = style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(textWidth, 0), this);
+    return {std::min(fitted.width(), lineEdit.width()), lineEdit.height()};
 }
 
 int TQvSpinEdit::Value() const

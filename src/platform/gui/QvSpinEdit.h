@@ -37,6 +37,9 @@ class TQvSpinEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit TQvSpinEdit(QWidget* Parent = nullptr);
+    // Wide enough for the longer limit and one digit more beside the arrows, as a spin box
+    // is; without limits, a line edit's width.
+    QSize sizeHint() const override;
 
     // The text as an integer; MinValue when the text is not one.
     int Value() const;

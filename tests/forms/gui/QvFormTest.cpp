@@ -50,5 +50,31 @@ TEST(QvForm, AMovedWindowSnapsToTheEdgeWhereItComesToRest)
     EXPECT_EQ(form.size(), QSize(300, 200));
 }
 
+// A window owned by another (a dialog) opens centred on its owner, wherever the owner is; one
+// without an owner in the middle of the work area.
+TEST(QvForm, AnOwnedWindowOpensCentredOnItsOwner)
+{
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+    TQvForm owner;
+    owner.DoCreate();
+    owner.setGeometry(area.left() + 20, area.top() + 30, area.width() / 2, area.height() * 3 / 4);
+    owner.HasPlace = true;
+    owner.show();
+    TQvForm dialog(&owner);
+    dialog.setWindowFlag(Qt::Dialog);
+    dialog.DoCreate();
+    dialog.resize(area.width() / 4, area.height() / 4);
+    dialog.show();
+    QTest::qWait(50);
+    EXPECT_LE((FrameRect(dialog).center() - FrameRect(owner).center()).manhattanLength(), 1);
+
+    TQvForm alone;
+    alone.DoCreate();
+    alone.resize(area.width() / 4, area.height() / 4);
+    alone.show();
+    QTest::qWait(50);
+    EXPECT_LE((FrameRect(alone).center() - area.center()).manhattanLength(), 1);
+}
+
 } // namespace
 } // namespace qv

@@ -6,9 +6,12 @@
 #include <QFocusEvent>
 #include <QTest>
 #include <QImage>
+#include <QStyle>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace qv {
 namespace {
@@ -168,6 +171,37 @@ TEST(QvSpinEdit, TallEnoughForItsFontWithTheArrowsAtTheRight)
     EXPECT_LE(arrows.right(), edit.width() - 1);
     EXPECT_GE(arrows.right(), edit.width() - 4);
     EXPECT_EQ(arrows.width(), edit.Button().sizeHint().width());
+}
+
+// Laid out at its natural width, the edit shows its longest value whole left of the arrows,
+// with no more than two digits' room to spare; without limits it is as wide as a line edit.
+TEST(QvSpinEdit, NaturalWidthFitsTheLongestValue)
+{
+    struct TWidthCase {
+        int Min, Max;
+        const char* Longest;
+    };
+    for (const TWidthCase& c : {TWidthCase{0, 9, "9"}, TWidthCase{1, 4096, "4096"}, TWidthCase{-999, 99, "-999"}}) {
+        for (int points : {9, 30}) {
+            SCOPED_TRACE(std::string(c.Longest) + " at " + std::to_string(points) + " points");
+            TQvSpinEdit edit;
+            QFont font = edit.font();
+            font.setPointSize(points);
+            edit.setFont(font);
+            edit.MinValue = c.Min;
+            edit.MaxValue = c.Max;
+            edit.resize(edit.sizeHint());
+            edit.show();
+            const int frame = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &edit);
+            // The text starts past the frame and the line edit's margin of two pixels.
+            const int textRoom = edit.Button().geometry().left() - frame - 2;
+            const QFontMetrics metrics(font);
+            EXPECT_GE(textRoom, metrics.horizontalAdvance(c.Longest));
+            EXPECT_LE(textRoom, metrics.horizontalAdvance(QString(c.Longest) + "00"));
+        }
+    }
+    TQvSpinEdit unlimited;
+    EXPECT_EQ(unlimited.sizeHint(), QLineEdit().sizeHint());
 }
 
 } // namespace
