@@ -1,6 +1,5 @@
 #include "windows/gui/ToolWindows.h"
 
-#include "shell/SimulatorForms.h"
 #include "windows/gui/CommandsForm.h"
 #include "windows/gui/IndicatorCaptureForm.h"
 #include "windows/gui/InstructionForm.h"
@@ -12,22 +11,23 @@
 
 namespace qv {
 
+const std::vector<const TFormClass*>& ToolWindowClasses()
+{
+    static const std::vector<const TFormClass*> classes{
+        &SimulatorFormClass<TInstructionForm>(),    &SimulatorFormClass<TStackForm>(),
+        &SimulatorFormClass<TRegistersForm>(),      &SimulatorFormClass<TSubStackForm>(),
+        &SimulatorFormClass<TB321CycledStackForm>(), &SimulatorFormClass<TSovietSpecialForm>(),
+        &SimulatorFormClass<TProgramEditorForm>(),  &SimulatorFormClass<TCommandsForm>(),
+        &SimulatorFormClass<TIndicatorCaptureForm>(), &SimulatorFormClass<TProgramCaptureForm>(),
+    };
+    return classes;
+}
+
 void RegisterToolWindows()
 {
-    static const bool registered = [] {
-        FormClasses().Register(SimulatorFormClass<TInstructionForm>());
-        FormClasses().Register(SimulatorFormClass<TStackForm>());
-        FormClasses().Register(SimulatorFormClass<TRegistersForm>());
-        FormClasses().Register(SimulatorFormClass<TSubStackForm>());
-        FormClasses().Register(SimulatorFormClass<TB321CycledStackForm>());
-        FormClasses().Register(SimulatorFormClass<TSovietSpecialForm>());
-        FormClasses().Register(SimulatorFormClass<TProgramEditorForm>());
-        FormClasses().Register(SimulatorFormClass<TCommandsForm>());
-        FormClasses().Register(SimulatorFormClass<TIndicatorCaptureForm>());
-        FormClasses().Register(SimulatorFormClass<TProgramCaptureForm>());
-        return true;
-    }();
-    (void)registered;
+    for (const TFormClass* toolWindow : ToolWindowClasses())
+        if (FormClasses().IndexOf(*toolWindow) < 0)
+            FormClasses().Register(*toolWindow);
 }
 
 } // namespace qv

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "shell/SimulatorForms.h"
+
+#include <vector>
+
 namespace qv {
 
-// Registers the tool window classes of the desktop program, once for the life of the
-// process. The order of registration is the order of the windows in the tools menu.
+// The tool window classes of the desktop program, in the order of the windows in the
+// tools menu.
+const std::vector<const TFormClass*>& ToolWindowClasses();
+
+// Registers those of the classes that are not registered yet, in their order.
 void RegisterToolWindows();
 
 } // namespace qv

@@ -13,9 +13,9 @@
 #include "stream/BinaryStateStream.h"
 #include "support/DistAppFolder.h"
 #include "support/RecordingMessageSink.h"
+#include "support/ScopedToolWindows.h"
 #include "forms/gui/SimulatorForm.h"
 #include "platform/gui/DialogPlacement.h"
-#include "windows/gui/ToolWindows.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -58,7 +58,6 @@ public:
     explicit TJourneyApp(const fs::path& Folder, const std::string& Machine = "MK-61.cfg")
         : Core(Folder, Messages, [](int) {})
     {
-        RegisterToolWindows();
         if (!Machine.empty())
             Core.Settings().WriteString("Machine", Machine);
         Core.Settings().WriteBool("ExitConfirmation", false);
@@ -127,6 +126,7 @@ public:
         return Form->windowTitle().toStdString();
     }
 
+    test::TScopedToolWindows RegisteredToolWindows;
     test::TRecordingMessageSink Messages;
     TApplicationCore Core;
     std::unique_ptr<TMainForm> Form;

@@ -15,8 +15,8 @@
 #include "shell/Simulator.h"
 #include "support/DistAppFolder.h"
 #include "support/RecordingMessageSink.h"
+#include "support/ScopedToolWindows.h"
 #include "forms/gui/SimulatorForm.h"
-#include "windows/gui/ToolWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,7 +103,6 @@ class TWalk {
 public:
     TWalk(const fs::path& Folder, unsigned Seed) : FFolder(Folder), FRandom(Seed), Core(Folder, Messages, [](int) {})
     {
-        RegisterToolWindows();
         Core.Settings().WriteBool("ExitConfirmation", false);
         Core.Settings().WriteBool("ResetConfirmation", false);
         if (Core.Settings().ReadString("Machine", "").empty())
@@ -203,6 +202,7 @@ public:
         return text;
     }
 
+    test::TScopedToolWindows RegisteredToolWindows;
     test::TRecordingMessageSink Messages;
 
 private:
