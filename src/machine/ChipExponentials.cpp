@@ -72,19 +72,19 @@ TChipNumber PowerOfDecimal(std::int64_t Digits, int Exponent)
     return PowerOfRatio(Digits, scale);
 }
 
-// The chips' logarithm of a mantissa 1 .. 10, on nine places after the point: a product
-// grows from 1 by the factors 1 + 10^-k, k = 1 .. 8, each applied (a shift by k places and
-// an add, the places below the ninth cut) while the product stays within the mantissa,
+// The chips' logarithm of a mantissa 1 .. 10, on ten places after the point: a product
+// grows from 1 by the factors 1 + 10^-k, k = 1 .. 6, each applied (a shift by k places and
+// an add, the places below the tenth cut) while the product stays within the mantissa,
 // and the logarithm sums ln(1 + 10^-k) for every factor applied, then adds what stays
-// between the product and the mantissa as its ratio to the product. The logarithms are
-// kept cut to nine places, so the sum comes out a little short.
-constexpr std::int64_t LogarithmsOfFactors[] = {95'310'179, 9'950'330, 999'500, 99'995, 9'999, 999, 99, 9};
-constexpr std::int64_t Ln10Places = 2'302'585'100;
+// between the product and the mantissa as its ratio to the product. The logarithms of the
+// factors are kept cut to ten places, so the sum comes out a little short.
+constexpr std::int64_t LogarithmOne = 10'000'000'000;
+constexpr std::int64_t LogarithmsOfFactors[] = {953'101'798, 99'503'308, 9'995'003, 999'950, 99'999, 9'999};
 
 std::int64_t LogarithmOfMantissa(std::int64_t Mantissa)
 {
-    const std::int64_t target = Mantissa * 100;
-    std::int64_t product = PowerOne;
+    const std::int64_t target = Mantissa * 1000;
+    std::int64_t product = LogarithmOne;
     std::int64_t logarithm = 0;
     std::int64_t shift = 10;
     for (const std::int64_t factorLogarithm : LogarithmsOfFactors) {
@@ -94,23 +94,16 @@ std::int64_t LogarithmOfMantissa(std::int64_t Mantissa)
         }
         shift *= 10;
     }
-    return logarithm + (target - product) * PowerOne / product;
+    return logarithm + (target - product) * LogarithmOne / product;
 }
 
-// Value × 10^-9 with its last kept place rounded half up once.
-TChipNumber FromNinePlaces(std::int64_t Value)
+// A logarithm on ten places after the point as a number, cut to eight digits.
+TChipNumber CutFromTenPlaces(std::int64_t Logarithm)
 {
-    if (Value == 0)
-        return {};
-    const std::int64_t magnitude = Value < 0 ? -Value : Value;
-    std::int64_t drop = 1;
-    int exponent = -2;
-    while (magnitude / drop >= 100'000'000) {
-        drop *= 10;
+    int exponent = -3;
+    for (; Logarithm >= 100'000'000; Logarithm /= 10)
         ++exponent;
-    }
-    const std::int64_t rounded = (magnitude + drop / 2) / drop;
-    return NormalChipNumber(Value < 0 ? -rounded : rounded, exponent);
+    return NormalChipNumber(Logarithm, exponent);
 }
 
 std::int64_t Magnitude(const TChipNumber& X)
@@ -150,8 +143,12 @@ TChipNumber ChipExp(const TChipNumber& X)
 
 TChipNumber ChipLn(const TChipNumber& X)
 {
-    // The decimal exponent enters times the chips' eight-digit ln 10, 2.3025851.
-    return FromNinePlaces(LogarithmOfMantissa(Magnitude(X)) + X.Exponent * Ln10Places);
+    const std::int64_t mantissaLogarithm = LogarithmOfMantissa(Magnitude(X));
+    if (X.Exponent == 0)
+        return CutFromTenPlaces(mantissaLogarithm);
+    // With a decimal exponent, the mantissa's logarithm cut to seven places and the
+    // exponent times the chips' ln 10 are added on seven places, the sum rounded.
+    return NormalChipNumber(mantissaLogarithm / 1000 + X.Exponent * Ln10Digits, 0);
 }
 
 TChipNumber ChipPower(const TChipNumber& Base, const TChipNumber& Exponent)

@@ -19,9 +19,10 @@ TChipNumber ChipPow10(const TChipNumber& X);
 TChipNumber ChipExp(const TChipNumber& X);
 
 // The natural logarithm of a positive number as the chips form it: the logarithm of the
-// mantissa (1 .. 10) by a digit recurrence on nine places (factors 1 + 10^-k), plus the
-// decimal exponent times their eight-digit ln 10, 2.3025851, the sum's last place rounded
-// half up.
+// mantissa (1 .. 10) by a digit recurrence on ten places (factors 1 + 10^-k), cut to eight
+// digits when the decimal exponent is 0; otherwise cut to seven places after the point and
+// added to the exponent times their eight-digit ln 10, 2.3025851, the sum rounded half up
+// to eight digits.
 TChipNumber ChipLn(const TChipNumber& X);
 
 // Base^Exponent for a positive Base: e to the power Exponent × ln Base, each step on the

@@ -73,6 +73,8 @@ bool TB334::ChipFunctionOfX(int Code)
         TChipNumber exponent;
         ok = TryPower(value, GetY(), r);
         result = ReadChipNumber(Y, exponent) ? ChipPower(x, exponent) : Rounded(r);
+        // A power beyond the registers either way stops with the error and leaves X alone.
+        ok = ok && result.Exponent >= -99 && result.Exponent <= 99;
         break;
     }
     }

@@ -53,6 +53,11 @@ TEST(ChipExponentials, LogarithmsComeOutALittleShort)
         {{90'000'000, 3}, {91'049'798, 0}},     // ln 9000 = 9.10497986
         {{10'000'000, 1}, {23'025'851, 0}},     // ln 10: the exponent times the chips' ln 10
         {{10'000'000, 0}, {}},                  // ln 1
+        {{20'000'000, 0}, {69'314'717, -1}},    // ln 2 = 0.693147181, cut from a short sum
+        {{47'622'245, 0}, {15'607'148, 0}},     // ln 4.7622245 = 1.56071489, cut
+        {{63'780'000, -1}, {-44'973'060, -1}},  // ln 0.6378 = -0.449730524: seven places, 1.8528545 - 2.3025851
+        {{30'000'000, -7}, {-15'019'484, 1}},   // ln 3e-7: 1.0986122 - 16.1180957, the half rounded away
+        {{30'000'000, -2}, {-35'065'580, 0}},   // ln 0.03 = -3.50655790
     };
     for (const PowerCase& c : cases)
         ExpectSame(ChipLn(c.Argument), c.Power, c.Argument);

@@ -97,6 +97,13 @@ TEST_F(ChipExactTest, KeysGiveTheChipsAnswersWithTheModeAndTodaysWithout)
         {"31=1 16 25 0 12", " 1.          ", " 1.          "},
         {"31=1 20 25 25 0 10", " 1.          ", " 1.          "},
         {"31=2 20 0 15", " 90.         ", " 90.         "},
+        // The logarithm a little short, and x^y through it: ln 2, then 2 to the power 3.
+        {"21 0 22", " 6.9314717-01", " 6.9314718-01"},
+        {"22 24 21 0 23", " 7.9999993   ", " 8.          "},
+        // A power below the registers stops with the error, X and Y as they were:
+        // 0.021^78.2, then ↔ shows the exponent.
+        {"10 26 11 21 28 20 24 21 26 20 28 21 27 0 23", " EГГ0Г      ", " EГГ0Г      "},
+        {"10 26 11 21 28 20 24 21 26 20 28 21 27 0 23 23", " 78.2        ", " 78.2        "},
         // Indirect recall through a negative register.
         {"10 7 24 16 27 7 20 5 6 20", " 7.          ", " 0.          "},
     };
@@ -120,6 +127,18 @@ TEST_F(ChipExactTest, StackAfterDivisionByZeroAndTheDigitwiseLogic)
     EXPECT_EQ(Cpu().GetY(), 2);
     Run(false, "20 24 21 24 22 5 26");
     EXPECT_EQ(Cpu().GetY(), 1);
+}
+
+TEST_F(ChipExactTest, PowersBeyondTheRegistersKeepTheBaseInX)
+{
+    // 78.2 В↑ 0.021 F x^y (about 1e-131) and 74.156435 В↑ 23 F x^y (about 1e101).
+    for (const char* keys : {"10 26 11 21 28 20 24 21 26 20 28 21 27 0 23",
+                             "10 26 15 20 16 17 15 22 16 28 20 24 21 26 22 28 20 0 23"}) {
+        Run(true, keys);
+        const long double base = Cpu().FromBD(Cpu().X1);
+        EXPECT_EQ(Cpu().GetX(), base) << keys;
+        EXPECT_NE(base, 0) << keys;
+    }
 }
 
 TEST_F(ChipExactTest, IndirectCommandsCountNegativeRegistersOnTheirDigits)

@@ -102,7 +102,7 @@ TEST(ChipFunctionsTable, EveryMeasuredRowAgreesUpToEachFunctionsFloor)
     // loses agreement shows.
     const std::map<std::string, int> floors = {
         {"+", 300},    {"-", 300},    {"*", 300},    {"/", 300},       {"x^2", 160},     {"sqrt", 160},
-        {"1/x", 160},  {"10^x", 132}, {"e^x", 121},  {"ln", 149},      {"lg", 148},      {"x^y", 100},
+        {"1/x", 160},  {"10^x", 132}, {"e^x", 121},  {"ln", 156},      {"lg", 153},      {"x^y", 101},
         {"sin", 112},  {"cos", 114},  {"tg", 191},   {"arcsin", 229},  {"arccos", 425},  {"arctg", 400},
     };
     for (const auto& [group, count] : total) {
