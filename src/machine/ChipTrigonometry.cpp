@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 namespace qv {
 
@@ -36,12 +37,32 @@ TAngleUnit UnitOf(TChipAngle Angle)
     }
 }
 
+constexpr std::int64_t PowersOfTen[] = {
+    1,
+    10,
+    100,
+    1'000,
+    10'000,
+    100'000,
+    1'000'000,
+    10'000'000,
+    100'000'000,
+    1'000'000'000,
+    10'000'000'000,
+    100'000'000'000,
+    1'000'000'000'000,
+    10'000'000'000'000,
+    100'000'000'000'000,
+    1'000'000'000'000'000,
+    10'000'000'000'000'000,
+    100'000'000'000'000'000,
+    1'000'000'000'000'000'000,
+};
+
+// 10^Power for Power 0 .. 18.
 std::int64_t PowerOfTen(int Power)
 {
-    std::int64_t value = 1;
-    for (int i = 0; i < Power; ++i)
-        value *= 10;
-    return value;
+    return PowersOfTen[Power];
 }
 
 // N in whole units of 10^Power, rounded down or up. Every angle here is below a few
@@ -204,12 +225,92 @@ TChipNumber WithSign(const TChipNumber& N, bool Negative)
     return Negative ? TChipNumber{-N.Mantissa, N.Exponent} : N;
 }
 
-// The sine or the cosine of an angle in radians within an eighth of a turn, in extended
-// precision: the sine rounded to eight digits, the cosine rounded up.
+// The cotangent of an angle in radians within an eighth of a turn, by pseudo-division and
+// pseudo-multiplication on decimal digits. The angle, on its own scale (its first digit s
+// places after the point), is divided digit by digit by the inverse tangents of 10^-k,
+// k = s .. s + 5, counting how many times each fits; what stays is small enough to stand
+// for its own tangent. A vector (1, rest) is then turned once per count by the angle whose
+// tangent is 10^-k, a shift by k places and an add for each part, and the cotangent is
+// the ratio of the parts, its eight digits rounded half up. Below 10^-4 the turns never
+// reach the vector's first part, which stays 1, and the cotangent is the divider's
+// quotient, cut.
+//
+// The registers keep seventeen places past the angle's first digit, so that the rounded
+// cotangent is the exact one's.
+constexpr int KeptPlaces = 17;
+constexpr int AngleDigits = 6;
+constexpr std::int64_t Kept = 100'000'000'000'000'000;
+// The inverse tangent of 10^-k times 10^(17 + k), k = 0 .. 8; beyond, 10^17 to the places
+// kept.
+constexpr std::int64_t ScaledArcTangents[] = {
+    78'539'816'339'744'831, 99'668'652'491'162'027, 99'996'666'866'652'382,
+    99'999'966'666'686'667, 99'999'999'666'666'669, 99'999'999'996'666'667,
+    99'999'999'999'966'667, 99'999'999'999'999'667, 99'999'999'999'999'997,
+};
+constexpr int MaxPower = static_cast<int>(std::size(PowersOfTen)) - 1;
+// The scale from which on the vector's first part stays 1.
+constexpr int UnturnedScale = 4;
+
+std::int64_t DownPlaces(std::int64_t Value, int Places)
+{
+    return Places > MaxPower ? 0 : Value / PowerOfTen(Places);
+}
+
+// The eight digits of Numerator / Denominator × 10^Power, rounded half up or cut, for a
+// ratio below a hundred: the quotient's digits found one by one, as long division does.
+TChipNumber Ratio(std::int64_t Numerator, std::int64_t Denominator, int Power, bool Rounded)
+{
+    constexpr int Digits = 11;
+    std::int64_t quotient = 0;
+    std::int64_t rest = Numerator;
+    for (int i = 0; i < Digits; ++i) {
+        quotient = quotient * 10 + rest / Denominator;
+        rest = rest % Denominator * 10;
+    }
+    int drop = 0;
+    for (std::int64_t digits = quotient; digits >= High; digits /= 10)
+        ++drop;
+    const std::int64_t place = PowerOfTen(drop);
+    return NormalChipNumber((quotient + (Rounded ? place / 2 : 0)) / place, Power - (Digits - 1) + drop + 7);
+}
+
+TChipNumber Cotangent(const TChipNumber& Radians)
+{
+    const int scale = -Radians.Exponent - 1;
+    std::int64_t rest = Radians.Mantissa * PowerOfTen(KeptPlaces - 8);
+    int counts[AngleDigits] = {};
+    for (int digit = 0; digit < AngleDigits; ++digit) {
+        const int k = scale + digit;
+        const std::int64_t step =
+            (k < static_cast<int>(std::size(ScaledArcTangents)) ? ScaledArcTangents[k] : Kept) / PowerOfTen(digit);
+        for (; rest >= step; rest -= step)
+            ++counts[digit];
+    }
+    std::int64_t x = Kept;
+    std::int64_t y = rest;
+    for (int digit = AngleDigits - 1; digit >= 0; --digit) {
+        for (int i = 0; i < counts[digit]; ++i) {
+            const std::int64_t turnedX = x - DownPlaces(y, 2 * scale + digit);
+            y += x / PowerOfTen(digit);
+            x = turnedX;
+        }
+    }
+    return Ratio(x, y, scale, scale < UnturnedScale);
+}
+
+// The chips form the sine and the cosine of the angle from its cotangent on their own
+// eight-digit arithmetic: 1 / √(cot² + 1) and cot / √(cot² + 1).
+TChipNumber Cosecant(const TChipNumber& Cot)
+{
+    return ChipSqrt(ChipAdd(ChipMultiply(Cot, Cot), One));
+}
+
 TChipNumber SineOnEighth(const TChipNumber& Radians, bool Cosine)
 {
-    const long double angle = ChipValue(Radians);
-    return ChipNumberFrom(Cosine ? std::cos(angle) : std::sin(angle), Cosine ? TChipRounding::Up : TChipRounding::HalfUp);
+    if (Radians.Mantissa == 0)
+        return Cosine ? One : TChipNumber{};
+    const TChipNumber cot = Cotangent(Radians);
+    return ChipDivide(Cosine ? cot : One, Cosecant(cot));
 }
 
 } // namespace
@@ -228,15 +329,15 @@ TChipNumber ChipCos(const TChipNumber& X, TChipAngle Angle)
 
 bool ChipTan(const TChipNumber& X, TChipAngle Angle, TChipNumber& Result)
 {
+    // The tangent is 1 / cot of the angle, beyond an eighth of a turn the cotangent of the
+    // rest itself.
     const TReducedAngle reduced = Reduce(X, UnitOf(Angle));
-    const long double angle = ChipValue(reduced.Radians);
-    if (!reduced.Complement) {
-        Result = WithSign(ChipNumberFrom(std::tan(angle), TChipRounding::Cut), reduced.Below);
-        return true;
+    if (reduced.Radians.Mantissa == 0) {
+        Result = {};
+        return !reduced.Complement;
     }
-    if (reduced.Radians.Mantissa == 0)
-        return false;
-    Result = WithSign(ChipNumberFrom(1 / std::tan(angle), TChipRounding::HalfUp), reduced.Below);
+    const TChipNumber cot = Cotangent(reduced.Radians);
+    Result = WithSign(reduced.Complement ? cot : ChipDivide(One, cot), reduced.Below);
     return true;
 }
 

@@ -9,8 +9,12 @@
 // chips' π is short by 5.4e-8 radians. What lies beyond an eighth of a turn goes to the
 // complementary angle (the sine as the cosine of the rest to the quarter turn, the
 // tangent as the cotangent of the rest), and degrees and grads become radians by
-// the chips' division by 57.29578 or 63.661977. Of that angle the sine is formed to eight
-// digits rounded, the cosine rounded up, the tangent cut and the cotangent rounded.
+// the chips' division by 57.29578 or 63.661977. Of that angle the chips find the
+// cotangent digit by digit (pseudo-division by the inverse tangents of 10^-k, then
+// pseudo-multiplication of a vector by shifts and adds), its eight digits rounded, and
+// form the rest on their eight-digit arithmetic: the sine as 1 / √(cot² + 1), the cosine
+// as cot / √(cot² + 1), the tangent as 1 / cot, and beyond an eighth of a turn the tangent
+// as the cotangent of the rest itself.
 //
 // The inverse functions: the chips find the inverse tangent of an argument up to 1 on the
 // argument's own scale, its eight digits rounded up, and turn it into degrees or grads

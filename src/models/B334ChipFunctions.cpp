@@ -10,8 +10,9 @@
 // chips' digit algorithms; the logarithm and the powers are the chips' digit recurrences
 // (ChipExponentials.h), the common logarithm the natural one divided by the chips' ln 10,
 // x^y through the chips' logarithm, multiplier and e^x. The trigonometric functions follow
-// the chips' reductions and fixed-point sums (ChipTrigonometry.h), their core step
-// computed in extended precision and rounded or cut as the chips' answers are.
+// the chips' reductions and fixed-point sums (ChipTrigonometry.h); the sine, cosine and
+// tangent come from the chips' digit-by-digit cotangent, the inverse tangent's core step
+// is computed in extended precision and rounded up as the chips' answers are.
 
 namespace qv {
 

@@ -81,7 +81,7 @@ TEST(ChipTrigonometry, AnglesFollowTheChipsFixedPointAndReduction)
         {TFunction::Sin, R, "-430.36669", "-0.031490993"},
         {TFunction::Cos, R, "880", "0.93796865"},
         {TFunction::Tan, R, "-948.73545", "0.025520738"},
-        {TFunction::Tan, R, "-735.90429", "-0.9728196"},
+        {TFunction::Tan, R, "-983.87196", "-0.61789833"},
         // Beyond an eighth of a turn the tangent is the reciprocal of the cotangent.
         {TFunction::Tan, R, "11", "-225.94127"},
         {TFunction::Tan, R, "4.8", "-11.38486"},
@@ -91,6 +91,35 @@ TEST(ChipTrigonometry, AnglesFollowTheChipsFixedPointAndReduction)
         {TFunction::Sin, D, "180", "0"},
         {TFunction::Cos, D, "-800", "0.17364817"},
         {TFunction::Sin, D, "370", "0.17364817"},
+    };
+    for (const TCase& c : cases) {
+        const TChipNumber result = Apply(c);
+        const TChipNumber expected = Number(c.Result);
+        EXPECT_EQ(result.Mantissa, expected.Mantissa) << c.X << " gives " << c.Result;
+        EXPECT_EQ(result.Exponent, expected.Exponent) << c.X << " gives " << c.Result;
+    }
+}
+
+TEST(ChipTrigonometry, SineCosineAndTangentComeFromTheDigitByDigitCotangent)
+{
+    // The MK-61's answers where the chips' cotangent and their eight-digit arithmetic
+    // after it leave the exact value behind by several places.
+    const TCase cases[] = {
+        // cot / √(cot² + 1): six and nine places above cos 0.006 = 0.999982000054 and
+        // cos 0.009 = 0.999959500273.
+        {TFunction::Cos, R, "0.006", "0.99998206"},
+        {TFunction::Cos, R, "0.009", "0.99995959"},
+        // 1 / √(cot² + 1): sin 0.001 = 0.000999999833, sin 30° = 0.5.
+        {TFunction::Sin, R, "0.001", "0.0009999999"},
+        {TFunction::Sin, D, "30", "0.50000002"},
+        // Below 10^-4 radians the cotangent is the cut quotient 1 / angle: nine places
+        // above sin 0.006 grads = 9.4247779e-5.
+        {TFunction::Sin, G, "0.006", "9.4247793e-5"},
+        {TFunction::Sin, G, "-0.005", "-7.8539825e-5"},
+        // 1 / cot, cut: tan 0.4867766 = 0.529254772.
+        {TFunction::Tan, R, "500", "0.52925476"},
+        // Beyond an eighth the cotangent of the rest, rounded.
+        {TFunction::Tan, R, "151.88", "1.8873283"},
     };
     for (const TCase& c : cases) {
         const TChipNumber result = Apply(c);

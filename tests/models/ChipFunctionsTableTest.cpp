@@ -98,12 +98,12 @@ TEST(ChipFunctionsTable, EveryMeasuredRowAgreesUpToEachFunctionsFloor)
     // Rows whose display, X and X1 agree with the chips, by function: all of them where
     // the chips' digit algorithm is reproduced (the four operations, x², √ and 1/x); for
     // the others (the recurrences of ln and the powers not yet exact, the trigonometric
-    // core step in extended precision), the count they reach now, so that a change that
-    // loses agreement shows.
+    // cotangent's last place and the inverse tangent not yet the chips' own), the count
+    // they reach now, so that a change that loses agreement shows.
     const std::map<std::string, int> floors = {
         {"+", 300},    {"-", 300},    {"*", 300},    {"/", 300},       {"x^2", 160},     {"sqrt", 160},
         {"1/x", 160},  {"10^x", 132}, {"e^x", 121},  {"ln", 156},      {"lg", 153},      {"x^y", 101},
-        {"sin", 112},  {"cos", 114},  {"tg", 191},   {"arcsin", 229},  {"arccos", 425},  {"arctg", 400},
+        {"sin", 268},  {"cos", 316},  {"tg", 269},   {"arcsin", 229},  {"arccos", 425},  {"arctg", 400},
     };
     for (const auto& [group, count] : total) {
         const auto floor = floors.find(group);
