@@ -2,7 +2,7 @@
 
 #include "machine/ChipFunctions.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
@@ -124,12 +124,6 @@ TChipNumber FixedSum(std::int64_t FinestUnits, const TAngleUnit& Unit)
 TChipNumber Negative(std::int64_t FinestUnits, const TAngleUnit& Unit)
 {
     return FromLastPlaces(-(FinestUnits / LastPlace(Unit) + 1), Unit);
-}
-
-// The inverse tangent in radians of 0 < T ≤ 1, its eight digits rounded up.
-TChipNumber ArcTanOnScale(const TChipNumber& T)
-{
-    return ChipNumberFrom(std::atan(ChipValue(T)), TChipRounding::Up);
 }
 
 TChipNumber InUnit(const TChipNumber& Radians, const TAngleUnit& Unit)
@@ -296,6 +290,52 @@ TChipNumber Cotangent(const TChipNumber& Radians)
         }
     }
     return Ratio(x, y, scale, scale < UnturnedScale);
+}
+
+// The quotient Numerator / Denominator × 10^KeptPlaces, cut, for Numerator < Denominator:
+// the long division's digits one by one.
+std::int64_t KeptQuotient(std::int64_t Numerator, std::int64_t Denominator)
+{
+    std::int64_t quotient = 0;
+    std::int64_t rest = Numerator;
+    for (int i = 0; i <= KeptPlaces; ++i) {
+        quotient = quotient * 10 + rest / Denominator;
+        rest = rest % Denominator * 10;
+    }
+    return quotient;
+}
+
+// The inverse tangent in radians of 0 < T ≤ 1, the reverse of the cotangent's recurrence.
+// The vector (1, T), on T's own scale (its first digit s places after the point, 1 itself
+// on the scale of the units), is turned backwards by the angle whose tangent is 10^-k,
+// k = s .. s + 5, as often as its second part stays ≥ 0: the second part loses the first
+// shifted by k places, the first gains the second shifted by k places. The turns counted
+// times the stored inverse tangents of 10^-k give the angle, the small second part left
+// over, divided by the first, stands for its own angle, and the eight digits of the sum
+// are rounded up.
+TChipNumber ArcTanOnScale(const TChipNumber& T)
+{
+    const int scale = std::max(-T.Exponent - 1, 0);
+    std::int64_t y = T.Mantissa * PowerOfTen(KeptPlaces - 7 + scale + T.Exponent);
+    std::int64_t x = Kept;
+    std::int64_t angle = 0;
+    for (int digit = 0; digit < AngleDigits; ++digit) {
+        const int k = scale + digit;
+        const std::int64_t step =
+            (k < static_cast<int>(std::size(ScaledArcTangents)) ? ScaledArcTangents[k] : Kept) / PowerOfTen(digit);
+        for (std::int64_t shifted = x / PowerOfTen(digit); y >= shifted; shifted = x / PowerOfTen(digit)) {
+            const std::int64_t turnedY = y - shifted;
+            x += DownPlaces(y, 2 * scale + digit);
+            y = turnedY;
+            angle += step;
+        }
+    }
+    angle += KeptQuotient(y, x);
+    int drop = 0;
+    for (std::int64_t digits = angle; digits >= High; digits /= 10)
+        ++drop;
+    const std::int64_t place = PowerOfTen(drop);
+    return NormalChipNumber((angle + place - 1) / place, drop - KeptPlaces - scale + 7);
 }
 
 // The chips form the sine and the cosine of the angle from its cotangent on their own
