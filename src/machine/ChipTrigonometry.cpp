@@ -305,7 +305,57 @@ std::int64_t KeptQuotient(std::int64_t Numerator, std::int64_t Denominator)
     return quotient;
 }
 
-// The inverse tangent in radians of 0 < T ≤ 1, the reverse of the cotangent's recurrence.
+// The inverse tangents of 10^-k as the chips store them, times 10^(17 + k): seven
+// decimals of atan(10^-k) × 10^k, rounded; beyond k = 3 they are 10^-k itself.
+constexpr std::int64_t StoredArcTangents[] = {
+    78'539'820'000'000'000,
+    99'668'650'000'000'000,
+    99'996'670'000'000'000,
+    99'999'970'000'000'000,
+};
+
+// The places of the vector's parts in the inverse cotangent.
+constexpr int VectorPlaces = 11;
+
+// The inverse cotangent in radians of C ≥ 1, its eight digits cut. The vector (C, 1), on
+// C's scale (C = c × 10^E, 1 ≤ c < 10), is turned backwards by the angle whose tangent is
+// 10^-k, k = E .. E + 5, as often as its second part stays ≥ 0: the second part loses the
+// first shifted by k places, the first gains the second shifted by k places. The turns
+// counted times the stored inverse tangents of 10^-k give the angle; the small second
+// part left over, divided by the first, stands for its own angle.
+TChipNumber ArcCotangent(const TChipNumber& C)
+{
+    const int scale = C.Exponent;
+    std::int64_t x = C.Mantissa * PowerOfTen(VectorPlaces - 7);
+    std::int64_t y = PowerOfTen(VectorPlaces);
+    std::int64_t angle = 0;
+    for (int digit = 0; digit < AngleDigits; ++digit) {
+        const int k = scale + digit;
+        const std::int64_t step =
+            (k < static_cast<int>(std::size(StoredArcTangents)) ? StoredArcTangents[k] : Kept) / PowerOfTen(digit);
+        for (std::int64_t shifted = x / PowerOfTen(digit); y >= shifted; shifted = x / PowerOfTen(digit)) {
+            const std::int64_t turnedY = y - shifted;
+            x += DownPlaces(y, 2 * scale + digit);
+            y = turnedY;
+            angle += step;
+        }
+    }
+    angle += KeptQuotient(y, x);
+    int drop = 0;
+    for (std::int64_t digits = angle; digits >= High; digits /= 10)
+        ++drop;
+    return NormalChipNumber(angle / PowerOfTen(drop), drop - KeptPlaces - scale + 7);
+}
+
+// The inverse tangent in radians of 0 < T ≤ 1: the inverse cotangent of 1 / T, which the
+// chips' divider forms first.
+TChipNumber ArcTanOnScale(const TChipNumber& T)
+{
+    return ArcCotangent(ChipDivide(One, T));
+}
+
+// The inverse tangent in radians of 0 < T ≤ 1 on the full constants, from which the inverse
+// cosine is formed: the reverse of the cotangent's recurrence.
 // The vector (1, T), on T's own scale (its first digit s places after the point, 1 itself
 // on the scale of the units), is turned backwards by the angle whose tangent is 10^-k,
 // k = s .. s + 5, as often as its second part stays ≥ 0: the second part loses the first
@@ -313,7 +363,7 @@ std::int64_t KeptQuotient(std::int64_t Numerator, std::int64_t Denominator)
 // times the stored inverse tangents of 10^-k give the angle, the small second part left
 // over, divided by the first, stands for its own angle, and the eight digits of the sum
 // are rounded up.
-TChipNumber ArcTanOnScale(const TChipNumber& T)
+TChipNumber RoundedArcTan(const TChipNumber& T)
 {
     const int scale = std::max(-T.Exponent - 1, 0);
     std::int64_t y = T.Mantissa * PowerOfTen(KeptPlaces - 7 + scale + T.Exponent);
@@ -391,7 +441,7 @@ TChipNumber ChipArcTan(const TChipNumber& X, TChipAngle Angle)
         const TChipNumber angle = InUnit(ArcTanOnScale(t), unit);
         return X.Mantissa > 0 ? angle : Negative(Finest(angle, false), unit);
     }
-    const TChipNumber rest = InUnit(ArcTanOnScale(ChipDivide(One, t)), unit);
+    const TChipNumber rest = InUnit(RoundedArcTan(ChipDivide(One, t)), unit);
     const std::int64_t quarter = Finest(unit.QuarterTurn, false);
     if (X.Mantissa > 0)
         return FixedSum(quarter - Finest(rest, true), unit);
@@ -428,10 +478,10 @@ TChipNumber ChipArcCos(const TChipNumber& X, TChipAngle Angle)
     const TChipNumber tangent = ChipDivide(t, cosine);
     if (!AboveOne(tangent)) {
         // The quarter turn less (or plus) the inverse sine, cut to the unit's decimals.
-        const TChipNumber sine = InUnit(ArcTanOnScale(tangent), unit);
+        const TChipNumber sine = InUnit(RoundedArcTan(tangent), unit);
         return FixedSum(X.Mantissa > 0 ? quarter - Finest(sine, true) : quarter + Finest(sine, false), unit);
     }
-    const TChipNumber angle = InUnit(ArcTanOnScale(ChipDivide(One, tangent)), unit);
+    const TChipNumber angle = InUnit(RoundedArcTan(ChipDivide(One, tangent)), unit);
     return X.Mantissa > 0 ? angle : FixedSum(2 * quarter - Finest(angle, true), unit);
 }
 

@@ -16,8 +16,11 @@
 // as cot / √(cot² + 1), the tangent as 1 / cot, and beyond an eighth of a turn the tangent
 // as the cotangent of the rest itself.
 //
-// The inverse functions: the chips find the inverse tangent of an argument up to 1 on the
-// argument's own scale, its eight digits rounded up, and turn it into degrees or grads
+// The inverse functions: the chips find the inverse tangent of an argument T up to 1 as the
+// inverse cotangent of 1 / T from their divider (cut), by the reverse of the cotangent's
+// recurrence on seven-decimal constants, its eight digits cut; the inverse cosine and the
+// rest of an argument above 1 still take it on the full constants, rounded up. They turn
+// it into degrees or grads
 // with their eight-digit factor, 57.29578 or 63.661977. Everything else is a fixed-point
 // sum with the quarter turn, 1.5707963 radians, 90 degrees or 100 grads, with seven
 // decimals in radians and six in degrees and grads: a sum is cut to those places (toward

@@ -68,6 +68,11 @@ TEST(ChipTrigonometry, AnglesFollowTheChipsFixedPointAndReduction)
         {TFunction::ArcTan, D, "-7e11", "-90.000001"},
         {TFunction::ArcTan, G, "-1e18", "-100"},
         {TFunction::ArcTan, R, "1.3231145", "0.9235982"},
+        // Up to 1 the inverse cotangent of the divider's cut reciprocal, itself cut.
+        {TFunction::ArcTan, R, "7.8e-29", "7.8000004e-29"},
+        {TFunction::ArcTan, R, "8.3e-7", "8.3000005e-7"},
+        {TFunction::ArcTan, R, "9e-28", "9e-28"},
+        {TFunction::ArcTan, R, "0.02", "0.019997334"},
         // The inverse cosine as the quarter turn less the inverse sine.
         {TFunction::ArcCos, R, "-0.0001", "1.5708963"},
         // Past 100 grads the sum's ninth digit is rounded off.

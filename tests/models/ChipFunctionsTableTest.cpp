@@ -103,7 +103,7 @@ TEST(ChipFunctionsTable, EveryMeasuredRowAgreesUpToEachFunctionsFloor)
     const std::map<std::string, int> floors = {
         {"+", 300},    {"-", 300},    {"*", 300},    {"/", 300},       {"x^2", 160},     {"sqrt", 160},
         {"1/x", 160},  {"10^x", 132}, {"e^x", 121},  {"ln", 156},      {"lg", 153},      {"x^y", 101},
-        {"sin", 268},  {"cos", 316},  {"tg", 269},   {"arcsin", 229},  {"arccos", 425},  {"arctg", 400},
+        {"sin", 268},  {"cos", 316},  {"tg", 269},   {"arcsin", 263},  {"arccos", 425},  {"arctg", 454},
     };
     for (const auto& [group, count] : total) {
         const auto floor = floors.find(group);
