@@ -68,7 +68,6 @@ void TQvForm::UpdateTexts()
 
 void TQvForm::RefreshConstraints()
 {
-    FConstraintFrame = WindowFrameMargins(*this);
     FSizeConstraints.BeginUpdate();
     try {
         UpdateConstraints();
@@ -242,17 +241,9 @@ void TQvForm::hideEvent(QHideEvent* Event)
         FModalLoop->quit();
 }
 
-void TQvForm::RefreshConstraintsForFrame()
-{
-    if (WindowFrameMargins(*this) != FConstraintFrame)
-        RefreshConstraints();
-}
-
 void TQvForm::resizeEvent(QResizeEvent* Event)
 {
     QMainWindow::resizeEvent(Event);
-    if (Event->spontaneous())
-        RefreshConstraintsForFrame();
     if (!Active() || FFitting || !Event->spontaneous() || isMaximized() || isMinimized())
         return;
     // The user drags an edge: a change of width is taken as the right edge, a change of
@@ -281,8 +272,6 @@ void TQvForm::resizeEvent(QResizeEvent* Event)
 void TQvForm::moveEvent(QMoveEvent* Event)
 {
     QMainWindow::moveEvent(Event);
-    if (Event->spontaneous())
-        RefreshConstraintsForFrame();
     if (!Active() || FFitting || !Event->spontaneous() || isMaximized() || isMinimized())
         return;
     FSnapTimer->start();

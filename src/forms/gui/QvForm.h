@@ -4,7 +4,6 @@
 #include "shell/LanguageManager.h"
 
 #include <QMainWindow>
-#include <QMargins>
 #include <QTimer>
 
 class QEventLoop;
@@ -115,10 +114,6 @@ private:
     bool FFitting = false;
     bool FShownOnce = false;
     QTimer* FSnapTimer = nullptr;
-    // The window manager's frame the size constraints were worked out with: a window
-    // shown before any was framed works them out without one, and again once framed.
-    QMargins FConstraintFrame;
-    void RefreshConstraintsForFrame();
     QEventLoop* FModalLoop = nullptr;
 };
 
