@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <span>
 
 namespace qv {
 
@@ -317,34 +318,49 @@ constexpr std::int64_t StoredArcTangents[] = {
 // The places of the vector's parts in the inverse cotangent.
 constexpr int VectorPlaces = 11;
 
-// The inverse cotangent in radians of C ≥ 1, its eight digits cut. The vector (C, 1), on
-// C's scale (C = c × 10^E, 1 ≤ c < 10), is turned backwards by the angle whose tangent is
-// 10^-k, k = E .. E + 5, as often as its second part stays ≥ 0: the second part loses the
-// first shifted by k places, the first gains the second shifted by k places. The turns
-// counted times the stored inverse tangents of 10^-k give the angle; the small second
-// part left over, divided by the first, stands for its own angle.
-TChipNumber ArcCotangent(const TChipNumber& C)
+// The angle of the vector (X, Y), 0 ≤ Y ≤ X, on the scale Scale (its tangent's first digit
+// Scale places after the point), times 10^(KeptPlaces + Scale): the vector is turned
+// backwards by the angle whose tangent is 10^-k, k = Scale .. Scale + 5, as often as its
+// second part stays ≥ 0 (the second part loses the first shifted by k places, the first
+// gains the second shifted by k places). The turns counted times ArcTangents (the inverse
+// tangents of 10^-k times 10^(17 + k), 10^17 beyond the table) give the angle; the small
+// second part left over, divided by the first, stands for its own angle.
+std::int64_t AngleOfVector(std::int64_t X, std::int64_t Y, int Scale, std::span<const std::int64_t> ArcTangents)
 {
-    const int scale = C.Exponent;
-    std::int64_t x = C.Mantissa * PowerOfTen(VectorPlaces - 7);
-    std::int64_t y = PowerOfTen(VectorPlaces);
     std::int64_t angle = 0;
     for (int digit = 0; digit < AngleDigits; ++digit) {
-        const int k = scale + digit;
+        const int k = Scale + digit;
         const std::int64_t step =
-            (k < static_cast<int>(std::size(StoredArcTangents)) ? StoredArcTangents[k] : Kept) / PowerOfTen(digit);
-        for (std::int64_t shifted = x / PowerOfTen(digit); y >= shifted; shifted = x / PowerOfTen(digit)) {
-            const std::int64_t turnedY = y - shifted;
-            x += DownPlaces(y, 2 * scale + digit);
-            y = turnedY;
+            (k < static_cast<int>(ArcTangents.size()) ? ArcTangents[static_cast<std::size_t>(k)] : Kept) /
+            PowerOfTen(digit);
+        for (std::int64_t shifted = X / PowerOfTen(digit); Y >= shifted; shifted = X / PowerOfTen(digit)) {
+            const std::int64_t turnedY = Y - shifted;
+            X += DownPlaces(Y, 2 * Scale + digit);
+            Y = turnedY;
             angle += step;
         }
     }
-    angle += KeptQuotient(y, x);
+    return angle + KeptQuotient(Y, X);
+}
+
+// AngleOfVector's angle as a number, its eight digits cut or rounded up.
+TChipNumber AngleNumber(std::int64_t Angle, int Scale, bool RoundUp)
+{
     int drop = 0;
-    for (std::int64_t digits = angle; digits >= High; digits /= 10)
+    for (std::int64_t digits = Angle; digits >= High; digits /= 10)
         ++drop;
-    return NormalChipNumber(angle / PowerOfTen(drop), drop - KeptPlaces - scale + 7);
+    const std::int64_t place = PowerOfTen(drop);
+    return NormalChipNumber((Angle + (RoundUp ? place - 1 : 0)) / place, drop - KeptPlaces - Scale + 7);
+}
+
+// The inverse cotangent in radians of C ≥ 1, its eight digits cut: the angle of the vector
+// (C, 1) on C's scale (C = c × 10^E, 1 ≤ c < 10) with the stored inverse tangents.
+TChipNumber ArcCotangent(const TChipNumber& C)
+{
+    const int scale = C.Exponent;
+    const std::int64_t angle =
+        AngleOfVector(C.Mantissa * PowerOfTen(VectorPlaces - 7), PowerOfTen(VectorPlaces), scale, StoredArcTangents);
+    return AngleNumber(angle, scale, false);
 }
 
 // The inverse tangent in radians of 0 < T ≤ 1: the inverse cotangent of 1 / T, which the
@@ -355,37 +371,14 @@ TChipNumber ArcTanOnScale(const TChipNumber& T)
 }
 
 // The inverse tangent in radians of 0 < T ≤ 1 on the full constants, from which the inverse
-// cosine is formed: the reverse of the cotangent's recurrence.
-// The vector (1, T), on T's own scale (its first digit s places after the point, 1 itself
-// on the scale of the units), is turned backwards by the angle whose tangent is 10^-k,
-// k = s .. s + 5, as often as its second part stays ≥ 0: the second part loses the first
-// shifted by k places, the first gains the second shifted by k places. The turns counted
-// times the stored inverse tangents of 10^-k give the angle, the small second part left
-// over, divided by the first, stands for its own angle, and the eight digits of the sum
-// are rounded up.
+// cosine is formed: the angle of the vector (1, T) on T's own scale (its first digit s
+// places after the point, 1 itself on the scale of the units), its eight digits rounded up.
 TChipNumber RoundedArcTan(const TChipNumber& T)
 {
     const int scale = std::max(-T.Exponent - 1, 0);
-    std::int64_t y = T.Mantissa * PowerOfTen(KeptPlaces - 7 + scale + T.Exponent);
-    std::int64_t x = Kept;
-    std::int64_t angle = 0;
-    for (int digit = 0; digit < AngleDigits; ++digit) {
-        const int k = scale + digit;
-        const std::int64_t step =
-            (k < static_cast<int>(std::size(ScaledArcTangents)) ? ScaledArcTangents[k] : Kept) / PowerOfTen(digit);
-        for (std::int64_t shifted = x / PowerOfTen(digit); y >= shifted; shifted = x / PowerOfTen(digit)) {
-            const std::int64_t turnedY = y - shifted;
-            x += DownPlaces(y, 2 * scale + digit);
-            y = turnedY;
-            angle += step;
-        }
-    }
-    angle += KeptQuotient(y, x);
-    int drop = 0;
-    for (std::int64_t digits = angle; digits >= High; digits /= 10)
-        ++drop;
-    const std::int64_t place = PowerOfTen(drop);
-    return NormalChipNumber((angle + place - 1) / place, drop - KeptPlaces - scale + 7);
+    const std::int64_t angle =
+        AngleOfVector(Kept, T.Mantissa * PowerOfTen(KeptPlaces - 7 + scale + T.Exponent), scale, ScaledArcTangents);
+    return AngleNumber(angle, scale, true);
 }
 
 // The chips form the sine and the cosine of the angle from its cotangent on their own
